@@ -1,0 +1,153 @@
+#include "application.h"
+
+#include "errorreport.h"
+#include "messagebox.h"
+#include "native.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdio>
+#include <exception>
+
+TApplication *Application = nullptr;
+
+namespace {
+
+QtMessageHandler qtMessageHandler = nullptr;
+DebugLog *messageLog = nullptr;
+
+// Qt's own diagnostics go to the log as well, when there is one.
+void logQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (messageLog)
+        messageLog->write(message);
+    if (qtMessageHandler)
+        qtMessageHandler(type, context, message);
+}
+
+} // namespace
+
+TApplication::TApplication(int &argc, char **argv)
+    : argc(argc)
+    , argv(argv)
+    , title(argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName() : QString())
+{
+    Application = this;
+    std::set_terminate(&TApplication::handleUncaughtException);
+}
+
+TApplication::~TApplication()
+{
+    forms.clear();
+    messageLog = nullptr;
+    gui.reset();
+    Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    // Positions, sizes and fonts are pixels and must not grow with the screen's resolution.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+
+    gui = std::make_unique<QApplication>(argc, argv);
+    title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    openDebugLog();
+    native::enableDetectableAutoRepeat();
+
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/resources/phanoi-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+}
+
+void TApplication::openDebugLog()
+{
+    const QString exeName = title;
+    log.open(DebugLog::fileName(QCoreApplication::arguments(), exeName, [](const QString &name) {
+        return qEnvironmentVariable(name.toLocal8Bit().constData());
+    }));
+    if (log.isOpen()) {
+        messageLog = &log;
+        qtMessageHandler = qInstallMessageHandler(&logQtMessage);
+    }
+}
+
+void TApplication::adoptForm(std::unique_ptr<QWidget> form)
+{
+    forms.push_back(std::move(form));
+}
+
+int TApplication::Run()
+{
+    if (forms.empty())
+        return 0;
+    QWidget *mainForm = forms.front().get();
+    // The native window must exist before the name the taskbar shows can be attached to it.
+    mainForm->winId();
+    native::setTaskbarName(mainForm, title);
+    mainForm->show();
+    return QApplication::exec();
+}
+
+void TApplication::HandleException(const Exception &e)
+{
+    if (report(e) == MessageBox::Answer::Cancel) {
+        reportsEnabled = false;
+        native::halt(0);
+    }
+}
+
+MessageBox::Answer TApplication::report(const Exception &e)
+{
+    log.writeException(e);
+    if (!reportsEnabled)
+        return MessageBox::Answer::Ok;
+
+    const QPointer<QWidget> activeWindow = QApplication::activeWindow();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const auto answer = MessageBox::showError(title, errorReportText(e.Message()));
+    if (answer == MessageBox::Answer::Ok) {
+        if (activeWindow)
+            activeWindow->activateWindow();
+        if (focus)
+            focus->setFocus(Qt::OtherFocusReason);
+    }
+    return answer;
+}
+
+Exception TApplication::currentException()
+{
+    try {
+        throw;
+    } catch (const Exception &e) {
+        return e;
+    } catch (const std::exception &e) {
+        return Exception(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        return Exception(QStringLiteral("Unknown exception"));
+    }
+}
+
+// Installed with std::set_terminate, so it runs for an exception that nothing caught, with the
+// exception still current.
+void TApplication::handleUncaughtException()
+{
+    static bool handling = false;
+    if (handling || !Application || !std::current_exception())
+        std::abort();
+    handling = true;
+
+    const Exception e = currentException();
+    if (Application->gui) {
+        Application->report(e);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(errorReportText(e.Message())));
+    }
+    // A failed start-up is reported as a failure whichever button the user chose.
+    native::halt(startupFailureStatus);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// Every message box of the program goes through here, so tests can answer the next one without
+// showing it.
+
+#include <QString>
+
+#include <optional>
+
+namespace MessageBox {
+
+enum class Answer { Ok, Cancel };
+
+// A modal error box with the buttons "&OK" (default) and "Cancel"; Escape and the close box count
+// as Cancel. Lines in text may be separated by CR LF.
+Answer showError(const QString &caption, const QString &text);
+
+// The next showError() returns this at once instead of showing the box.
+void setNextAnswer(Answer answer);
+
+} // namespace MessageBox

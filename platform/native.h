@@ -1,0 +1,25 @@
+#pragma once
+
+// What differs between the window systems and operating systems sits behind these few calls.
+
+#include <QStringList>
+
+#include <vector>
+
+class QWidget;
+
+namespace native {
+
+std::vector<void *> captureStackTrace();
+QStringList describeStackTrace(const std::vector<void *> &frames);
+
+// Holding a key down must give one press and one release, or "acts on release" fires repeatedly.
+void enableDetectableAutoRepeat();
+
+// The name the taskbar shows for a window, as opposed to its title.
+void setTaskbarName(QWidget *window, const QString &name);
+
+// Ends the process at once: no event loop, no destructors.
+[[noreturn]] void halt(int status);
+
+} // namespace native

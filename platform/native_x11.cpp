@@ -1,0 +1,68 @@
+#include "native.h"
+
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <QWidget>
+#include <QWindow>
+
+#include <X11/XKBlib.h>
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <execinfo.h>
+#include <memory>
+
+namespace native {
+
+std::vector<void *> captureStackTrace()
+{
+    std::vector<void *> frames(64);
+    frames.resize(std::size_t(::backtrace(frames.data(), int(frames.size()))));
+    return frames;
+}
+
+QStringList describeStackTrace(const std::vector<void *> &frames)
+{
+    QStringList lines;
+    const std::unique_ptr<char *, decltype(&std::free)> symbols(
+            ::backtrace_symbols(frames.data(), int(frames.size())), &std::free);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        lines << (symbols ? QString::fromLocal8Bit(symbols.get()[i])
+                          : QStringLiteral("0x%1").arg(quintptr(frames[i]), 0, 16));
+    }
+    return lines;
+}
+
+void enableDetectableAutoRepeat()
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->display())
+        XkbSetDetectableAutoRepeat(x11->display(), True, nullptr);
+}
+
+void setTaskbarName(QWidget *window, const QString &name)
+{
+    window->setWindowIconText(name);
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !window->windowHandle())
+        return;
+    const auto setProperty = [&](xcb_atom_t property, const QByteArray &value) {
+        xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE,
+                            xcb_window_t(window->winId()), property, XCB_ATOM_STRING, 8,
+                            uint32_t(value.size()), value.constData());
+    };
+    const QByteArray latin1 = name.toLatin1();
+    // Qt sets only the UTF-8 icon name, and capitalises the class part of WM_CLASS.
+    setProperty(XCB_ATOM_WM_ICON_NAME, latin1);
+    setProperty(XCB_ATOM_WM_CLASS, latin1 + '\0' + latin1 + '\0');
+    xcb_flush(x11->connection());
+}
+
+void halt(int status)
+{
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+} // namespace native

@@ -1,0 +1,40 @@
+#include "uhanoi.h"
+
+#include "platform/application.h"
+#include "platform/sysutils.h"
+
+#include <cstdint>
+
+Tf_rek2 *f_rek2 = nullptr;
+
+Tf_rek2::Tf_rek2(QWidget *parent)
+    : TForm(parent)
+{
+    setupUi(this);
+    Loaded();
+}
+
+void Tf_rek2::bstartClick()
+{
+    Application->Dispatch([this, Sender = sender()] { bstartClick(Sender); });
+}
+
+void Tf_rek2::bstartClick(QObject * /*Sender*/)
+{
+    [[maybe_unused]] std::int32_t anzahl = 0;
+    std::int32_t i = 0;
+    [[maybe_unused]] std::int32_t z = 0;
+
+    // The exercise leaves the transport to the student: it moves nothing and counts nothing.
+    const auto transportiere = [&]([[maybe_unused]] std::int32_t n, [[maybe_unused]] char quellstab,
+                                   [[maybe_unused]] char zielstab,
+                                   [[maybe_unused]] char hilfsstab) {};
+
+    Refresh();
+    lbtransportiere->clear();
+    i = 0;
+    z = 0;
+    anzahl = StrToInt(escheibe->text());
+    transportiere(anzahl, 'Q', 'Z', 'H');
+    ezuege->setText(IntToStr(i));
+}
