@@ -11,6 +11,7 @@
 namespace {
 
 std::optional<MessageBox::Answer> nextAnswer;
+QString lastAnsweredText;
 
 // Ctrl+C copies the whole box as plain text, as Windows' own boxes do, so a user can paste the
 // error into a report.
@@ -42,8 +43,10 @@ namespace MessageBox {
 
 Answer showError(const QString &caption, const QString &text)
 {
-    if (const auto answer = std::exchange(nextAnswer, std::nullopt))
+    if (const auto answer = std::exchange(nextAnswer, std::nullopt)) {
+        lastAnsweredText = text;
         return *answer;
+    }
 
     ErrorBox box(QMessageBox::Critical, caption, QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box.setTextFormat(Qt::PlainText);
@@ -59,6 +62,12 @@ Answer showError(const QString &caption, const QString &text)
 void setNextAnswer(Answer answer)
 {
     nextAnswer = answer;
+    lastAnsweredText.clear();
+}
+
+QString answeredText()
+{
+    return lastAnsweredText;
 }
 
 } // namespace MessageBox

@@ -15,7 +15,9 @@ enum class Answer { Ok, Cancel };
 // as Cancel. Lines in text may be separated by CR LF.
 Answer showError(const QString &caption, const QString &text);
 
-// The next showError() returns this at once instead of showing the box.
+// The next showError() returns this at once instead of showing the box; answeredText() then
+// holds the text it would have shown.
 void setNextAnswer(Answer answer);
+QString answeredText();
 
 } // namespace MessageBox

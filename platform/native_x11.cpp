@@ -13,6 +13,19 @@
 #include <execinfo.h>
 #include <memory>
 
+namespace {
+
+// The offscreen platform offers the same native interface without a connection, so ask for the
+// window system by name.
+const QNativeInterface::QX11Application *x11Application()
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        return nullptr;
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+}
+
+} // namespace
+
 namespace native {
 
 std::vector<void *> captureStackTrace()
@@ -36,7 +49,7 @@ QStringList describeStackTrace(const std::vector<void *> &frames)
 
 void enableDetectableAutoRepeat()
 {
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const auto *x11 = x11Application();
     if (x11 && x11->display())
         XkbSetDetectableAutoRepeat(x11->display(), True, nullptr);
 }
@@ -44,8 +57,8 @@ void enableDetectableAutoRepeat()
 void setTaskbarName(QWidget *window, const QString &name)
 {
     window->setWindowIconText(name);
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window->windowHandle())
+    const auto *x11 = x11Application();
+    if (!x11 || !x11->connection() || !window->windowHandle())
         return;
     const auto setProperty = [&](xcb_atom_t property, const QByteArray &value) {
         xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE,
