@@ -27,8 +27,8 @@ void Tf_rek2::bstartClick(QObject * /*Sender*/)
 
     // The exercise leaves the transport to the student: it moves nothing and counts nothing.
     const auto transportiere = [&]([[maybe_unused]] std::int32_t n, [[maybe_unused]] char quellstab,
-                                   [[maybe_unused]] char zielstab,
-                                   [[maybe_unused]] char hilfsstab) {};
+                                       [[maybe_unused]] char zielstab,
+                                       [[maybe_unused]] char hilfsstab) {};
 
     Refresh();
     lbtransportiere->clear();

@@ -83,7 +83,7 @@ bool TButton::clickButtonWithAccessKey(const QKeyEvent *event)
     const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(event->key())));
     for (QAbstractButton *button : window()->findChildren<QAbstractButton *>()) {
         if (button->isVisible() && button->isEnabled()
-            && QKeySequence::mnemonic(button->text()) == pressed) {
+                && QKeySequence::mnemonic(button->text()) == pressed) {
             button->click();
             return true;
         }

@@ -74,4 +74,3 @@ protected:
 private:
     KeyReleaseLatch enterLatch;
 };
-

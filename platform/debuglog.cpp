@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString DebugLog::fileName(const QStringList &arguments, const QString &exeName,
-                           const EnvironmentLookup &environment)
+QString DebugLog::fileName(
+        const QStringList &arguments, const QString &exeName, const EnvironmentLookup &environment)
 {
     static const QString option = QStringLiteral("--debug-log=");
     for (auto it = arguments.crbegin(); it != arguments.crend(); ++it) {

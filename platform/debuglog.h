@@ -19,7 +19,7 @@ public:
     // The last "--debug-log=" argument wins; without one, the variable "<exeName>_debuglog".
     // Returns an empty string when neither names a file.
     static QString fileName(const QStringList &arguments, const QString &exeName,
-                            const EnvironmentLookup &environment);
+            const EnvironmentLookup &environment);
 
     // Opens the named file for appending, but only when its folder exists.
     void open(const QString &name);

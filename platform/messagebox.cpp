@@ -32,8 +32,7 @@ protected:
         for (const QAbstractButton *button : buttons())
             buttonTexts << button->text().remove(u'&');
         QGuiApplication::clipboard()->setText(rule + windowTitle() + u'\n' + rule + text() + u'\n'
-                                              + rule + buttonTexts.join(QStringLiteral("   "))
-                                              + u'\n' + rule);
+                + rule + buttonTexts.join(QStringLiteral("   ")) + u'\n' + rule);
     }
 };
 
@@ -48,7 +47,8 @@ Answer showError(const QString &caption, const QString &text)
         return *answer;
     }
 
-    ErrorBox box(QMessageBox::Critical, caption, QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    ErrorBox box(QMessageBox::Critical, caption,
+            QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     QPushButton *ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);

@@ -1,9 +1,9 @@
 #include "native.h"
 
 #include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <X11/XKBlib.h>
 #include <xcb/xcb.h>
@@ -61,9 +61,8 @@ void setTaskbarName(QWidget *window, const QString &name)
     if (!x11 || !x11->connection() || !window->windowHandle())
         return;
     const auto setProperty = [&](xcb_atom_t property, const QByteArray &value) {
-        xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE,
-                            xcb_window_t(window->winId()), property, XCB_ATOM_STRING, 8,
-                            uint32_t(value.size()), value.constData());
+        xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
+                property, XCB_ATOM_STRING, 8, uint32_t(value.size()), value.constData());
     };
     const QByteArray latin1 = name.toLatin1();
     // Qt sets only the UTF-8 icon name, and capitalises the class part of WM_CLASS.

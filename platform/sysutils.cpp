@@ -9,8 +9,7 @@ Exception::Exception(const QString &message)
     : message(message)
     , utf8(message.toStdString())
     , stack(native::captureStackTrace())
-{
-}
+{ }
 
 namespace {
 

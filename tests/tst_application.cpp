@@ -32,7 +32,7 @@ private:
 };
 
 TestApplication::Run TestApplication::run(const QStringList &arguments, const QString &program,
-                                          const QProcessEnvironment &environment)
+        const QProcessEnvironment &environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -64,13 +64,13 @@ void TestApplication::errorReportAnswers()
     const Run result = run({"invalid-start:" + action});
 
     QCOMPARE(result.status, 0);
-    QStringList expected = {
-        "title: appdriver",
-        "text: \"abc\" is an invalid integer.||Press OK to ignore and risk data corruption.|"
-        "Press Cancel to kill the program.",
-        "other windows shown: 1"};
+    QStringList expected = {"title: appdriver",
+            "text: \"abc\" is an invalid integer.||Press OK to ignore and risk data corruption.|"
+            "Press Cancel to kill the program.",
+            "other windows shown: 1"};
     if (resumes)
-        expected << "resumed, ezuege: 42, focus: bstart" << "loop ended";
+        expected << "resumed, ezuege: 42, focus: bstart"
+                 << "loop ended";
     QCOMPARE(result.output, expected);
 }
 
@@ -89,12 +89,12 @@ void TestApplication::failedStartup()
 
     QCOMPARE(result.status, 217);
     QCOMPARE(result.output,
-             QStringList({"title: appdriver",
-                          "text: Form resource TFailingForm not found. For resourceless forms "
-                          "CreateNew constructor must be used. See the global variable "
-                          "RequireDerivedFormResource.||Press OK to ignore and risk data "
-                          "corruption.|Press Cancel to kill the program.",
-                          "other windows shown: 0"}));
+            QStringList({"title: appdriver",
+                    "text: Form resource TFailingForm not found. For resourceless forms "
+                    "CreateNew constructor must be used. See the global variable "
+                    "RequireDerivedFormResource.||Press OK to ignore and risk data "
+                    "corruption.|Press Cancel to kill the program.",
+                    "other windows shown: 0"}));
 }
 
 void TestApplication::closing_data()
@@ -109,7 +109,7 @@ void TestApplication::closing()
     QFETCH(QString, scenario);
     const Run result = run({scenario});
     QCOMPARE(result.status, 0);
-    QCOMPARE(result.output, QStringList{"loop ended"});
+    QCOMPARE(result.output, QStringList {"loop ended"});
 }
 
 void TestApplication::captionFollowsExecutableName()
@@ -129,13 +129,24 @@ void TestApplication::debugLog_data()
     QTest::addColumn<QString>("variable");
     QTest::addColumn<QString>("expectedFile");
 
-    QTest::newRow("argument") << "--debug-log=%1/arg.log" << "" << "arg.log";
-    QTest::newRow("relative argument") << "--debug-log=rel.log" << "" << "rel.log";
-    QTest::newRow("variable") << "" << "%1/env.log" << "env.log";
-    QTest::newRow("argument over variable") << "--debug-log=%1/arg.log" << "%1/env.log"
+    QTest::newRow("argument") << "--debug-log=%1/arg.log"
+                              << ""
+                              << "arg.log";
+    QTest::newRow("relative argument") << "--debug-log=rel.log"
+                                       << ""
+                                       << "rel.log";
+    QTest::newRow("variable") << ""
+                              << "%1/env.log"
+                              << "env.log";
+    QTest::newRow("argument over variable") << "--debug-log=%1/arg.log"
+                                            << "%1/env.log"
                                             << "arg.log";
-    QTest::newRow("missing folder") << "--debug-log=%1/missing/arg.log" << "" << "";
-    QTest::newRow("nothing named") << "" << "" << "";
+    QTest::newRow("missing folder") << "--debug-log=%1/missing/arg.log"
+                                    << ""
+                                    << "";
+    QTest::newRow("nothing named") << ""
+                                   << ""
+                                   << "";
 }
 
 void TestApplication::debugLog()
@@ -150,7 +161,7 @@ void TestApplication::debugLog()
     environment.remove(QStringLiteral("appdriver_debuglog"));
     if (!variable.isEmpty())
         environment.insert(QStringLiteral("appdriver_debuglog"),
-                           QString(variable).replace(QStringLiteral("%1"), logFolder.path()));
+                QString(variable).replace(QStringLiteral("%1"), logFolder.path()));
     QStringList arguments = {"invalid-start:ok"};
     if (!argument.isEmpty())
         arguments << QString(argument).replace(QStringLiteral("%1"), logFolder.path());
@@ -168,12 +179,12 @@ void TestApplication::debugLog()
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), before);
         return;
     }
-    QCOMPARE(created, QStringList{expectedFile});
+    QCOMPARE(created, QStringList {expectedFile});
     QFile log(QDir(logDir).filePath(expectedFile));
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(log.readAll()).split(u'\n');
-    const qsizetype at =
-            lines.indexOf(QStringLiteral("TApplication.HandleException \"abc\" is an invalid integer"));
+    const qsizetype at = lines.indexOf(
+            QStringLiteral("TApplication.HandleException \"abc\" is an invalid integer"));
     QVERIFY2(at >= 0, qPrintable(lines.join(u'\n')));
     // A stack trace follows the line.
     QVERIFY(lines.value(at + 1).startsWith(u"  "));

@@ -21,10 +21,14 @@ void TestErrorReport::reportText_data()
 
     QTest::newRow("full stop appended") << "\"abc\" is an invalid integer"
                                         << "\"abc\" is an invalid integer.";
-    QTest::newRow("full stop kept") << "Form resource not found." << "Form resource not found.";
-    QTest::newRow("empty message stays empty") << "" << "";
-    QTest::newRow("other punctuation") << "Really?" << "Really?.";
-    QTest::newRow("placeholders are not expanded") << "%1 %2" << "%1 %2.";
+    QTest::newRow("full stop kept") << "Form resource not found."
+                                    << "Form resource not found.";
+    QTest::newRow("empty message stays empty") << ""
+                                               << "";
+    QTest::newRow("other punctuation") << "Really?"
+                                       << "Really?.";
+    QTest::newRow("placeholders are not expanded") << "%1 %2"
+                                                   << "%1 %2.";
 }
 
 void TestErrorReport::reportText()
@@ -32,9 +36,9 @@ void TestErrorReport::reportText()
     QFETCH(QString, message);
     QFETCH(QString, firstLine);
     QCOMPARE(errorReportText(message),
-             firstLine
-                     + "\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
-                       "Press Cancel to kill the program.");
+            firstLine
+                    + "\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
+                      "Press Cancel to kill the program.");
 }
 
 void TestErrorReport::logFileName_data()
@@ -44,18 +48,23 @@ void TestErrorReport::logFileName_data()
     QTest::addColumn<QString>("fileName");
 
     const QStringList none = {"/opt/phanoi"};
-    QTest::newRow("nothing named") << none << "" << "";
-    QTest::newRow("argument") << QStringList{"/opt/phanoi", "--debug-log=a.log"} << "" << "a.log";
+    QTest::newRow("nothing named") << none << ""
+                                   << "";
+    QTest::newRow("argument") << QStringList {"/opt/phanoi", "--debug-log=a.log"} << ""
+                              << "a.log";
     QTest::newRow("last argument wins")
-            << QStringList{"/opt/phanoi", "--debug-log=a.log", "x", "--debug-log=b.log"} << ""
+            << QStringList {"/opt/phanoi", "--debug-log=a.log", "x", "--debug-log=b.log"} << ""
             << "b.log";
     QTest::newRow("argument beats variable")
-            << QStringList{"/opt/phanoi", "--debug-log=a.log"} << "v.log" << "a.log";
-    QTest::newRow("variable") << none << "v.log" << "v.log";
+            << QStringList {"/opt/phanoi", "--debug-log=a.log"} << "v.log"
+            << "a.log";
+    QTest::newRow("variable") << none << "v.log"
+                              << "v.log";
     QTest::newRow("value keeps its equals signs")
-            << QStringList{"/opt/phanoi", "--debug-log=a=b.log"} << "" << "a=b.log";
+            << QStringList {"/opt/phanoi", "--debug-log=a=b.log"} << ""
+            << "a=b.log";
     QTest::newRow("other options are not it")
-            << QStringList{"/opt/phanoi", "--debug-logx=a.log", "-debug-log=b.log"} << ""
+            << QStringList {"/opt/phanoi", "--debug-logx=a.log", "-debug-log=b.log"} << ""
             << "";
 }
 

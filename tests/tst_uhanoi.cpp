@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 // The window as a user meets it: each test gets a freshly created window, shown and active.
 class TestUhanoi : public QObject
@@ -28,6 +28,7 @@ private slots:
 
     void validStart_data();
     void validStart();
+    void startRepaintsBeforeItReads();
     void invalidStart_data();
     void invalidStart();
     void errorBoxAsShown();
@@ -83,21 +84,25 @@ void TestUhanoi::controls_data()
     QTest::addColumn<int>("pixelSize");
 
     // Labels size themselves to their text, so only their position is fixed.
-    QTest::newRow("Label1") << "Label1" << "QLabel" << QRect(184, 14, 0, 0)
-                            << "Der Turm von Hanoi" << 21;
-    QTest::newRow("Label2") << "Label2" << "QLabel" << QRect(25, 69, 0, 0)
-                            << "Anzahl der Scheiben:" << 19;
-    QTest::newRow("Label3") << "Label3" << "QLabel" << QRect(24, 111, 0, 0)
+    QTest::newRow("Label1") << "Label1"
+                            << "QLabel" << QRect(184, 14, 0, 0) << "Der Turm von Hanoi" << 21;
+    QTest::newRow("Label2") << "Label2"
+                            << "QLabel" << QRect(25, 69, 0, 0) << "Anzahl der Scheiben:" << 19;
+    QTest::newRow("Label3") << "Label3"
+                            << "QLabel" << QRect(24, 111, 0, 0)
                             << QString::fromUtf8("Anzahl der Züge:") << 19;
-    QTest::newRow("Label4") << "Label4" << "QLabel" << QRect(25, 157, 0, 0)
-                            << "Transportanweisungen" << 19;
-    QTest::newRow("bstart") << "bstart" << "TButton" << QRect(344, 184, 151, 42) << "Start" << 19;
-    QTest::newRow("BitBtn1") << "BitBtn1" << "TBitBtn" << QRect(344, 232, 150, 48) << "&Close"
-                             << 19;
-    QTest::newRow("lbtransportiere")
-            << "lbtransportiere" << "QListWidget" << QRect(24, 184, 305, 357) << "" << 19;
-    QTest::newRow("escheibe") << "escheibe" << "TEdit" << QRect(233, 64, 116, 30) << "0" << 19;
-    QTest::newRow("ezuege") << "ezuege" << "TEdit" << QRect(233, 111, 116, 30) << "0" << 19;
+    QTest::newRow("Label4") << "Label4"
+                            << "QLabel" << QRect(25, 157, 0, 0) << "Transportanweisungen" << 19;
+    QTest::newRow("bstart") << "bstart"
+                            << "TButton" << QRect(344, 184, 151, 42) << "Start" << 19;
+    QTest::newRow("BitBtn1") << "BitBtn1"
+                             << "TBitBtn" << QRect(344, 232, 150, 48) << "&Close" << 19;
+    QTest::newRow("lbtransportiere") << "lbtransportiere"
+                                     << "QListWidget" << QRect(24, 184, 305, 357) << "" << 19;
+    QTest::newRow("escheibe") << "escheibe"
+                              << "TEdit" << QRect(233, 64, 116, 30) << "0" << 19;
+    QTest::newRow("ezuege") << "ezuege"
+                            << "TEdit" << QRect(233, 111, 116, 30) << "0" << 19;
 }
 
 void TestUhanoi::controls()
@@ -144,10 +149,10 @@ void TestUhanoi::windowSettings()
     QCOMPARE(form->size(), QSize(514, 558));
     QCOMPARE(control("Label1")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QCOMPARE(control("Label2")->palette().color(QPalette::WindowText),
-             form->palette().color(QPalette::WindowText));
+            form->palette().color(QPalette::WindowText));
     QCOMPARE(control("ezuege")->palette().color(QPalette::Base), QColor(255, 255, 0));
     QCOMPARE(control("escheibe")->palette().color(QPalette::Base),
-             form->palette().color(QPalette::Base));
+            form->palette().color(QPalette::Base));
     QCOMPARE(control<TBitBtn>("BitBtn1")->kind(), TBitBtn::bkClose);
     QVERIFY(!control<QPushButton>("BitBtn1")->icon().isNull());
     QCOMPARE(form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), 9);
@@ -163,8 +168,8 @@ void TestUhanoi::startsWithStartFocusedAsDefault()
 void TestUhanoi::validStart_data()
 {
     QTest::addColumn<QString>("text");
-    for (const char *text : {"0", "3", "-3", "+3", "  3", "\t3", "$1F", "0x1F", "%101", "&17",
-                             "007", "4294967297"})
+    for (const char *text :
+            {"0", "3", "-3", "+3", "  3", "\t3", "$1F", "0x1F", "%101", "&17", "007", "4294967297"})
         QTest::newRow(text) << QString::fromLatin1(text);
 }
 
@@ -182,11 +187,30 @@ void TestUhanoi::validStart()
     QCOMPARE(control<QLineEdit>("escheibe")->text(), text);
 }
 
+void TestUhanoi::startRepaintsBeforeItReads()
+{
+    // The surface is painted at once, before the invalid text stops the command.
+    struct PaintWatch : QObject
+    {
+        bool painted = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            painted |= event->type() == QEvent::Paint;
+            return false;
+        }
+    } watch;
+    control<QLineEdit>("escheibe")->setText(QStringLiteral("abc"));
+    QCoreApplication::processEvents();
+    form->installEventFilter(&watch);
+    QVERIFY_THROWS_EXCEPTION(EConvertError, form->bstartClick(control("bstart")));
+    QVERIFY(watch.painted);
+}
+
 void TestUhanoi::invalidStart_data()
 {
     QTest::addColumn<QString>("text");
-    for (const char *text : {"3 ", "", "   ", "-", "$", "abc", "1.5", "1e3", "12a",
-                             "99999999999999999999"})
+    for (const char *text :
+            {"3 ", "", "   ", "-", "$", "abc", "1.5", "1e3", "12a", "99999999999999999999"})
         QTest::newRow(text) << QString::fromLatin1(text);
     QTest::newRow("256 digits") << QString(256, u'1');
 }
@@ -202,9 +226,10 @@ void TestUhanoi::invalidStart()
     MessageBox::setNextAnswer(MessageBox::Answer::Ok);
     clickStart();
     QCOMPARE(MessageBox::answeredText(),
-             u'"' + text + QStringLiteral("\" is an invalid integer.\r\n\r\n"
-                                          "Press OK to ignore and risk data corruption.\r\n"
-                                          "Press Cancel to kill the program."));
+            u'"' + text
+                    + QStringLiteral("\" is an invalid integer.\r\n\r\n"
+                                     "Press OK to ignore and risk data corruption.\r\n"
+                                     "Press Cancel to kill the program."));
     QCOMPARE(list->count(), 0);
     QCOMPARE(control<QLineEdit>("ezuege")->text(), QStringLiteral("42"));
 }
@@ -228,9 +253,9 @@ void TestUhanoi::errorBoxAsShown()
     clickStart();
     QCOMPARE(seen.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     QCOMPARE(seen.text,
-             QStringLiteral("\"abc\" is an invalid integer.\n\n"
-                            "Press OK to ignore and risk data corruption.\n"
-                            "Press Cancel to kill the program."));
+            QStringLiteral("\"abc\" is an invalid integer.\n\n"
+                           "Press OK to ignore and risk data corruption.\n"
+                           "Press Cancel to kill the program."));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(defaultButton, QStringLiteral("&OK"));
     QVERIFY(mainWindowBlocked);
@@ -264,9 +289,9 @@ void TestUhanoi::errorBoxCopiesWithCtrlC()
     });
     MessageBox::showError(QStringLiteral("phanoi"), QStringLiteral("line one\r\nline two"));
     QCOMPARE(QApplication::clipboard()->text(),
-             QStringLiteral("---------------------------\nphanoi\n---------------------------\n"
-                            "line one\nline two\n---------------------------\n"
-                            "OK   Cancel\n---------------------------\n"));
+            QStringLiteral("---------------------------\nphanoi\n---------------------------\n"
+                           "line one\nline two\n---------------------------\n"
+                           "OK   Cancel\n---------------------------\n"));
 }
 
 void TestUhanoi::okReturnsFocusAndRepeats()
@@ -287,8 +312,8 @@ void TestUhanoi::okReturnsFocusAndRepeats()
 
 void TestUhanoi::tabOrder()
 {
-    const QStringList order = {"bstart", "BitBtn1", "lbtransportiere", "escheibe", "ezuege",
-                               "bstart"};
+    const QStringList order = {
+            "bstart", "BitBtn1", "lbtransportiere", "escheibe", "ezuege", "bstart"};
     for (qsizetype i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
@@ -324,8 +349,8 @@ void TestUhanoi::arrowKeysOnButtons_data()
     QTest::newRow("Right on Close") << "BitBtn1" << Qt::Key_Right << "lbtransportiere";
     QTest::newRow("Left on Close") << "BitBtn1" << Qt::Key_Left << "bstart";
     QTest::newRow("Right in an edit stays") << "escheibe" << Qt::Key_Right << "escheibe";
-    QTest::newRow("Down in the list stays") << "lbtransportiere" << Qt::Key_Down
-                                            << "lbtransportiere";
+    QTest::newRow("Down in the list stays")
+            << "lbtransportiere" << Qt::Key_Down << "lbtransportiere";
 }
 
 void TestUhanoi::arrowKeysOnButtons()
@@ -347,8 +372,8 @@ void TestUhanoi::enterActsOnReleaseOnce()
     QTest::keyPress(bstart, Qt::Key_Return);
     QCOMPARE(clicks.size(), 0);
     for (int i = 0; i < 5; ++i) {
-        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
-                         true);
+        QKeyEvent repeat(
+                QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
         QApplication::sendEvent(bstart, &repeat);
     }
     QCOMPARE(clicks.size(), 0);
