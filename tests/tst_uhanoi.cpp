@@ -4,6 +4,7 @@
 #include "platform/messagebox.h"
 #include "uhanoi.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -49,6 +50,8 @@ private slots:
     void closeKeys();
     void letterCIsInputInEdits();
     void resizeMovesNothing();
+    void accessibleNames_data();
+    void accessibleNames();
 
 private:
     template<class T = QWidget>
@@ -501,6 +504,32 @@ void TestUhanoi::resizeMovesNothing()
     form->resize(200, 150);
     for (qsizetype i = 0; i < children.size(); ++i)
         QCOMPARE(children[i]->geometry(), before[i]);
+}
+
+void TestUhanoi::accessibleNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessibleName");
+
+    QTest::newRow("escheibe") << "escheibe"
+                              << "Anzahl der Scheiben:";
+    QTest::newRow("ezuege") << "ezuege" << QString::fromUtf8("Anzahl der Züge:");
+    QTest::newRow("lbtransportiere") << "lbtransportiere"
+                                     << "Transportanweisungen";
+    QTest::newRow("bstart") << "bstart"
+                            << "Start";
+    QTest::newRow("BitBtn1") << "BitBtn1"
+                             << "Close";
+}
+
+void TestUhanoi::accessibleNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, accessibleName);
+    QAccessibleInterface *accessible =
+            QAccessible::queryAccessibleInterface(control(qPrintable(name)));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
 }
 
 int main(int argc, char *argv[])

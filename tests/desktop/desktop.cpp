@@ -1,0 +1,226 @@
+#include "desktop.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+bool waitUntil(const std::function<bool()> &condition, int milliseconds)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+Desktop::Desktop()
+{
+    // The server picks a free display and writes its number once it accepts clients.
+    server.start(QStringLiteral("Xvfb"),
+            {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    if (!server.waitForStarted())
+        return;
+    QByteArray number;
+    waitUntil([&] {
+        server.waitForReadyRead(100);
+        number += server.readAllStandardOutput();
+        return number.contains('\n') || server.state() == QProcess::NotRunning;
+    });
+    if (!number.contains('\n'))
+        return;
+    display = u':' + QString::fromLatin1(number.trimmed());
+
+    windowManager.setProcessEnvironment(environment());
+    windowManager.start(QStringLiteral("openbox"), {"--sm-disable"});
+    const bool managed = waitUntil([&] {
+        return run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"})
+                .contains(QStringLiteral("window id"));
+    });
+    if (!managed)
+        display.clear();
+}
+
+Desktop::~Desktop()
+{
+    for (QProcess *process : {&windowManager, &server}) {
+        process->terminate();
+        if (!process->waitForFinished(5000))
+            process->kill();
+        process->waitForFinished(5000);
+    }
+}
+
+QProcessEnvironment Desktop::environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return environment;
+}
+
+QString Desktop::run(
+        const QString &program, const QStringList &arguments, const QByteArray &input) const
+{
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(program, arguments);
+    if (!input.isNull()) {
+        process.write(input);
+        process.closeWriteChannel();
+    }
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void Desktop::key(const QString &keys) const
+{
+    run(QStringLiteral("xdotool"), QStringList {"key", "--clearmodifiers"} + keys.split(u' '));
+}
+
+void Desktop::typeText(const QString &text) const
+{
+    run(QStringLiteral("xdotool"), {"type", "--delay", "5", text});
+}
+
+void Desktop::setClipboard(const QString &text) const
+{
+    // xclip stays behind to serve the selection until another client takes it.
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-i"});
+    process.write(text.toUtf8());
+    process.closeWriteChannel();
+    process.waitForFinished(10000);
+}
+
+QString Desktop::clipboard() const
+{
+    return run(QStringLiteral("xclip"), {"-selection", "clipboard", "-o"});
+}
+
+QImage Desktop::screenshot() const
+{
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(QStringLiteral("import"), {"-window", "root", "png:-"});
+    process.waitForFinished(20000);
+    return QImage::fromData(process.readAllStandardOutput(), "PNG");
+}
+
+Program::Program(const Desktop &desktop, const QString &executable, const QStringList &arguments,
+        const QProcessEnvironment &environment)
+    : desktop(desktop)
+{
+    process.setProcessEnvironment(environment.isEmpty() ? desktop.environment() : environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(executable, arguments);
+}
+
+Program::~Program()
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.kill();
+    process.waitForFinished(5000);
+}
+
+QString Program::findWindow(const QString &title) const
+{
+    return desktop
+            .run(QStringLiteral("xdotool"),
+                    {"search", "--onlyvisible", "--name",
+                            u'^' + QRegularExpression::escape(title) + u'$'})
+            .section(u'\n', 0, 0);
+}
+
+QString Program::waitForWindow(const QString &title) const
+{
+    QString id;
+    const bool active = waitUntil([&] {
+        id = findWindow(title);
+        return !id.isEmpty()
+                && desktop.run(QStringLiteral("xdotool"), {"getactivewindow"}).trimmed() == id;
+    });
+    return active ? id : QString();
+}
+
+int Program::waitForExit(int milliseconds)
+{
+    if (!process.waitForFinished(milliseconds) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
+namespace {
+
+int numberAfter(const QString &text, const QString &label)
+{
+    const QRegularExpression pattern(
+            QRegularExpression::escape(label) + QStringLiteral(R"(\s*(-?\d+))"));
+    return pattern.match(text).captured(1).toInt();
+}
+
+} // namespace
+
+QPoint Program::clientPosition(const QString &window) const
+{
+    const QString info = desktop.run(QStringLiteral("xwininfo"), {"-id", window});
+    return {numberAfter(info, QStringLiteral("Absolute upper-left X:")),
+            numberAfter(info, QStringLiteral("Absolute upper-left Y:"))};
+}
+
+QSize Program::clientSize(const QString &window) const
+{
+    const QString info = desktop.run(QStringLiteral("xwininfo"), {"-id", window});
+    return {numberAfter(info, QStringLiteral("Width:")),
+            numberAfter(info, QStringLiteral("Height:"))};
+}
+
+QList<int> Program::frameExtents(const QString &window) const
+{
+    const QString extents =
+            desktop.run(QStringLiteral("xprop"), {"-id", window, "_NET_FRAME_EXTENTS"})
+                    .section(u'=', 1);
+    QList<int> values;
+    for (const QString &value : extents.split(u',', Qt::SkipEmptyParts))
+        values << value.trimmed().toInt();
+    return values;
+}
+
+void Program::click(const QString &window, QPoint at) const
+{
+    desktop.run(QStringLiteral("xdotool"),
+            {"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()),
+                    "click", "1"});
+}
+
+QString Program::copyText(const QString &window, QPoint at) const
+{
+    const QString marker = QStringLiteral("(nothing copied)");
+    desktop.setClipboard(marker);
+    click(window, at);
+    desktop.key(QStringLiteral("ctrl+a ctrl+c"));
+    QString text;
+    waitUntil([&] {
+        text = desktop.clipboard();
+        return text != marker;
+    });
+    return text;
+}
+
+void Program::replaceText(const QString &window, QPoint at, const QString &text) const
+{
+    click(window, at);
+    if (text.isEmpty()) {
+        desktop.key(QStringLiteral("ctrl+a BackSpace"));
+        return;
+    }
+    // Pasting keeps characters such as Tab that typing would turn into keys.
+    desktop.setClipboard(text);
+    click(window, at);
+    desktop.key(QStringLiteral("ctrl+a ctrl+v"));
+}

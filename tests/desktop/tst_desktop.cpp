@@ -1,0 +1,316 @@
+#include "desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The real program on a real X display, with a window manager, as a person meets it.
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    void windowAsShown();
+    void startWithTypedText_data();
+    void startWithTypedText();
+    void errorBoxAnswers_data();
+    void errorBoxAnswers();
+    void okReturnsFocusToStart();
+    void errorBoxCaptionFollowsExecutableName();
+    void closing_data();
+    void closing();
+    void escapeAndEnterInAnEditCloseNothing();
+    void debugLog_data();
+    void debugLog();
+
+private:
+    // Starts the program on a fresh desktop and waits for its window.
+    bool startProgram(const QStringList &arguments = {},
+            const QProcessEnvironment &environment = {},
+            const QString &executable = QStringLiteral(PHANOI));
+    // Types text into escheibe, 42 into ezuege, and clicks Start.
+    void startWith(const QString &text);
+    QString waitForErrorBox(const QString &title = QStringLiteral("phanoi"));
+    // Answers the open error box with keys and waits until it has gone.
+    bool answerErrorBox(const QString &keys);
+
+    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<Program> program;
+    QString window;
+};
+
+namespace {
+
+const QPoint escheibe(291, 79);
+const QPoint ezuege(291, 126);
+const QPoint bstart(419, 205);
+const QPoint closeButton(419, 256);
+
+} // namespace
+
+void TestDesktop::init()
+{
+    program.reset();
+    desktop = std::make_unique<Desktop>();
+    QVERIFY2(desktop->isReady(), "no X display with a window manager");
+}
+
+bool TestDesktop::startProgram(const QStringList &arguments, const QProcessEnvironment &environment,
+        const QString &executable)
+{
+    program = std::make_unique<Program>(*desktop, executable, arguments, environment);
+    window = program->waitForWindow(QStringLiteral("Rekursion II"));
+    return !window.isEmpty();
+}
+
+void TestDesktop::startWith(const QString &text)
+{
+    program->replaceText(window, ezuege, QStringLiteral("42"));
+    program->replaceText(window, escheibe, text);
+    program->click(window, bstart);
+}
+
+QString TestDesktop::waitForErrorBox(const QString &title)
+{
+    return program->waitForWindow(title);
+}
+
+bool TestDesktop::answerErrorBox(const QString &keys)
+{
+    desktop->key(keys);
+    return waitUntil([&] { return program->findWindow(QStringLiteral("phanoi")).isEmpty(); });
+}
+
+void TestDesktop::windowAsShown()
+{
+    QVERIFY(startProgram());
+    QCOMPARE(program->clientSize(window), QSize(514, 558));
+    const QList<int> frame = program->frameExtents(window);
+    QCOMPARE(frame.size(), 4);
+    const QPoint client = program->clientPosition(window);
+    QCOMPARE(client - QPoint(frame[0], frame[2]), QPoint(419, 294));
+
+    const QImage shot = desktop->screenshot();
+    QVERIFY(!shot.isNull());
+    const QImage shown = shot.copy(QRect(client, QSize(514, 558)));
+    const QString saveTo = qEnvironmentVariable("PHANOI_SCREENSHOT");
+    if (!saveTo.isEmpty())
+        shot.copy(QRect(client - QPoint(frame[0], frame[2]),
+                          QSize(514 + frame[0] + frame[1], 558 + frame[2] + frame[3])))
+                .save(saveTo);
+
+    // The heading's strokes are pure blue; nothing else in its box is coloured.
+    int bluePixels = 0;
+    for (int y = 14; y < 38; ++y) {
+        for (int x = 184; x < 369; ++x)
+            bluePixels += shown.pixelColor(x, y) == QColor(0, 0, 255);
+    }
+    QVERIFY2(bluePixels > 50, qPrintable(QString::number(bluePixels)));
+    QCOMPARE(shown.pixelColor(ezuege + QPoint(40, 0)), QColor(255, 255, 0));
+    QCOMPARE(shown.pixelColor(escheibe + QPoint(40, 0)), QColor(255, 255, 255));
+
+    QCOMPARE(program->copyText(window, escheibe), QStringLiteral("0"));
+    QCOMPARE(program->copyText(window, ezuege), QStringLiteral("0"));
+}
+
+void TestDesktop::startWithTypedText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("3") << "3" << true;
+    QTest::newRow("-3") << "-3" << true;
+    QTest::newRow("tab before 3, pasted") << "\t3" << true;
+    QTest::newRow("$1F") << "$1F" << true;
+    QTest::newRow("abc") << "abc" << false;
+    QTest::newRow("3 and a blank") << "3 " << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("1e3") << "1e3" << false;
+}
+
+void TestDesktop::startWithTypedText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QVERIFY(startProgram());
+    startWith(text);
+    if (!valid) {
+        QVERIFY(!waitForErrorBox().isEmpty());
+        QVERIFY(answerErrorBox(QStringLiteral("Return")));
+    }
+    QCOMPARE(program->copyText(window, ezuege), valid ? QStringLiteral("0") : QStringLiteral("42"));
+    // An empty edit gives nothing to copy.
+    if (!text.isEmpty())
+        QCOMPARE(program->copyText(window, escheibe), text);
+    QVERIFY(program->isRunning());
+}
+
+void TestDesktop::errorBoxAnswers_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("resumes");
+
+    QTest::newRow("OK by Enter") << "Return" << true;
+    QTest::newRow("OK by Alt+O") << "alt+o" << true;
+    QTest::newRow("Cancel") << "Tab space" << false;
+    QTest::newRow("Escape") << "Escape" << false;
+    QTest::newRow("close box (Alt+F4)") << "alt+F4" << false;
+}
+
+void TestDesktop::errorBoxAnswers()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, resumes);
+    QVERIFY(startProgram());
+    startWith(QStringLiteral("abc"));
+    QVERIFY(!waitForErrorBox().isEmpty());
+    QVERIFY(answerErrorBox(keys));
+    if (resumes) {
+        QCOMPARE(program->copyText(window, ezuege), QStringLiteral("42"));
+        QVERIFY(program->isRunning());
+        return;
+    }
+    QCOMPARE(program->waitForExit(), 0);
+}
+
+void TestDesktop::okReturnsFocusToStart()
+{
+    QVERIFY(startProgram());
+    startWith(QStringLiteral("abc"));
+    QVERIFY(!waitForErrorBox().isEmpty());
+    QVERIFY(answerErrorBox(QStringLiteral("Return")));
+    QCOMPARE(program->waitForWindow(QStringLiteral("Rekursion II")), window);
+    // Space on Start runs it again: a second report proves where the focus went.
+    desktop->key(QStringLiteral("space"));
+    QVERIFY(!waitForErrorBox().isEmpty());
+    desktop->key(QStringLiteral("Escape"));
+    QCOMPARE(program->waitForExit(), 0);
+}
+
+void TestDesktop::errorBoxCaptionFollowsExecutableName()
+{
+    QTemporaryDir folder;
+    const QString renamed = folder.filePath(QStringLiteral("Turm"));
+    QVERIFY(QFile::copy(QStringLiteral(PHANOI), renamed));
+    QVERIFY(QFile::setPermissions(renamed, QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(startProgram({}, {}, renamed));
+    QCOMPARE(desktop->run("xprop", {"-id", window, "WM_ICON_NAME"}).trimmed(),
+            QStringLiteral("WM_ICON_NAME(STRING) = \"Turm\""));
+    startWith(QStringLiteral("abc"));
+    QVERIFY(!waitForErrorBox(QStringLiteral("Turm")).isEmpty());
+    desktop->key(QStringLiteral("Escape"));
+    QCOMPARE(program->waitForExit(), 0);
+}
+
+void TestDesktop::closing_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const char *way :
+            {"Close button", "Alt+C from an edit", "c on the focused Start", "Enter after Tab",
+                    "Alt+F4", "title bar close button", "window manager close request"})
+        QTest::newRow(way) << way;
+}
+
+void TestDesktop::closing()
+{
+    QFETCH(QString, way);
+    QVERIFY(startProgram());
+    if (way == u"Close button") {
+        program->click(window, closeButton);
+    } else if (way == u"Alt+C from an edit") {
+        program->click(window, escheibe);
+        desktop->key(QStringLiteral("alt+c"));
+    } else if (way == u"c on the focused Start") {
+        desktop->key(QStringLiteral("c"));
+    } else if (way == u"Enter after Tab") {
+        desktop->key(QStringLiteral("Tab Return"));
+    } else if (way == u"Alt+F4") {
+        desktop->key(QStringLiteral("alt+F4"));
+    } else if (way == u"title bar close button") {
+        // The close button is the last one in the title bar, at its right end.
+        const QList<int> frame = program->frameExtents(window);
+        QVERIFY(frame.size() == 4);
+        program->click(window, QPoint(514 + frame[1] - frame[2] / 2, -frame[2] / 2));
+    } else {
+        desktop->run(QStringLiteral("wmctrl"), {"-i", "-c", window});
+    }
+    QCOMPARE(program->waitForExit(), 0);
+}
+
+void TestDesktop::escapeAndEnterInAnEditCloseNothing()
+{
+    QVERIFY(startProgram());
+    desktop->key(QStringLiteral("Escape"));
+    program->replaceText(window, escheibe, QStringLiteral("abc"));
+    desktop->key(QStringLiteral("Escape Return"));
+    // Enter selected the text; copying it now also shows the window still takes input.
+    desktop->key(QStringLiteral("ctrl+c"));
+    QVERIFY(waitUntil([&] { return desktop->clipboard() == u"abc"; }));
+    QVERIFY(program->isRunning());
+    QVERIFY(program->findWindow(QStringLiteral("phanoi")).isEmpty());
+    QCOMPARE(program->copyText(window, ezuege), QStringLiteral("0"));
+}
+
+void TestDesktop::debugLog_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("argument") << "--debug-log=%1/debug.log"
+                              << "" << true;
+    QTest::newRow("environment variable") << ""
+                                          << "%1/debug.log" << true;
+    QTest::newRow("folder that does not exist") << "--debug-log=%1/none/debug.log"
+                                                << "" << false;
+    QTest::newRow("neither") << ""
+                             << "" << false;
+}
+
+void TestDesktop::debugLog()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, variable);
+    QFETCH(bool, written);
+
+    QTemporaryDir folder;
+    QProcessEnvironment environment = desktop->environment();
+    environment.remove(QStringLiteral("phanoi_debuglog"));
+    if (!variable.isEmpty())
+        environment.insert(QStringLiteral("phanoi_debuglog"),
+                QString(variable).replace(QStringLiteral("%1"), folder.path()));
+    QStringList arguments;
+    if (!argument.isEmpty())
+        arguments << QString(argument).replace(QStringLiteral("%1"), folder.path());
+
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const bool started = startProgram(arguments, environment);
+    QDir::setCurrent(before);
+    QVERIFY(started);
+
+    startWith(QStringLiteral("abc"));
+    QVERIFY(!waitForErrorBox().isEmpty());
+    QVERIFY(answerErrorBox(QStringLiteral("Return")));
+    QCOMPARE(program->copyText(window, ezuege), QStringLiteral("42"));
+    program->click(window, closeButton);
+    QCOMPARE(program->waitForExit(), 0);
+
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    if (!written) {
+        QCOMPARE(files, QStringList());
+        return;
+    }
+    QCOMPARE(files, QStringList {"debug.log"});
+    QFile log(folder.filePath(QStringLiteral("debug.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString content = QString::fromUtf8(log.readAll());
+    QVERIFY2(content.contains(QStringLiteral(
+                     "TApplication.HandleException \"abc\" is an invalid integer\n")),
+            qPrintable(content));
+}
+
+QTEST_GUILESS_MAIN(TestDesktop)
+#include "tst_desktop.moc"
