@@ -11,11 +11,19 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 TApplication *Application = nullptr;
 
 namespace {
+
+// Ends the process at once: no event loop, no destructors, nothing left to run after the report.
+[[noreturn]] void halt(int status)
+{
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
 
 QtMessageHandler qtMessageHandler = nullptr;
 DebugLog *messageLog = nullptr;
@@ -98,7 +106,7 @@ void TApplication::HandleException(const Exception &e)
 {
     if (report(e) == MessageBox::Answer::Cancel) {
         reportsEnabled = false;
-        native::halt(0);
+        halt(0);
     }
 }
 
@@ -149,5 +157,5 @@ void TApplication::handleUncaughtException()
         std::fprintf(stderr, "%s\n", qPrintable(errorReportText(e.Message())));
     }
     // A failed start-up is reported as a failure whichever button the user chose.
-    native::halt(startupFailureStatus);
+    halt(startupFailureStatus);
 }

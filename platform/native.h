@@ -19,7 +19,4 @@ void enableDetectableAutoRepeat();
 // The name the taskbar shows for a window, as opposed to its title.
 void setTaskbarName(QWidget *window, const QString &name);
 
-// Ends the process at once: no event loop, no destructors.
-[[noreturn]] void halt(int status);
-
 } // namespace native

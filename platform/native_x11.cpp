@@ -8,7 +8,6 @@
 #include <X11/XKBlib.h>
 #include <xcb/xcb.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <execinfo.h>
 #include <memory>
@@ -69,12 +68,6 @@ void setTaskbarName(QWidget *window, const QString &name)
     setProperty(XCB_ATOM_WM_ICON_NAME, latin1);
     setProperty(XCB_ATOM_WM_CLASS, latin1 + '\0' + latin1 + '\0');
     xcb_flush(x11->connection());
-}
-
-void halt(int status)
-{
-    std::fflush(nullptr);
-    std::_Exit(status);
 }
 
 } // namespace native

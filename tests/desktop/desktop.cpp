@@ -17,19 +17,30 @@ bool waitUntil(const std::function<bool()> &condition, int milliseconds)
 
 Desktop::Desktop()
 {
+    // A server can lose the race for a display number to another one starting at the same time.
+    for (int attempt = 0; attempt < 3 && display.isEmpty(); ++attempt) {
+        if (!start())
+            stop();
+    }
+}
+
+bool Desktop::start()
+{
     // The server picks a free display and writes its number once it accepts clients.
     server.start(QStringLiteral("Xvfb"),
             {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
     if (!server.waitForStarted())
-        return;
+        return false;
     QByteArray number;
     waitUntil([&] {
         server.waitForReadyRead(100);
         number += server.readAllStandardOutput();
         return number.contains('\n') || server.state() == QProcess::NotRunning;
     });
-    if (!number.contains('\n'))
-        return;
+    if (!number.contains('\n')) {
+        qWarning("Xvfb did not start: %s", server.readAllStandardError().constData());
+        return false;
+    }
     display = u':' + QString::fromLatin1(number.trimmed());
 
     windowManager.setProcessEnvironment(environment());
@@ -38,13 +49,24 @@ Desktop::Desktop()
         return run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"})
                 .contains(QStringLiteral("window id"));
     });
-    if (!managed)
+    if (!managed) {
+        qWarning("openbox did not take display %s: %s", qPrintable(display),
+                windowManager.readAllStandardError().constData());
         display.clear();
+    }
+    return managed;
 }
 
 Desktop::~Desktop()
 {
+    stop();
+}
+
+void Desktop::stop()
+{
     for (QProcess *process : {&windowManager, &server}) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
         process->terminate();
         if (!process->waitForFinished(5000))
             process->kill();
@@ -189,6 +211,17 @@ QList<int> Program::frameExtents(const QString &window) const
     for (const QString &value : extents.split(u',', Qt::SkipEmptyParts))
         values << value.trimmed().toInt();
     return values;
+}
+
+QImage Program::framedPicture(const QString &window) const
+{
+    const QList<int> frame = frameExtents(window);
+    if (frame.size() != 4)
+        return {};
+    const QPoint client = clientPosition(window);
+    const QSize size = clientSize(window);
+    return desktop.screenshot().copy(QRect(client - QPoint(frame[0], frame[2]),
+            size + QSize(frame[0] + frame[1], frame[2] + frame[3])));
 }
 
 void Program::click(const QString &window, QPoint at) const

@@ -34,6 +34,9 @@ public:
     QImage screenshot() const;
 
 private:
+    bool start();
+    void stop();
+
     QTemporaryDir runtimeDir;
     QProcess server;
     QProcess windowManager;
@@ -63,6 +66,8 @@ public:
     QSize clientSize(const QString &window) const;
     // Left, right, top and bottom of the frame the window manager put around the window.
     QList<int> frameExtents(const QString &window) const;
+    // The window with its frame, as on the screen.
+    QImage framedPicture(const QString &window) const;
     void click(const QString &window, QPoint at) const;
     // Focuses the edit at this point, selects its text and copies it.
     QString copyText(const QString &window, QPoint at) const;

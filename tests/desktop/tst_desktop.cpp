@@ -97,9 +97,7 @@ void TestDesktop::windowAsShown()
     const QImage shown = shot.copy(QRect(client, QSize(514, 558)));
     const QString saveTo = qEnvironmentVariable("PHANOI_SCREENSHOT");
     if (!saveTo.isEmpty())
-        shot.copy(QRect(client - QPoint(frame[0], frame[2]),
-                          QSize(514 + frame[0] + frame[1], 558 + frame[2] + frame[3])))
-                .save(saveTo);
+        QVERIFY(program->framedPicture(window).save(saveTo));
 
     // The heading's strokes are pure blue; nothing else in its box is coloured.
     int bluePixels = 0;

@@ -1,0 +1,49 @@
+#include "native.h"
+
+#include <QWidget>
+
+#include <windows.h>
+
+namespace native {
+
+std::vector<void *> captureStackTrace()
+{
+    std::vector<void *> frames(62);
+    frames.resize(CaptureStackBackTrace(0, DWORD(frames.size()), frames.data(), nullptr));
+    return frames;
+}
+
+// Module and offset for each frame: enough to find the place with the map file or a debugger.
+QStringList describeStackTrace(const std::vector<void *> &frames)
+{
+    QStringList lines;
+    for (void *frame : frames) {
+        HMODULE module = nullptr;
+        wchar_t path[MAX_PATH] = {};
+        const bool known = GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS
+                                                      | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                              static_cast<LPCWSTR>(frame), &module)
+                && GetModuleFileNameW(module, path, MAX_PATH) > 0;
+        const QString address = QStringLiteral("0x%1").arg(quintptr(frame), 0, 16);
+        if (!known) {
+            lines << address;
+            continue;
+        }
+        const QString name = QString::fromWCharArray(path).section(u'\\', -1);
+        lines << QStringLiteral("%1+0x%2 [%3]")
+                         .arg(name)
+                         .arg(quintptr(frame) - quintptr(module), 0, 16)
+                         .arg(address);
+    }
+    return lines;
+}
+
+// Windows sends one key-up after a held key, and marks the repeated key-downs.
+void enableDetectableAutoRepeat() { }
+
+void setTaskbarName(QWidget *window, const QString &name)
+{
+    window->setWindowIconText(name);
+}
+
+} // namespace native

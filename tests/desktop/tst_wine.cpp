@@ -1,0 +1,248 @@
+#include "desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The Windows build under Wine, on one X display with a window manager: a Wine prefix takes too
+// long to make for each check, and its processes stay bound to the display they started on.
+class TestWine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+
+    void resources();
+    void windowAsShown();
+    void validStart();
+    void errorReport_data();
+    void errorReport();
+    void closing_data();
+    void closing();
+    void failedStartup();
+    void debugLog();
+
+private:
+    QProcessEnvironment wineEnvironment() const;
+    void wine(const QStringList &arguments) const;
+    bool startProgram(const QStringList &arguments = {},
+            const QString &executable = QStringLiteral("phanoi.exe"));
+    void startWith(const QString &text);
+
+    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<Program> program;
+    QTemporaryDir prefix;
+    QTemporaryDir dist;
+    QString window;
+};
+
+namespace {
+
+const QString wine64 = QStringLiteral("/usr/lib/wine/wine64");
+const QPoint escheibe(291, 79);
+const QPoint ezuege(291, 126);
+const QPoint bstart(419, 205);
+const QPoint closeButton(419, 256);
+
+bool copyFolder(const QString &from, const QString &to)
+{
+    const QDir source(from);
+    for (const QFileInfo &entry :
+            source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = QDir(to).filePath(entry.fileName());
+        const bool copied = entry.isDir()
+                ? QDir().mkpath(target) && copyFolder(entry.filePath(), target)
+                : QFile::copy(entry.filePath(), target);
+        if (!copied)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QProcessEnvironment TestWine::wineEnvironment() const
+{
+    QProcessEnvironment environment = desktop->environment();
+    environment.insert(QStringLiteral("WINEPREFIX"), prefix.path());
+    environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
+    environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
+    return environment;
+}
+
+void TestWine::wine(const QStringList &arguments) const
+{
+    QProcess process;
+    process.setProcessEnvironment(wineEnvironment());
+    process.start(wine64, arguments);
+    process.waitForFinished(120000);
+}
+
+void TestWine::initTestCase()
+{
+    QVERIFY2(QFile::exists(QStringLiteral(WINDOWS_DIST "/phanoi.exe")),
+            "no Windows build: run scripts/build-windows first");
+    QVERIFY(copyFolder(QStringLiteral(WINDOWS_DIST), dist.path()));
+    QVERIFY(QFile::copy(QStringLiteral(FAILSTART), dist.filePath(QStringLiteral("failstart.exe"))));
+
+    desktop = std::make_unique<Desktop>();
+    QVERIFY(desktop->isReady());
+    wine({"wineboot", "-i"});
+    // Wine has no Arial; Liberation Sans has the same metrics.
+    wine({"reg", "add", R"(HKCU\Software\Wine\Fonts\Replacements)", "/v", "Arial", "/d",
+            "Liberation Sans", "/f"});
+}
+
+void TestWine::cleanup()
+{
+    program.reset();
+}
+
+void TestWine::cleanupTestCase()
+{
+    program.reset();
+    QProcess::execute(QStringLiteral("wineserver"), {"-k"});
+}
+
+bool TestWine::startProgram(const QStringList &arguments, const QString &executable)
+{
+    program = std::make_unique<Program>(*desktop, wine64,
+            QStringList {dist.filePath(executable)} + arguments, wineEnvironment());
+    window = program->waitForWindow(QStringLiteral("Rekursion II"));
+    return !window.isEmpty();
+}
+
+void TestWine::startWith(const QString &text)
+{
+    program->replaceText(window, ezuege, QStringLiteral("42"));
+    program->replaceText(window, escheibe, text);
+    program->click(window, bstart);
+}
+
+void TestWine::resources()
+{
+    const QString exe = dist.filePath(QStringLiteral("phanoi.exe"));
+    const QString listing = desktop->run(QStringLiteral("wrestool"), {"-l", exe});
+    QVERIFY2(listing.contains(QStringLiteral("--type=14 --name='MAINICON'")), qPrintable(listing));
+    QCOMPARE(listing.count(QStringLiteral("--type=3 ")), 6);
+    QVERIFY(listing.contains(QStringLiteral("--type=24 --name=1 ")));
+
+    QProcess extract;
+    extract.start(QStringLiteral("wrestool"), {"-x", "--raw", "--type=24", exe});
+    extract.waitForFinished();
+    QFile manifest(QStringLiteral(RESOURCES "/phanoi.manifest"));
+    QVERIFY(manifest.open(QIODevice::ReadOnly));
+    QCOMPARE(extract.readAllStandardOutput(), manifest.readAll());
+
+    // A windowed program: the PE header's subsystem is the GUI one.
+    const QString headers = desktop->run(QStringLiteral("x86_64-w64-mingw32-objdump"), {"-p", exe});
+    QVERIFY(headers.contains(QStringLiteral("(Windows GUI)")));
+}
+
+void TestWine::windowAsShown()
+{
+    QVERIFY(startProgram());
+    QCOMPARE(program->clientSize(window), QSize(514, 558));
+    const QImage shown =
+            desktop->screenshot().copy(QRect(program->clientPosition(window), QSize(514, 558)));
+    int bluePixels = 0;
+    for (int y = 14; y < 38; ++y) {
+        for (int x = 184; x < 369; ++x)
+            bluePixels += shown.pixelColor(x, y) == QColor(0, 0, 255);
+    }
+    QVERIFY(bluePixels > 50);
+    QCOMPARE(shown.pixelColor(ezuege + QPoint(40, 0)), QColor(255, 255, 0));
+    const QString saveTo = qEnvironmentVariable("PHANOI_SCREENSHOT");
+    if (!saveTo.isEmpty())
+        QVERIFY(program->framedPicture(window).save(saveTo));
+    desktop->key(QStringLiteral("alt+c"));
+    QCOMPARE(program->waitForExit(), 0);
+}
+
+void TestWine::validStart()
+{
+    QVERIFY(startProgram());
+    startWith(QStringLiteral("3"));
+    QCOMPARE(program->copyText(window, ezuege), QStringLiteral("0"));
+    program->click(window, closeButton);
+    QCOMPARE(program->waitForExit(), 0);
+}
+
+void TestWine::errorReport_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("resumes");
+    QTest::newRow("OK") << "Return" << true;
+    QTest::newRow("Cancel") << "Tab space" << false;
+    QTest::newRow("Escape") << "Escape" << false;
+}
+
+void TestWine::errorReport()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, resumes);
+    QVERIFY(startProgram());
+    startWith(QStringLiteral("abc"));
+    QVERIFY(!program->waitForWindow(QStringLiteral("phanoi")).isEmpty());
+    desktop->key(keys);
+    if (!resumes) {
+        QCOMPARE(program->waitForExit(), 0);
+        return;
+    }
+    QVERIFY(waitUntil([&] { return program->findWindow(QStringLiteral("phanoi")).isEmpty(); }));
+    QCOMPARE(program->copyText(window, ezuege), QStringLiteral("42"));
+    program->click(window, closeButton);
+    QCOMPARE(program->waitForExit(), 0);
+}
+
+void TestWine::closing_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Close button") << "button";
+    QTest::newRow("Alt+C") << "alt+c";
+}
+
+void TestWine::closing()
+{
+    QFETCH(QString, way);
+    QVERIFY(startProgram());
+    if (way == u"button")
+        program->click(window, closeButton);
+    else
+        desktop->key(way);
+    QCOMPARE(program->waitForExit(), 0);
+}
+
+void TestWine::failedStartup()
+{
+    program = std::make_unique<Program>(*desktop, wine64,
+            QStringList {dist.filePath(QStringLiteral("failstart.exe"))}, wineEnvironment());
+    QVERIFY(!program->waitForWindow(QStringLiteral("failstart")).isEmpty());
+    desktop->key(QStringLiteral("Escape"));
+    QCOMPARE(program->waitForExit(), 217);
+}
+
+void TestWine::debugLog()
+{
+    QTemporaryDir folder;
+    const QString log = folder.filePath(QStringLiteral("debug.log"));
+    QVERIFY(startProgram({QStringLiteral("--debug-log=Z:") + log}));
+    startWith(QStringLiteral("abc"));
+    QVERIFY(!program->waitForWindow(QStringLiteral("phanoi")).isEmpty());
+    desktop->key(QStringLiteral("Escape"));
+    QCOMPARE(program->waitForExit(), 0);
+
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    const qsizetype at = lines.indexOf(
+            QStringLiteral("TApplication.HandleException \"abc\" is an invalid integer\r"));
+    QVERIFY2(at >= 0, qPrintable(lines.join(u'\n')));
+    QVERIFY(lines.value(at + 1).contains(QStringLiteral("phanoi.exe+0x")));
+}
+
+QTEST_GUILESS_MAIN(TestWine)
+#include "tst_wine.moc"
