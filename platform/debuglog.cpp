@@ -24,8 +24,7 @@ void DebugLog::open(const QString &name)
     const QFileInfo info(name);
     if (!info.absoluteDir().exists())
         return;
-    file.setFileName(info.absoluteFilePath());
-    file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+    native::openForAppending(file, info.absoluteFilePath());
 }
 
 void DebugLog::write(const QString &line)

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include <utility>
 
@@ -18,7 +19,13 @@ QString lastAnsweredText;
 class ErrorBox : public QMessageBox
 {
 public:
-    using QMessageBox::QMessageBox;
+    ErrorBox(const QString &caption, const QString &text)
+        : QMessageBox(QMessageBox::Critical, caption, QString())
+        , fullText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+    {
+        setTextFormat(Qt::PlainText);
+        setText(fittingText());
+    }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override
@@ -31,9 +38,29 @@ protected:
         QStringList buttonTexts;
         for (const QAbstractButton *button : buttons())
             buttonTexts << button->text().remove(u'&');
-        QGuiApplication::clipboard()->setText(rule + windowTitle() + u'\n' + rule + text() + u'\n'
+        QGuiApplication::clipboard()->setText(rule + windowTitle() + u'\n' + rule + fullText + u'\n'
                 + rule + buttonTexts.join(QStringLiteral("   ")) + u'\n' + rule);
     }
+
+private:
+    // The box wraps its text at spaces only; a word too wide for that (a long typed text) is
+    // shortened in the middle, so the box and its buttons stay on the screen.
+    QString fittingText() const
+    {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const int maxWidth = screen ? screen->availableGeometry().width() / 2 : 400;
+        const QFontMetrics metrics(font());
+        QStringList lines = fullText.split(u'\n');
+        for (QString &line : lines) {
+            QStringList words = line.split(u' ');
+            for (QString &word : words)
+                word = metrics.elidedText(word, Qt::ElideMiddle, maxWidth);
+            line = words.join(u' ');
+        }
+        return lines.join(u'\n');
+    }
+
+    QString fullText;
 };
 
 } // namespace
@@ -47,9 +74,7 @@ Answer showError(const QString &caption, const QString &text)
         return *answer;
     }
 
-    ErrorBox box(QMessageBox::Critical, caption,
-            QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    box.setTextFormat(Qt::PlainText);
+    ErrorBox box(caption, text);
     box.setWindowModality(Qt::ApplicationModal);
     QPushButton *ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
     QPushButton *cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);

@@ -6,12 +6,17 @@
 
 #include <vector>
 
+class QFile;
 class QWidget;
 
 namespace native {
 
 std::vector<void *> captureStackTrace();
 QStringList describeStackTrace(const std::vector<void *> &frames);
+
+// Opens a file to append to, creating it if needed, without ever waiting (a pipe with no reader
+// fails at once).
+bool openForAppending(QFile &file, const QString &path);
 
 // Holding a key down must give one press and one release, or "acts on release" fires repeatedly.
 void enableDetectableAutoRepeat();

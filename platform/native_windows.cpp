@@ -1,5 +1,6 @@
 #include "native.h"
 
+#include <QFile>
 #include <QWidget>
 
 #include <windows.h>
@@ -36,6 +37,12 @@ QStringList describeStackTrace(const std::vector<void *> &frames)
                          .arg(address);
     }
     return lines;
+}
+
+bool openForAppending(QFile &file, const QString &path)
+{
+    file.setFileName(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
 }
 
 // Windows sends one key-up after a held key, and marks the repeated key-downs.

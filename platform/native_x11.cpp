@@ -8,10 +8,6 @@
 #include <X11/XKBlib.h>
 #include <xcb/xcb.h>
 
-#include <cstdlib>
-#include <execinfo.h>
-#include <memory>
-
 namespace {
 
 // The offscreen platform offers the same native interface without a connection, so ask for the
@@ -26,25 +22,6 @@ const QNativeInterface::QX11Application *x11Application()
 } // namespace
 
 namespace native {
-
-std::vector<void *> captureStackTrace()
-{
-    std::vector<void *> frames(64);
-    frames.resize(std::size_t(::backtrace(frames.data(), int(frames.size()))));
-    return frames;
-}
-
-QStringList describeStackTrace(const std::vector<void *> &frames)
-{
-    QStringList lines;
-    const std::unique_ptr<char *, decltype(&std::free)> symbols(
-            ::backtrace_symbols(frames.data(), int(frames.size())), &std::free);
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        lines << (symbols ? QString::fromLocal8Bit(symbols.get()[i])
-                          : QStringLiteral("0x%1").arg(quintptr(frames[i]), 0, 16));
-    }
-    return lines;
-}
 
 void enableDetectableAutoRepeat()
 {

@@ -116,7 +116,7 @@ void TestResources::manifest()
         elements << xml.name().toString();
         const QXmlStreamAttributes attributes = xml.attributes();
         if (xml.name() == u"assemblyIdentity"
-            && attributes.value("name") == u"Microsoft.Windows.Common-Controls") {
+                && attributes.value("name") == u"Microsoft.Windows.Common-Controls") {
             commonControls = attributes.value("version") == u"6.0.0.0"
                     && attributes.value("publicKeyToken") == u"6595b64144ccf1df";
         }
@@ -147,12 +147,11 @@ void TestResources::compiledResources()
         QCOMPARE(word(group->data, entry + 6), 32);
     }
     QCOMPARE(std::count_if(resources.cbegin(), resources.cend(),
-                           [](const Resource &r) { return r.type == icon; }),
-             iconSizes.size());
+                     [](const Resource &r) { return r.type == icon; }),
+            iconSizes.size());
 
-    const auto manifestResource =
-            std::find_if(resources.cbegin(), resources.cend(),
-                         [](const Resource &r) { return r.type == manifest && r.name == 1; });
+    const auto manifestResource = std::find_if(resources.cbegin(), resources.cend(),
+            [](const Resource &r) { return r.type == manifest && r.name == 1; });
     QVERIFY(manifestResource != resources.cend());
     QCOMPARE(manifestResource->data, readFile(QStringLiteral(RESOURCES "/phanoi.manifest")));
 }

@@ -1,5 +1,6 @@
 #include "platform/sysutils.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 class TestSysUtils : public QObject
@@ -12,6 +13,7 @@ private slots:
     void rejectedTexts();
     void intToStr_data();
     void intToStr();
+    void roundTrip();
 };
 
 void TestSysUtils::acceptedTexts_data()
@@ -83,6 +85,11 @@ void TestSysUtils::rejectedTexts_data()
     QTest::newRow("leading newline") << "\n3";
     QTest::newRow("non-ASCII digits") << QString::fromUtf8("\u0663");
     QTest::newRow("full-width digit") << QString::fromUtf8("\uff13");
+    QTest::newRow("NUL inside") << QStringLiteral("3") + QChar(0) + QStringLiteral("3");
+    QTest::newRow("lone high surrogate") << QString(QChar(0xD800)) + QStringLiteral("3");
+    QTest::newRow("lone low surrogate after digit") << QStringLiteral("3") + QChar(0xDC00);
+    QTest::newRow("right-to-left mark") << QString(QChar(0x200F)) + QStringLiteral("3");
+    QTest::newRow("combining accent") << QStringLiteral("3") + QChar(0x0301);
     QTest::newRow("256 digits") << QString(256, u'1');
     QTest::newRow("256 characters, blanks before a digit") << QString(255, u' ') + "1";
 }
@@ -114,6 +121,17 @@ void TestSysUtils::intToStr()
     QFETCH(qint32, value);
     QFETCH(QString, text);
     QCOMPARE(IntToStr(value), text);
+}
+
+void TestSysUtils::roundTrip()
+{
+    // A fixed seed keeps a failure reproducible.
+    QRandomGenerator random(20261216);
+    for (int i = 0; i < 100000; ++i) {
+        const auto n = qint32(random.generate());
+        const QString text = IntToStr(n);
+        QCOMPARE(IntToStr(StrToInt(text)), text);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSysUtils)

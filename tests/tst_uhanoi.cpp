@@ -7,9 +7,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -37,6 +39,7 @@ private slots:
     void errorBoxAnswers();
     void errorBoxCopiesWithCtrlC();
     void okReturnsFocusAndRepeats();
+    void longestTextFitsInTheBox();
 
     void tabOrder();
     void defaultButtonFollowsFocus();
@@ -311,6 +314,39 @@ void TestUhanoi::okReturnsFocusAndRepeats()
         QTRY_COMPARE(QApplication::focusWidget(), bstart);
         QCOMPARE(QApplication::activeWindow(), form.get());
     }
+}
+
+void TestUhanoi::longestTextFitsInTheBox()
+{
+    auto *escheibe = control<QLineEdit>("escheibe");
+    const QString longest(escheibe->maxLength(), u'7');
+    QApplication::clipboard()->setText(longest + u'x');
+    escheibe->setFocus(Qt::MouseFocusReason);
+    escheibe->selectAll();
+    QTest::keyClick(escheibe, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(escheibe->text().size(), 32767);
+
+    QRect screen;
+    QRect box;
+    QList<QRect> buttons;
+    QElapsedTimer opening;
+    qint64 openedAfter = -1;
+    answerNextBox(BoxAction::ClickOk, [&](const SeenBox &) {
+        openedAfter = opening.elapsed();
+        auto *messageBox = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        screen = messageBox->screen()->availableGeometry();
+        box = messageBox->frameGeometry();
+        for (const QAbstractButton *button : messageBox->buttons())
+            buttons << QRect(button->mapToGlobal(QPoint()), button->size());
+    });
+    opening.start();
+    QTest::keyClick(control("bstart"), Qt::Key_Space);
+    QVERIFY2(screen.contains(box),
+            qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));
+    QCOMPARE(buttons.size(), 2);
+    for (const QRect &button : buttons)
+        QVERIFY(screen.contains(button));
+    QVERIFY2(openedAfter >= 0 && openedAfter < 500, qPrintable(QString::number(openedAfter)));
 }
 
 void TestUhanoi::tabOrder()
