@@ -18,6 +18,8 @@ private slots:
     void captionFollowsExecutableName();
     void debugLog_data();
     void debugLog();
+    void unusableLogNames_data();
+    void unusableLogNames();
 
 private:
     struct Run
@@ -189,6 +191,45 @@ void TestApplication::debugLog()
     // A stack trace follows the line.
     QVERIFY(lines.value(at + 1).startsWith(u"  "));
     log.remove();
+}
+
+void TestApplication::unusableLogNames_data()
+{
+    QTest::addColumn<QString>("name");
+
+    // %1 is a fresh folder. The program must show its window and its report all the same.
+    QTest::newRow("a folder") << "%1";
+    QTest::newRow("a pipe with no reader") << "%1/fifo";
+    QTest::newRow("a full device") << "/dev/full";
+    QTest::newRow("an empty name") << "";
+    QTest::newRow("a read-only file") << "%1/read-only.log";
+    QTest::newRow("bytes that are not UTF-8") << "%1/\377\376.log";
+}
+
+void TestApplication::unusableLogNames()
+{
+    QFETCH(QString, name);
+    QTemporaryDir logFolder;
+    QVERIFY(logFolder.isValid());
+    const QString fifo = logFolder.filePath(QStringLiteral("fifo"));
+    QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {fifo}), 0);
+    QFile readOnly(logFolder.filePath(QStringLiteral("read-only.log")));
+    QVERIFY(readOnly.open(QIODevice::WriteOnly));
+    readOnly.close();
+    QVERIFY(readOnly.setPermissions(QFile::ReadOwner));
+
+    // The shell passes the name's bytes exactly as written, valid UTF-8 or not.
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.start(QStringLiteral("/bin/sh"),
+            {"-c", "exec \"$0\" invalid-start:ok \"--debug-log=$(printf \"$1\")\"",
+                    QStringLiteral(APPDRIVER),
+                    QString(name).replace(QStringLiteral("%1"), logFolder.path())});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    const QStringList output = QString::fromLocal8Bit(process.readAllStandardOutput()).split(u'\n');
+    QVERIFY(output.contains(QStringLiteral("resumed, ezuege: 42, focus: bstart")));
+    QVERIFY(output.contains(QStringLiteral("loop ended")));
 }
 
 QTEST_GUILESS_MAIN(TestApplication)

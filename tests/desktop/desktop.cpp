@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <signal.h>
+
 bool waitUntil(const std::function<bool()> &condition, int milliseconds)
 {
     const QDeadlineTimer deadline(milliseconds);
@@ -60,6 +62,12 @@ bool Desktop::start()
 Desktop::~Desktop()
 {
     stop();
+}
+
+void Desktop::killServer()
+{
+    server.kill();
+    server.waitForFinished(5000);
 }
 
 void Desktop::stop()
@@ -138,7 +146,6 @@ Program::Program(const Desktop &desktop, const QString &executable, const QStrin
     : desktop(desktop)
 {
     process.setProcessEnvironment(environment.isEmpty() ? desktop.environment() : environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(executable, arguments);
 }
 
@@ -168,6 +175,19 @@ QString Program::waitForWindow(const QString &title) const
                 && desktop.run(QStringLiteral("xdotool"), {"getactivewindow"}).trimmed() == id;
     });
     return active ? id : QString();
+}
+
+int Program::waitForSignal(int milliseconds)
+{
+    // QProcess reports the number of the signal that ended a process as its exit code.
+    if (!process.waitForFinished(milliseconds) || process.exitStatus() != QProcess::CrashExit)
+        return -1;
+    return process.exitCode();
+}
+
+void Program::sendSignal(int signal) const
+{
+    ::kill(pid_t(process.processId()), signal);
 }
 
 int Program::waitForExit(int milliseconds)

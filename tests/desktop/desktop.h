@@ -22,6 +22,8 @@ public:
     Desktop &operator=(const Desktop &) = delete;
 
     bool isReady() const { return !display.isEmpty(); }
+    // Ends the X server under the running programs.
+    void killServer();
     QProcessEnvironment environment() const;
 
     // Runs an X client on this display to its end and returns what it printed.
@@ -61,6 +63,10 @@ public:
     bool isRunning() const { return process.state() != QProcess::NotRunning; }
     // The exit status, or -1 if the process did not end normally within the bound.
     int waitForExit(int milliseconds = 10000);
+    // The signal that ended the process, or -1.
+    int waitForSignal(int milliseconds = 10000);
+    void sendSignal(int signal) const;
+    QString errorOutput() { return QString::fromLocal8Bit(process.readAllStandardError()); }
 
     QPoint clientPosition(const QString &window) const;
     QSize clientSize(const QString &window) const;

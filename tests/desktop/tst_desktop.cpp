@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 // The real program on a real X display, with a window manager, as a person meets it.
 class TestDesktop : public QObject
 {
@@ -24,6 +26,8 @@ private slots:
     void escapeAndEnterInAnEditCloseNothing();
     void debugLog_data();
     void debugLog();
+    void endsPromptly_data();
+    void endsPromptly();
 
 private:
     // Starts the program on a fresh desktop and waits for its window.
@@ -308,6 +312,32 @@ void TestDesktop::debugLog()
     QVERIFY2(content.contains(QStringLiteral(
                      "TApplication.HandleException \"abc\" is an invalid integer\n")),
             qPrintable(content));
+}
+
+void TestDesktop::endsPromptly_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("X server gone") << "server";
+    QTest::newRow("SIGTERM") << "SIGTERM";
+    QTest::newRow("SIGINT") << "SIGINT";
+}
+
+void TestDesktop::endsPromptly()
+{
+    QFETCH(QString, cause);
+    QVERIFY(startProgram());
+    if (cause == u"server") {
+        desktop->killServer();
+        const int status = program->waitForExit(5000);
+        QVERIFY2(status > 0, qPrintable(QString::number(status)));
+        const QStringList message = program->errorOutput().trimmed().split(u'\n');
+        QCOMPARE(message.size(), 1);
+        QVERIFY(!message.first().isEmpty());
+        return;
+    }
+    const int signal = cause == u"SIGTERM" ? SIGTERM : SIGINT;
+    program->sendSignal(signal);
+    QCOMPARE(program->waitForSignal(5000), signal);
 }
 
 QTEST_GUILESS_MAIN(TestDesktop)
