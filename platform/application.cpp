@@ -80,6 +80,7 @@ void TApplication::openDebugLog()
         return qEnvironmentVariable(name.toLocal8Bit().constData());
     }));
     if (log.isOpen()) {
+        Exception::CaptureStackTraces(true);
         messageLog = &log;
         qtMessageHandler = qInstallMessageHandler(&logQtMessage);
     }

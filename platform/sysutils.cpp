@@ -5,11 +5,22 @@
 #include <limits>
 #include <optional>
 
+namespace {
+
+bool captureStackTraces = false;
+
+} // namespace
+
 Exception::Exception(const QString &message)
     : message(message)
     , utf8(message.toStdString())
-    , stack(native::captureStackTrace())
+    , stack(captureStackTraces ? native::captureStackTrace() : std::vector<void *>())
 { }
+
+void Exception::CaptureStackTraces(bool capture)
+{
+    captureStackTraces = capture;
+}
 
 namespace {
 

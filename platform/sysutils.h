@@ -16,8 +16,10 @@ public:
 
     const QString &Message() const noexcept { return message; }
     const char *what() const noexcept override { return utf8.c_str(); }
-    // Return addresses where the exception was raised; the diagnostic log prints them.
+    // Return addresses where the exception was raised; the diagnostic log prints them. Taking
+    // them costs more than a conversion, so it happens only while a log wants them.
     const std::vector<void *> &StackTrace() const noexcept { return stack; }
+    static void CaptureStackTraces(bool capture);
 
 private:
     QString message;
