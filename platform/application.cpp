@@ -67,8 +67,10 @@ void TApplication::Initialize()
     openDebugLog();
     native::enableDetectableAutoRepeat();
 
+    // A window manager asks for small sizes only; decoding and sending the large images of the
+    // icon set on every start would cost more than all the window's controls.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/resources/phanoi-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 }

@@ -5,8 +5,11 @@
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
-#include <X11/XKBlib.h>
 #include <xcb/xcb.h>
+// The XKB protocol header names a field "explicit", a C++ keyword.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 
 namespace {
 
@@ -26,8 +29,14 @@ namespace native {
 void enableDetectableAutoRepeat()
 {
     const auto *x11 = x11Application();
-    if (x11 && x11->display())
-        XkbSetDetectableAutoRepeat(x11->display(), True, nullptr);
+    if (!x11 || !x11->connection())
+        return;
+    // Qt has already set up XKB on its connection; the flag needs no answer, so nothing waits
+    // for the server here.
+    constexpr uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+    const auto cookie = xcb_xkb_per_client_flags(x11->connection(), XCB_XKB_ID_USE_CORE_KBD, flag,
+                                                 flag, 0, 0, 0);
+    xcb_discard_reply(x11->connection(), cookie.sequence);
 }
 
 void setTaskbarName(QWidget *window, const QString &name)

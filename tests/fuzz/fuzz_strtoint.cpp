@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     std::u16string units(size / 2, u'\0');
     std::memcpy(units.data(), data, units.size() * 2);
-    const QString text = QString::fromUtf16(units.data(), qsizetype(units.size()));
+    // Unit for unit: QString::fromUtf16 would read a leading byte order mark as an instruction.
+    const QString text(reinterpret_cast<const QChar *>(units.data()), qsizetype(units.size()));
 
     const std::optional<std::int32_t> expected = model(units);
     try {
