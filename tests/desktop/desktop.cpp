@@ -17,6 +17,16 @@ bool waitUntil(const std::function<bool()> &condition, int milliseconds)
     return true;
 }
 
+int countPixels(const QImage &image, const QRect &area, const QColor &colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    }
+    return count;
+}
+
 Desktop::Desktop()
 {
     // A server can lose the race for a display number to another one starting at the same time.
@@ -276,4 +286,11 @@ void Program::replaceText(const QString &window, QPoint at, const QString &text)
     desktop.setClipboard(text);
     click(window, at);
     desktop.key(QStringLiteral("ctrl+a ctrl+v"));
+}
+
+void Program::startWith(const QString &window, const QString &text) const
+{
+    replaceText(window, ExerciseWindow::ezuege, QStringLiteral("42"));
+    replaceText(window, ExerciseWindow::escheibe, text);
+    click(window, ExerciseWindow::bstart);
 }

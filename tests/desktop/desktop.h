@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,19 @@ private:
     QString display;
 };
 
+// Where a person clicks in the exercise window (client coordinates, centre of the control).
+namespace ExerciseWindow {
+inline const QPoint escheibe(291, 79);
+inline const QPoint ezuege(291, 126);
+inline const QPoint bstart(419, 205);
+inline const QPoint closeButton(419, 256);
+// The heading's box: its strokes are pure blue.
+inline const QRect heading(184, 14, 185, 24);
+} // namespace ExerciseWindow
+
+// Pixels of exactly this colour inside the area.
+int countPixels(const QImage &image, const QRect &area, const QColor &colour);
+
 // Polls until condition holds or the bound runs out.
 bool waitUntil(const std::function<bool()> &condition, int milliseconds = 10000);
 
@@ -78,6 +92,8 @@ public:
     // Focuses the edit at this point, selects its text and copies it.
     QString copyText(const QString &window, QPoint at) const;
     void replaceText(const QString &window, QPoint at, const QString &text) const;
+    // Puts 42 into ezuege and the text into escheibe, then clicks Start.
+    void startWith(const QString &window, const QString &text) const;
 
 private:
     const Desktop &desktop;

@@ -35,7 +35,6 @@ private:
             const QProcessEnvironment &environment = {},
             const QString &executable = QStringLiteral(PHANOI));
     // Types text into escheibe, 42 into ezuege, and clicks Start.
-    void startWith(const QString &text);
     QString waitForErrorBox(const QString &title = QStringLiteral("phanoi"));
     // Answers the open error box with keys and waits until it has gone.
     bool answerErrorBox(const QString &keys);
@@ -45,14 +44,7 @@ private:
     QString window;
 };
 
-namespace {
-
-const QPoint escheibe(291, 79);
-const QPoint ezuege(291, 126);
-const QPoint bstart(419, 205);
-const QPoint closeButton(419, 256);
-
-} // namespace
+using namespace ExerciseWindow;
 
 void TestDesktop::init()
 {
@@ -67,13 +59,6 @@ bool TestDesktop::startProgram(const QStringList &arguments, const QProcessEnvir
     program = std::make_unique<Program>(*desktop, executable, arguments, environment);
     window = program->waitForWindow(QStringLiteral("Rekursion II"));
     return !window.isEmpty();
-}
-
-void TestDesktop::startWith(const QString &text)
-{
-    program->replaceText(window, ezuege, QStringLiteral("42"));
-    program->replaceText(window, escheibe, text);
-    program->click(window, bstart);
 }
 
 QString TestDesktop::waitForErrorBox(const QString &title)
@@ -104,11 +89,7 @@ void TestDesktop::windowAsShown()
         QVERIFY(program->framedPicture(window).save(saveTo));
 
     // The heading's strokes are pure blue; nothing else in its box is coloured.
-    int bluePixels = 0;
-    for (int y = 14; y < 38; ++y) {
-        for (int x = 184; x < 369; ++x)
-            bluePixels += shown.pixelColor(x, y) == QColor(0, 0, 255);
-    }
+    const int bluePixels = countPixels(shown, heading, QColor(0, 0, 255));
     QVERIFY2(bluePixels > 50, qPrintable(QString::number(bluePixels)));
     QCOMPARE(shown.pixelColor(ezuege + QPoint(40, 0)), QColor(255, 255, 0));
     QCOMPARE(shown.pixelColor(escheibe + QPoint(40, 0)), QColor(255, 255, 255));
@@ -137,7 +118,7 @@ void TestDesktop::startWithTypedText()
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QVERIFY(startProgram());
-    startWith(text);
+    program->startWith(window, text);
     if (!valid) {
         QVERIFY(!waitForErrorBox().isEmpty());
         QVERIFY(answerErrorBox(QStringLiteral("Return")));
@@ -166,7 +147,7 @@ void TestDesktop::errorBoxAnswers()
     QFETCH(QString, keys);
     QFETCH(bool, resumes);
     QVERIFY(startProgram());
-    startWith(QStringLiteral("abc"));
+    program->startWith(window, QStringLiteral("abc"));
     QVERIFY(!waitForErrorBox().isEmpty());
     QVERIFY(answerErrorBox(keys));
     if (resumes) {
@@ -180,7 +161,7 @@ void TestDesktop::errorBoxAnswers()
 void TestDesktop::okReturnsFocusToStart()
 {
     QVERIFY(startProgram());
-    startWith(QStringLiteral("abc"));
+    program->startWith(window, QStringLiteral("abc"));
     QVERIFY(!waitForErrorBox().isEmpty());
     QVERIFY(answerErrorBox(QStringLiteral("Return")));
     QCOMPARE(program->waitForWindow(QStringLiteral("Rekursion II")), window);
@@ -200,7 +181,7 @@ void TestDesktop::errorBoxCaptionFollowsExecutableName()
     QVERIFY(startProgram({}, {}, renamed));
     QCOMPARE(desktop->run("xprop", {"-id", window, "WM_ICON_NAME"}).trimmed(),
             QStringLiteral("WM_ICON_NAME(STRING) = \"Turm\""));
-    startWith(QStringLiteral("abc"));
+    program->startWith(window, QStringLiteral("abc"));
     QVERIFY(!waitForErrorBox(QStringLiteral("Turm")).isEmpty());
     desktop->key(QStringLiteral("Escape"));
     QCOMPARE(program->waitForExit(), 0);
@@ -293,7 +274,7 @@ void TestDesktop::debugLog()
     QDir::setCurrent(before);
     QVERIFY(started);
 
-    startWith(QStringLiteral("abc"));
+    program->startWith(window, QStringLiteral("abc"));
     QVERIFY(!waitForErrorBox().isEmpty());
     QVERIFY(answerErrorBox(QStringLiteral("Return")));
     QCOMPARE(program->copyText(window, ezuege), QStringLiteral("42"));

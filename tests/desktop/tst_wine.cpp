@@ -30,7 +30,6 @@ private:
     void wine(const QStringList &arguments) const;
     bool startProgram(const QStringList &arguments = {},
             const QString &executable = QStringLiteral("phanoi.exe"));
-    void startWith(const QString &text);
 
     std::unique_ptr<Desktop> desktop;
     std::unique_ptr<Program> program;
@@ -39,14 +38,11 @@ private:
     QString window;
 };
 
+using namespace ExerciseWindow;
+
 namespace {
 
 const QString wine64 = QStringLiteral("/usr/lib/wine/wine64");
-const QPoint escheibe(291, 79);
-const QPoint ezuege(291, 126);
-const QPoint bstart(419, 205);
-const QPoint closeButton(419, 256);
-
 bool copyFolder(const QString &from, const QString &to)
 {
     const QDir source(from);
@@ -115,13 +111,6 @@ bool TestWine::startProgram(const QStringList &arguments, const QString &executa
     return !window.isEmpty();
 }
 
-void TestWine::startWith(const QString &text)
-{
-    program->replaceText(window, ezuege, QStringLiteral("42"));
-    program->replaceText(window, escheibe, text);
-    program->click(window, bstart);
-}
-
 void TestWine::resources()
 {
     const QString exe = dist.filePath(QStringLiteral("phanoi.exe"));
@@ -148,11 +137,7 @@ void TestWine::windowAsShown()
     QCOMPARE(program->clientSize(window), QSize(514, 558));
     const QImage shown =
             desktop->screenshot().copy(QRect(program->clientPosition(window), QSize(514, 558)));
-    int bluePixels = 0;
-    for (int y = 14; y < 38; ++y) {
-        for (int x = 184; x < 369; ++x)
-            bluePixels += shown.pixelColor(x, y) == QColor(0, 0, 255);
-    }
+    const int bluePixels = countPixels(shown, heading, QColor(0, 0, 255));
     QVERIFY(bluePixels > 50);
     QCOMPARE(shown.pixelColor(ezuege + QPoint(40, 0)), QColor(255, 255, 0));
     const QString saveTo = qEnvironmentVariable("PHANOI_SCREENSHOT");
@@ -165,7 +150,7 @@ void TestWine::windowAsShown()
 void TestWine::validStart()
 {
     QVERIFY(startProgram());
-    startWith(QStringLiteral("3"));
+    program->startWith(window, QStringLiteral("3"));
     QCOMPARE(program->copyText(window, ezuege), QStringLiteral("0"));
     program->click(window, closeButton);
     QCOMPARE(program->waitForExit(), 0);
@@ -185,7 +170,7 @@ void TestWine::errorReport()
     QFETCH(QString, keys);
     QFETCH(bool, resumes);
     QVERIFY(startProgram());
-    startWith(QStringLiteral("abc"));
+    program->startWith(window, QStringLiteral("abc"));
     QVERIFY(!program->waitForWindow(QStringLiteral("phanoi")).isEmpty());
     desktop->key(keys);
     if (!resumes) {
@@ -230,7 +215,7 @@ void TestWine::debugLog()
     QTemporaryDir folder;
     const QString log = folder.filePath(QStringLiteral("debug.log"));
     QVERIFY(startProgram({QStringLiteral("--debug-log=Z:") + log}));
-    startWith(QStringLiteral("abc"));
+    program->startWith(window, QStringLiteral("abc"));
     QVERIFY(!program->waitForWindow(QStringLiteral("phanoi")).isEmpty());
     desktop->key(QStringLiteral("Escape"));
     QCOMPARE(program->waitForExit(), 0);
