@@ -1,7 +1,7 @@
 #include "controls.h"
 
 #include <QKeyEvent>
-#include <QStyle>
+#include <QIcon>
 
 namespace {
 
@@ -105,7 +105,10 @@ void TBitBtn::setKind(Kind kind)
     buttonKind = kind;
     if (kind == bkClose) {
         setText(QStringLiteral("&Close"));
-        setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+        QIcon glyph;
+        glyph.addFile(QStringLiteral(":/resources/close-16.png"), QSize(16, 16));
+        glyph.addFile(QStringLiteral(":/resources/close-32.png"), QSize(32, 32));
+        setIcon(glyph);
     }
 }
 
