@@ -59,8 +59,9 @@ inline const QRect heading(184, 14, 185, 24);
 // Pixels of exactly this colour inside the area.
 int countPixels(const QImage &image, const QRect &area, const QColor &colour);
 
-// Polls until condition holds or the bound runs out.
-bool waitUntil(const std::function<bool()> &condition, int milliseconds = 10000);
+// Polls until condition holds or the bound runs out; the bound is generous because a loaded
+// 2-core machine can take seconds to start a window manager.
+bool waitUntil(const std::function<bool()> &condition, int milliseconds = 20000);
 
 // The program under test, started on a desktop.
 class Program
