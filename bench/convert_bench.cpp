@@ -34,8 +34,8 @@ double textsPerSecond(const QList<QString> &texts, Convert convert)
 
 int main()
 {
-    const QList<QString> mix = {"3",   "-3",  "007", "2147483647", "-2147483648", "42",
-                                "$1F", "abc", "3 ", "",           "1e3",         "123456"};
+    const QList<QString> mix = {"3", "-3", "007", "2147483647", "-2147483648", "42", "$1F", "abc",
+            "3 ", "", "1e3", "123456"};
     QList<QString> decimal;
     for (const QString &text : mix) {
         if (!text.isEmpty() && text.front() != u'$')
@@ -52,7 +52,8 @@ int main()
     const double fromChars = textsPerSecond(decimal, [](const QString &text) -> long long {
         const QByteArray utf8 = text.toUtf8();
         int value = 0;
-        const auto result = std::from_chars(utf8.constData(), utf8.constData() + utf8.size(), value);
+        const auto result =
+                std::from_chars(utf8.constData(), utf8.constData() + utf8.size(), value);
         return result.ec == std::errc() ? value : -1;
     });
     QList<QString> valid;
@@ -60,11 +61,9 @@ int main()
         try {
             StrToInt(text);
             valid << text;
-        } catch (const EConvertError &) {
-        }
+        } catch (const EConvertError &) { }
     }
-    const double oursValid = textsPerSecond(valid, [](const QString &text) -> long long {
-        return StrToInt(text);
-    });
+    const double oursValid =
+            textsPerSecond(valid, [](const QString &text) -> long long { return StrToInt(text); });
     std::printf("%.0f %.0f %.0f\n", ours, fromChars, oursValid);
 }

@@ -1,7 +1,7 @@
 #include "controls.h"
 
-#include <QKeyEvent>
 #include <QIcon>
+#include <QKeyEvent>
 
 namespace {
 

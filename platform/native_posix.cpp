@@ -35,8 +35,8 @@ QStringList describeStackTrace(const std::vector<void *> &frames)
 bool openForAppending(QFile &file, const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC,
-                          0666);
+    const int fd =
+            ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     struct stat info = {};

@@ -22,8 +22,8 @@ QStringList describeStackTrace(const std::vector<void *> &frames)
         HMODULE module = nullptr;
         wchar_t path[MAX_PATH] = {};
         const bool known = GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS
-                                                      | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                                              static_cast<LPCWSTR>(frame), &module)
+                                           | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                   static_cast<LPCWSTR>(frame), &module)
                 && GetModuleFileNameW(module, path, MAX_PATH) > 0;
         const QString address = QStringLiteral("0x%1").arg(quintptr(frame), 0, 16);
         if (!known) {

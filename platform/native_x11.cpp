@@ -34,8 +34,8 @@ void enableDetectableAutoRepeat()
     // Qt has already set up XKB on its connection; the flag needs no answer, so nothing waits
     // for the server here.
     constexpr uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-    const auto cookie = xcb_xkb_per_client_flags(x11->connection(), XCB_XKB_ID_USE_CORE_KBD, flag,
-                                                 flag, 0, 0, 0);
+    const auto cookie = xcb_xkb_per_client_flags(
+            x11->connection(), XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0);
     xcb_discard_reply(x11->connection(), cookie.sequence);
 }
 

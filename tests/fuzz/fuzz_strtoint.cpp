@@ -34,8 +34,8 @@ std::optional<std::int32_t> model(std::u16string_view text)
         unsigned base;
     };
     // "0x" before the plain digits, or its 0 would read as a decimal digit.
-    constexpr Prefix prefixes[] = {{u"0x", 16}, {u"0X", 16}, {u"$", 16}, {u"x", 16},
-                                   {u"X", 16},  {u"%", 2},   {u"&", 8}};
+    constexpr Prefix prefixes[] = {
+            {u"0x", 16}, {u"0X", 16}, {u"$", 16}, {u"x", 16}, {u"X", 16}, {u"%", 2}, {u"&", 8}};
     unsigned base = 10;
     for (const Prefix &prefix : prefixes) {
         if (rest.substr(0, prefix.text.size()) == prefix.text) {
@@ -48,8 +48,8 @@ std::optional<std::int32_t> model(std::u16string_view text)
         return std::nullopt;
 
     using Wide = unsigned __int128;
-    const Wide limit = base != 10 ? Wide(UINT64_MAX)
-                                  : (negative ? Wide(INT64_MAX) + 1 : Wide(INT64_MAX));
+    const Wide limit =
+            base != 10 ? Wide(UINT64_MAX) : (negative ? Wide(INT64_MAX) + 1 : Wide(INT64_MAX));
     constexpr std::u16string_view digits = u"0123456789abcdef";
     Wide magnitude = 0;
     for (char16_t c : rest) {
