@@ -107,17 +107,14 @@ int TApplication::Run()
 
 void TApplication::HandleException(const Exception &e)
 {
-    if (report(e) == MessageBox::Answer::Cancel) {
-        reportsEnabled = false;
+    // No later report can follow: the process ends here.
+    if (report(e) == MessageBox::Answer::Cancel)
         halt(0);
-    }
 }
 
 MessageBox::Answer TApplication::report(const Exception &e)
 {
     log.writeException(e);
-    if (!reportsEnabled)
-        return MessageBox::Answer::Ok;
 
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
     const QPointer<QWidget> focus = QApplication::focusWidget();

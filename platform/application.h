@@ -72,7 +72,6 @@ private:
     std::unique_ptr<QApplication> gui;
     // Declared after gui: the windows go before the GUI layer does.
     std::vector<std::unique_ptr<QWidget>> forms;
-    bool reportsEnabled = true;
 };
 
 extern TApplication *Application;

@@ -6,7 +6,6 @@
 #include <execinfo.h>
 #include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace native {
@@ -37,13 +36,9 @@ bool openForAppending(QFile &file, const QString &path)
     const QByteArray name = QFile::encodeName(path);
     const int fd =
             ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    // A folder fails here too: it cannot be opened for writing.
     if (fd < 0)
         return false;
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return false;
-    }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     file.setFileName(path);
     if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
