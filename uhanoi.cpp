@@ -4,6 +4,7 @@
 #include "platform/sysutils.h"
 
 #include <cstdint>
+#include <functional>
 
 Tf_rek2 *f_rek2 = nullptr;
 
@@ -25,10 +26,13 @@ void Tf_rek2::bstartClick(QObject * /*Sender*/)
     std::int32_t i = 0;
     [[maybe_unused]] std::int32_t z = 0;
 
-    // The exercise leaves the transport to the student: it moves nothing and counts nothing.
-    const auto transportiere = [&]([[maybe_unused]] std::int32_t n, [[maybe_unused]] char quellstab,
-                                       [[maybe_unused]] char zielstab,
-                                       [[maybe_unused]] char hilfsstab) {};
+    std::function<void(std::int32_t, char, char, char)> transportiere;
+    transportiere = [&]([[maybe_unused]] std::int32_t n, [[maybe_unused]] char quellstab,
+                            [[maybe_unused]] char zielstab, [[maybe_unused]] char hilfsstab) {
+        // The student's part. Declared before it is assigned, the routine can call itself as
+        // transportiere(n - 1, ...), and it reaches i, z, anzahl and the window's controls, such
+        // as lbtransportiere->addItem(...).
+    };
 
     Refresh();
     lbtransportiere->clear();

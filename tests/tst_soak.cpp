@@ -1,11 +1,11 @@
 #include "boxdriver.h"
 #include "platform/application.h"
+#include "platform/listbox.h"
 #include "uhanoi.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -37,7 +37,8 @@ qint64 residentBytes()
 
 void TestSoak::manyStarts()
 {
-#if defined(__SANITIZE_ADDRESS__)
+    // GCC says so with a macro, clang with a feature test.
+#if defined(__SANITIZE_ADDRESS__) || QT_HAS_FEATURE(address_sanitizer)
     QSKIP("AddressSanitizer keeps freed memory in quarantine");
 #endif
     Tf_rek2 form;
@@ -45,7 +46,7 @@ void TestSoak::manyStarts()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto *escheibe = form.findChild<QLineEdit *>(QStringLiteral("escheibe"));
     auto *ezuege = form.findChild<QLineEdit *>(QStringLiteral("ezuege"));
-    auto *list = form.findChild<QListWidget *>(QStringLiteral("lbtransportiere"));
+    auto *list = form.findChild<TListBox *>(QStringLiteral("lbtransportiere"));
     auto *bstart = form.findChild<QPushButton *>(QStringLiteral("bstart"));
 
     int reports = 0;

@@ -1,6 +1,7 @@
 #include "boxdriver.h"
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "platform/listbox.h"
 #include "platform/messagebox.h"
 #include "uhanoi.h"
 
@@ -9,7 +10,6 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
@@ -104,7 +104,7 @@ void TestUhanoi::controls_data()
     QTest::newRow("BitBtn1") << "BitBtn1"
                              << "TBitBtn" << QRect(344, 232, 150, 48) << "&Close" << 19;
     QTest::newRow("lbtransportiere") << "lbtransportiere"
-                                     << "QListWidget" << QRect(24, 184, 305, 357) << "" << 19;
+                                     << "TListBox" << QRect(24, 184, 305, 357) << "" << 19;
     QTest::newRow("escheibe") << "escheibe"
                               << "TEdit" << QRect(233, 64, 116, 30) << "0" << 19;
     QTest::newRow("ezuege") << "ezuege"
@@ -140,10 +140,9 @@ void TestUhanoi::controls()
         QCOMPARE(edit->text(), text);
         QVERIFY(!edit->isReadOnly());
     } else {
-        const auto *list = qobject_cast<const QListWidget *>(widget);
+        const auto *list = qobject_cast<const TListBox *>(widget);
         QCOMPARE(list->count(), 0);
         QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
-        QVERIFY(!list->isSortingEnabled());
     }
 }
 
@@ -182,7 +181,7 @@ void TestUhanoi::validStart_data()
 void TestUhanoi::validStart()
 {
     QFETCH(QString, text);
-    auto *list = control<QListWidget>("lbtransportiere");
+    auto *list = control<TListBox>("lbtransportiere");
     list->addItem(QStringLiteral("left over"));
     control<QLineEdit>("ezuege")->setText(QStringLiteral("42"));
     control<QLineEdit>("escheibe")->setText(text);
@@ -224,7 +223,7 @@ void TestUhanoi::invalidStart_data()
 void TestUhanoi::invalidStart()
 {
     QFETCH(QString, text);
-    auto *list = control<QListWidget>("lbtransportiere");
+    auto *list = control<TListBox>("lbtransportiere");
     list->addItem(QStringLiteral("left over"));
     control<QLineEdit>("ezuege")->setText(QStringLiteral("42"));
     control<QLineEdit>("escheibe")->setText(text);

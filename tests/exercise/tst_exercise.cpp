@@ -1,0 +1,137 @@
+// The window with a routine in place of the student's empty one: the routine can call itself,
+// reach the counters and fill the list, and each Start shows only its own lines.
+
+#include "platform/application.h"
+#include "platform/listbox.h"
+#include "platform/messagebox.h"
+#include "uhanoi.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class TestExercise : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startShowsTheRoutinesWork_data();
+    void startShowsTheRoutinesWork();
+    void startReplacesTheList();
+    void manyLines();
+
+private:
+    template<class T = QWidget>
+    T *control(const char *name) const
+    {
+        auto *widget = form->findChild<T *>(QLatin1String(name));
+        Q_ASSERT(widget);
+        return widget;
+    }
+    void start(const QString &count)
+    {
+        control<QLineEdit>("escheibe")->setText(count);
+        QTest::mouseClick(control("bstart"), Qt::LeftButton);
+    }
+    QStringList shownLines() const
+    {
+        const auto *list = control<TListBox>("lbtransportiere");
+        QStringList lines;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            lines << list->model()->index(row, 0).data().toString();
+        return lines;
+    }
+
+    std::unique_ptr<Tf_rek2> form;
+};
+
+void TestExercise::init()
+{
+    form = std::make_unique<Tf_rek2>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void TestExercise::cleanup()
+{
+    form.reset();
+}
+
+void TestExercise::startShowsTheRoutinesWork_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("3") << "3" << QStringList {"3: Q Z H", "2: Q Z H", "1: Q Z H"};
+    QTest::newRow("0") << "0" << QStringList {};
+    QTest::newRow("-2") << "-2" << QStringList {};
+    QTest::newRow("$A") << "$A"
+                        << QStringList {"10: Q Z H", "9: Q Z H", "8: Q Z H", "7: Q Z H", "6: Q Z H",
+                                   "5: Q Z H", "4: Q Z H", "3: Q Z H", "2: Q Z H", "1: Q Z H"};
+}
+
+void TestExercise::startShowsTheRoutinesWork()
+{
+    QFETCH(QString, count);
+    QFETCH(QStringList, lines);
+
+    start(count);
+    QCOMPARE(control<QLineEdit>("ezuege")->text(), QString::number(lines.size()));
+    QCOMPARE(control<TListBox>("lbtransportiere")->count(), lines.size());
+    QTRY_COMPARE(shownLines(), lines);
+}
+
+void TestExercise::startReplacesTheList()
+{
+    auto *list = control<TListBox>("lbtransportiere");
+    start(QStringLiteral("5"));
+    QTRY_COMPARE(shownLines().size(), 5);
+    list->setCurrentIndex(list->model()->index(4, 0));
+
+    start(QStringLiteral("2"));
+    QCOMPARE(list->count(), 2);
+    QTRY_COMPARE(shownLines(), (QStringList {"2: Q Z H", "1: Q Z H"}));
+    QVERIFY(!list->currentIndex().isValid());
+
+    // Two Starts before the view catches up still show only the second one's lines.
+    start(QStringLiteral("4"));
+    start(QStringLiteral("1"));
+    QTRY_COMPARE(shownLines(), QStringList {"1: Q Z H"});
+
+    // An invalid count empties the list and stops.
+    start(QStringLiteral("4"));
+    MessageBox::setNextAnswer(MessageBox::Answer::Ok);
+    start(QStringLiteral("abc"));
+    QCOMPARE(list->count(), 0);
+    QTRY_COMPARE(shownLines(), QStringList {});
+    QCOMPARE(control<QLineEdit>("ezuege")->text(), QStringLiteral("4"));
+}
+
+void TestExercise::manyLines()
+{
+    // Deep enough to show that lines, not items, are what the list stores; shallow enough for a
+    // sanitizer's stack.
+    start(QStringLiteral("1000"));
+    auto *list = control<TListBox>("lbtransportiere");
+    QCOMPARE(control<QLineEdit>("ezuege")->text(), QStringLiteral("1000"));
+    QTRY_COMPARE(list->model()->rowCount(), 1000);
+    QCOMPARE(list->itemText(0), QStringLiteral("1000: Q Z H"));
+    QCOMPARE(list->itemText(999), QStringLiteral("1: Q Z H"));
+    QCOMPARE(list->itemText(1000), QString());
+
+    list->scrollToBottom();
+    QTRY_VERIFY(list->indexAt(QPoint(5, list->viewport()->height() - 5)).row() > 900);
+}
+
+int main(int argc, char *argv[])
+{
+    TApplication application(argc, argv);
+    Application->Initialize();
+    QApplication::setQuitOnLastWindowClosed(false);
+    TestExercise test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_exercise.moc"
