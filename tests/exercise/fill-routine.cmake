@@ -1,11 +1,20 @@
-# Writes OUT: the window unit IN with BODY put into the transport routine's empty body, as a
-# student would write it there. Fails when the routine cannot be found, so the tests never run
-# the empty routine by mistake.
+# Writes OUT: the window unit IN with the transport routine's body replaced by BODY, the way a
+# student fills it in. Fails when the routine cannot be found, so the tests never run the shipped
+# empty routine by mistake.
 file(READ ${IN} unit)
 file(READ ${BODY} body)
 string(REGEX MATCH "transportiere = \\[&\\]\\([^)]*\\) {\n" header "${unit}")
 if(header STREQUAL "")
     message(FATAL_ERROR "${IN}: no routine 'transportiere = [&](...) {' to fill")
 endif()
-string(REPLACE "${header}" "${header}${body}" filled "${unit}")
-file(WRITE ${OUT} "${filled}")
+string(FIND "${unit}" "${header}" begin)
+string(LENGTH "${header}" length)
+math(EXPR begin "${begin} + ${length}")
+string(SUBSTRING "${unit}" ${begin} -1 rest)
+string(FIND "${rest}" "\n    };\n" end)
+if(end EQUAL -1)
+    message(FATAL_ERROR "${IN}: the routine 'transportiere' has no end '    };'")
+endif()
+string(SUBSTRING "${unit}" 0 ${begin} before)
+string(SUBSTRING "${rest}" ${end} -1 after)
+file(WRITE ${OUT} "${before}${body}${after}")
