@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +17,7 @@ private slots:
     void cleanupTestCase();
 
     void resources();
+    void oneFile();
     void windowAsShown();
     void validStart();
     void errorReport_data();
@@ -35,6 +37,7 @@ private:
     std::unique_ptr<Program> program;
     QTemporaryDir prefix;
     QTemporaryDir dist;
+    QTemporaryDir fixtures;
     QString window;
 };
 
@@ -43,20 +46,6 @@ using namespace ExerciseWindow;
 namespace {
 
 const QString wine64 = QStringLiteral("/usr/lib/wine/wine64");
-bool copyFolder(const QString &from, const QString &to)
-{
-    const QDir source(from);
-    for (const QFileInfo &entry :
-            source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = QDir(to).filePath(entry.fileName());
-        const bool copied = entry.isDir()
-                ? QDir().mkpath(target) && copyFolder(entry.filePath(), target)
-                : QFile::copy(entry.filePath(), target);
-        if (!copied)
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -81,8 +70,11 @@ void TestWine::initTestCase()
 {
     QVERIFY2(QFile::exists(QStringLiteral(WINDOWS_DIST "/phanoi.exe")),
             "no Windows build: run scripts/build-windows first");
-    QVERIFY(copyFolder(QStringLiteral(WINDOWS_DIST), dist.path()));
-    QVERIFY(QFile::copy(QStringLiteral(FAILSTART), dist.filePath(QStringLiteral("failstart.exe"))));
+    // The program is one file: it runs from a folder that holds nothing else.
+    QVERIFY(QFile::copy(QStringLiteral(WINDOWS_DIST "/phanoi.exe"),
+            dist.filePath(QStringLiteral("phanoi.exe"))));
+    QVERIFY(QFile::copy(
+            QStringLiteral(FAILSTART), fixtures.filePath(QStringLiteral("failstart.exe"))));
 
     desktop = std::make_unique<Desktop>();
     QVERIFY(desktop->isReady());
@@ -129,6 +121,31 @@ void TestWine::resources()
     // A windowed program: the PE header's subsystem is the GUI one.
     const QString headers = desktop->run(QStringLiteral("x86_64-w64-mingw32-objdump"), {"-p", exe});
     QVERIFY(headers.contains(QStringLiteral("(Windows GUI)")));
+}
+
+void TestWine::oneFile()
+{
+    QCOMPARE(QDir(dist.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList {"phanoi.exe"});
+    // Every DLL it imports is one of Windows' own: in the prefix's system folder, or an API set
+    // that the loader resolves without a file.
+    const QString headers = desktop->run(QStringLiteral("x86_64-w64-mingw32-objdump"),
+            {"-p", dist.filePath(QStringLiteral("phanoi.exe"))});
+    const QDir system(prefix.filePath(QStringLiteral("drive_c/windows/system32")));
+    const QStringList systemDlls = system.entryList({"*.dll"}, QDir::Files);
+    static const QRegularExpression imported(QStringLiteral("DLL Name: (\\S+)"));
+    QStringList dlls;
+    for (const auto &match : imported.globalMatch(headers))
+        dlls << match.captured(1);
+    QVERIFY(dlls.contains(QStringLiteral("USER32.dll")));
+    for (const QString &dll : std::as_const(dlls)) {
+        QVERIFY2(!dll.contains(
+                         QRegularExpression(QStringLiteral("^(Qt6|libstdc|libgcc|libwinpthread)"))),
+                qPrintable(dll));
+        QVERIFY2(systemDlls.contains(dll, Qt::CaseInsensitive)
+                        || dll.startsWith(QStringLiteral("api-ms-win-")),
+                qPrintable(dll));
+    }
 }
 
 void TestWine::windowAsShown()
@@ -204,7 +221,7 @@ void TestWine::closing()
 void TestWine::failedStartup()
 {
     program = std::make_unique<Program>(*desktop, wine64,
-            QStringList {dist.filePath(QStringLiteral("failstart.exe"))}, wineEnvironment());
+            QStringList {fixtures.filePath(QStringLiteral("failstart.exe"))}, wineEnvironment());
     QVERIFY(!program->waitForWindow(QStringLiteral("failstart")).isEmpty());
     desktop->key(QStringLiteral("Escape"));
     QCOMPARE(program->waitForExit(), 217);
