@@ -118,7 +118,7 @@ MessageBox::Answer TApplication::report(const Exception &e)
 
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
     const QPointer<QWidget> focus = QApplication::focusWidget();
-    const auto answer = MessageBox::showError(title, errorReportText(e.Message()));
+    const auto answer = MessageBox::showError(title, errorReportText(e.Message()), activeWindow);
     if (answer == MessageBox::Answer::Ok) {
         if (activeWindow)
             activeWindow->activateWindow();

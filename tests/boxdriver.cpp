@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -50,8 +51,11 @@ void answerNextBox(BoxAction action, std::function<void(const SeenBox &)> seen)
             return;
         poll->stop();
         poll->deleteLater();
+        // Marks that only set the reading direction are not seen.
+        static const QRegularExpression directionMarks(
+                QStringLiteral("[\\x{200E}\\x{2068}\\x{2069}]"));
         if (seen)
-            seen({box->windowTitle(), box->text()});
+            seen({box->windowTitle(), box->text().remove(directionMarks)});
         act(box, action);
     });
     poll->start();

@@ -11,7 +11,7 @@ class QMessageBox;
 struct SeenBox
 {
     QString title;
-    QString text;
+    QString text; // as the user reads it
 };
 
 enum class BoxAction { ClickOk, ClickCancel, PressEscape, PressEnter, CloseBox };

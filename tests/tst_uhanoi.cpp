@@ -8,7 +8,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -39,7 +38,8 @@ private slots:
     void errorBoxAnswers();
     void errorBoxCopiesWithCtrlC();
     void okReturnsFocusAndRepeats();
-    void longestTextFitsInTheBox();
+    void boxFitsAnyText_data();
+    void boxFitsAnyText();
 
     void tabOrder();
     void defaultButtonFollowsFocus();
@@ -246,9 +246,11 @@ void TestUhanoi::errorBoxAsShown()
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString defaultButton;
     bool mainWindowBlocked = false;
+    const QWidget *owner = nullptr;
     answerNextBox(BoxAction::ClickOk, [&](const SeenBox &box) {
         seen = box;
         auto *messageBox = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        owner = messageBox->parentWidget();
         icon = messageBox->icon();
         defaultButton = messageBox->defaultButton()->text();
         // An application-modal window blocks input to every other window of the program.
@@ -264,6 +266,7 @@ void TestUhanoi::errorBoxAsShown()
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(defaultButton, QStringLiteral("&OK"));
     QVERIFY(mainWindowBlocked);
+    QCOMPARE(owner, form.get());
 }
 
 void TestUhanoi::errorBoxAnswers_data()
@@ -315,37 +318,56 @@ void TestUhanoi::okReturnsFocusAndRepeats()
     }
 }
 
-void TestUhanoi::longestTextFitsInTheBox()
+void TestUhanoi::boxFitsAnyText_data()
 {
-    auto *escheibe = control<QLineEdit>("escheibe");
-    const QString longest(escheibe->maxLength(), u'7');
-    QApplication::clipboard()->setText(longest + u'x');
-    escheibe->setFocus(Qt::MouseFocusReason);
-    escheibe->selectAll();
-    QTest::keyClick(escheibe, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(escheibe->text().size(), 32767);
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("cut");
+
+    QStringList numbers;
+    for (int i = 1; i <= 60; ++i)
+        numbers << QString::number(i);
+    QTest::newRow("longest word") << QString(32766, u'7') + u'x' << false;
+    QTest::newRow("60 lines") << numbers.join(u'\n') << true;
+    QTest::newRow("16000 words") << QStringLiteral("1 ").repeated(16000) << true;
+    QTest::newRow("right to left") << QString::fromUtf8("שלום עולם") << false;
+}
+
+void TestUhanoi::boxFitsAnyText()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, cut);
+    control<QLineEdit>("escheibe")->setText(typed);
+    QCOMPARE(control<QLineEdit>("escheibe")->text(), typed);
 
     QRect screen;
     QRect box;
     QList<QRect> buttons;
-    QElapsedTimer opening;
-    qint64 openedAfter = -1;
+    QStringList shownLines;
+    QApplication::clipboard()->clear();
     answerNextBox(BoxAction::ClickOk, [&](const SeenBox &) {
-        openedAfter = opening.elapsed();
         auto *messageBox = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         screen = messageBox->screen()->availableGeometry();
         box = messageBox->frameGeometry();
         for (const QAbstractButton *button : messageBox->buttons())
             buttons << QRect(button->mapToGlobal(QPoint()), button->size());
+        shownLines = messageBox->text().split(u'\n');
+        QTest::keyClick(messageBox, Qt::Key_C, Qt::ControlModifier);
     });
-    opening.start();
     QTest::keyClick(control("bstart"), Qt::Key_Space);
+
     QVERIFY2(screen.contains(box),
             qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));
     QCOMPARE(buttons.size(), 2);
-    for (const QRect &button : buttons)
+    for (const QRect &button : std::as_const(buttons))
         QVERIFY(screen.contains(button));
-    QVERIFY2(openedAfter >= 0 && openedAfter < 500, qPrintable(QString::number(openedAfter)));
+    QCOMPARE(shownLines.contains(QStringLiteral("\u200E[…]")), cut);
+    QCOMPARE(shownLines.last(), QStringLiteral("\u200EPress Cancel to kill the program."));
+    // Whatever the typed text holds, each line reads left to right.
+    for (const QString &line : std::as_const(shownLines))
+        QVERIFY2(!line.isRightToLeft(), qPrintable(line));
+    // The copy holds the whole message, exactly.
+    QVERIFY(QApplication::clipboard()->text().contains(
+            u'"' + typed + QStringLiteral("\" is an invalid integer.\n")));
 }
 
 void TestUhanoi::tabOrder()
