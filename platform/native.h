@@ -21,6 +21,10 @@ bool openForAppending(QFile &file, const QString &path);
 // Holding a key down must give one press and one release, or "acts on release" fires repeatedly.
 void enableDetectableAutoRepeat();
 
+// Why the window system (a Qt platform name, empty for Qt's own choice) could not be started, in
+// words for the user: the display that was tried.
+QString windowSystemFailure(const QString &platform);
+
 // The name the taskbar shows for a window, as opposed to its title.
 void setTaskbarName(QWidget *window, const QString &name);
 

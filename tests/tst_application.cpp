@@ -20,12 +20,15 @@ private slots:
     void debugLog();
     void unusableLogNames_data();
     void unusableLogNames();
+    void noWindowSystem_data();
+    void noWindowSystem();
 
 private:
     struct Run
     {
         int status = -1;
         QStringList output;
+        QStringList errors;
     };
     Run run(const QStringList &arguments, const QString &program = QString(),
             const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
@@ -45,6 +48,8 @@ TestApplication::Run TestApplication::run(const QStringList &arguments, const QS
     result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.output = QString::fromLocal8Bit(process.readAllStandardOutput()).split(u'\n');
     result.output.removeAll(QString());
+    result.errors = QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n');
+    result.errors.removeAll(QString());
     return result;
 }
 
@@ -230,6 +235,41 @@ void TestApplication::unusableLogNames()
     const QStringList output = QString::fromLocal8Bit(process.readAllStandardOutput()).split(u'\n');
     QVERIFY(output.contains(QStringLiteral("resumed, ezuege: 42, focus: bstart")));
     QVERIFY(output.contains(QStringLiteral("loop ended")));
+}
+
+void TestApplication::noWindowSystem_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("no server") << ""
+                               << ":77"
+                               << "appdriver: cannot open display \":77\"";
+    QTest::newRow("empty DISPLAY") << ""
+                                   << ""
+                                   << "appdriver: cannot open display (DISPLAY is not set)";
+    QTest::newRow("unknown host") << "xcb"
+                                  << "nohost:0"
+                                  << "appdriver: cannot open display \"nohost:0\"";
+    QTest::newRow("unknown platform") << "nowhere"
+                                      << ":0"
+                                      << "appdriver: cannot start the window system \"nowhere\"";
+}
+
+void TestApplication::noWindowSystem()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(QString, line);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.remove(QStringLiteral("XDG_SESSION_TYPE"));
+    const Run result = run({QStringLiteral("close-window")}, QString(), environment);
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.errors, QStringList {line});
+    QVERIFY(result.output.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestApplication)
