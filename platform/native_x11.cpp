@@ -82,10 +82,11 @@ void setTaskbarName(QWidget *window, const QString &name)
         xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
                 property, XCB_ATOM_STRING, 8, uint32_t(value.size()), value.constData());
     };
-    const QByteArray latin1 = name.toLatin1();
-    // Qt sets only the UTF-8 icon name, and capitalises the class part of WM_CLASS.
-    setProperty(XCB_ATOM_WM_ICON_NAME, latin1);
-    setProperty(XCB_ATOM_WM_CLASS, latin1 + '\0' + latin1 + '\0');
+    // Qt sets only the UTF-8 icon name, and capitalises the class part of WM_CLASS. UTF-8 bytes,
+    // as other toolkits write them, keep a name beyond Latin-1 whole.
+    const QByteArray utf8 = name.toUtf8();
+    setProperty(XCB_ATOM_WM_ICON_NAME, utf8);
+    setProperty(XCB_ATOM_WM_CLASS, utf8 + '\0' + utf8 + '\0');
     xcb_flush(x11->connection());
 }
 

@@ -20,7 +20,8 @@ private slots:
     void errorBoxAnswers_data();
     void errorBoxAnswers();
     void okReturnsFocusToStart();
-    void errorBoxCaptionFollowsExecutableName();
+    void namesFollowExecutable_data();
+    void namesFollowExecutable();
     void closing_data();
     void closing();
     void escapeAndEnterInAnEditCloseNothing();
@@ -172,17 +173,38 @@ void TestDesktop::okReturnsFocusToStart()
     QCOMPARE(program->waitForExit(), 0);
 }
 
-void TestDesktop::errorBoxCaptionFollowsExecutableName()
+void TestDesktop::namesFollowExecutable_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Latin") << "Turm";
+    QTest::newRow("beyond Latin-1") << QString::fromUtf8("Türme汉诺塔");
+}
+
+// The taskbar's names and the box's caption follow a renamed copy, whatever its script.
+void TestDesktop::namesFollowExecutable()
+{
+    QFETCH(QString, name);
     QTemporaryDir folder;
-    const QString renamed = folder.filePath(QStringLiteral("Turm"));
+    const QString renamed = folder.filePath(name);
     QVERIFY(QFile::copy(QStringLiteral(PHANOI), renamed));
     QVERIFY(QFile::setPermissions(renamed, QFile::ReadOwner | QFile::ExeOwner));
     QVERIFY(startProgram({}, {}, renamed));
-    QCOMPARE(desktop->run("xprop", {"-id", window, "WM_ICON_NAME"}).trimmed(),
-            QStringLiteral("WM_ICON_NAME(STRING) = \"Turm\""));
+
+    // The properties' bytes, as hexadecimal numbers: they must be the name's UTF-8.
+    const auto bytes = [&](const char *property) {
+        const QString shown =
+                desktop->run("xprop", {"-id", window, "-f", property, "8x", property});
+        QByteArray value;
+        for (const QString &number : shown.section(u'=', 1).split(u',', Qt::SkipEmptyParts))
+            value += char(number.trimmed().toInt(nullptr, 16));
+        return value;
+    };
+    const QByteArray utf8 = name.toUtf8();
+    QCOMPARE(bytes("WM_ICON_NAME"), utf8);
+    QCOMPARE(bytes("WM_CLASS"), utf8 + '\0' + utf8 + '\0');
+
     program->startWith(window, QStringLiteral("abc"));
-    QVERIFY(!waitForErrorBox(QStringLiteral("Turm")).isEmpty());
+    QVERIFY(!waitForErrorBox(name).isEmpty());
     desktop->key(QStringLiteral("Escape"));
     QCOMPARE(program->waitForExit(), 0);
 }
