@@ -3,6 +3,7 @@
 #include "errorreport.h"
 #include "messagebox.h"
 #include "native.h"
+#include "pictures.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -119,10 +120,7 @@ void TApplication::Initialize()
 
     // A window manager asks for small sizes only; decoding and sending the large images of the
     // icon set on every start would cost more than all the window's controls.
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/resources/phanoi-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(embeddedIcon("phanoi", {16, 32, 48, 64}));
 }
 
 void TApplication::openDebugLog()

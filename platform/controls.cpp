@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "pictures.h"
+
 #include <QIcon>
 #include <QKeyEvent>
 
@@ -105,10 +107,7 @@ void TBitBtn::setKind(Kind kind)
     buttonKind = kind;
     if (kind == bkClose) {
         setText(QStringLiteral("&Close"));
-        QIcon glyph;
-        glyph.addFile(QStringLiteral(":/resources/close-16.png"), QSize(16, 16));
-        glyph.addFile(QStringLiteral(":/resources/close-32.png"), QSize(32, 32));
-        setIcon(glyph);
+        setIcon(embeddedIcon("close", {16, 32}));
     }
 }
 

@@ -1,0 +1,22 @@
+#include "pictures.h"
+
+#include <QImage>
+#include <QPixmap>
+
+#include <cstring>
+
+QIcon embeddedIcon(const char *name, std::initializer_list<int> sizes)
+{
+    QIcon icon;
+    for (const int size : sizes) {
+        const QByteArray wanted = QByteArray(name) + '-' + QByteArray::number(size);
+        for (int i = 0; i < embeddedPictureCount; ++i) {
+            const EmbeddedPicture &picture = embeddedPictures[i];
+            if (wanted != picture.name || picture.size != size)
+                continue;
+            const QImage image(picture.rgba, size, size, size * 4, QImage::Format_RGBA8888);
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
+    }
+    return icon;
+}
