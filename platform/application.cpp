@@ -110,6 +110,7 @@ void TApplication::Initialize()
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 
+    native::skipUnreachableSessionBus();
     askedPlatform = platformAskedFor(argc, argv);
     handlerBeforeStart = qInstallMessageHandler(&holdStartMessage);
     gui = std::make_unique<QApplication>(argc, argv);

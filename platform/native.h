@@ -18,6 +18,10 @@ QStringList describeStackTrace(const std::vector<void *> &frames);
 // fails at once).
 bool openForAppending(QFile &file, const QString &path);
 
+// Called before the GUI layer starts: where no session bus can be found or started, tells the
+// bus library so, rather than let it fork to look for one on every start.
+void skipUnreachableSessionBus();
+
 // Holding a key down must give one press and one release, or "acts on release" fires repeatedly.
 void enableDetectableAutoRepeat();
 

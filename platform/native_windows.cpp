@@ -45,6 +45,9 @@ bool openForAppending(QFile &file, const QString &path)
     return file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
 }
 
+// The session bus is a matter of Linux desktops.
+void skipUnreachableSessionBus() { }
+
 // Windows sends one key-up after a held key, and marks the repeated key-downs.
 void enableDetectableAutoRepeat() { }
 
