@@ -106,10 +106,6 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    // Positions, sizes and fonts are pixels and must not grow with the screen's resolution.
-    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-
     native::skipUnreachableSessionBus();
     askedPlatform = platformAskedFor(argc, argv);
     handlerBeforeStart = qInstallMessageHandler(&holdStartMessage);

@@ -45,21 +45,13 @@ bool openForAppending(QFile &file, const QString &path)
     return file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
 }
 
-// The session bus is a matter of Linux desktops.
-void skipUnreachableSessionBus() { }
-
-// Windows sends one key-up after a held key, and marks the repeated key-downs.
-void enableDetectableAutoRepeat() { }
-
 QString windowSystemFailure(const QString &platform)
 {
     const QString name = platform.isEmpty() ? QStringLiteral("windows") : platform;
     return QStringLiteral("cannot start the window system \"%1\"").arg(name.section(u':', 0, 0));
 }
 
-void setTaskbarName(QWidget *window, const QString &name)
-{
-    window->setWindowIconText(name);
-}
+// The session bus is a matter of Linux desktops.
+void skipUnreachableSessionBus() { }
 
 } // namespace native

@@ -169,11 +169,20 @@ Program::~Program()
 
 QString Program::findWindow(const QString &title) const
 {
-    return desktop
-            .run(QStringLiteral("xdotool"),
-                    {"search", "--onlyvisible", "--name",
-                            u'^' + QRegularExpression::escape(title) + u'$'})
-            .section(u'\n', 0, 0);
+    const QStringList found =
+            desktop.run(QStringLiteral("xdotool"),
+                           {"search", "--onlyvisible", "--name",
+                                   u'^' + QRegularExpression::escape(title) + u'$'})
+                    .split(u'\n', Qt::SkipEmptyParts);
+    // Under Wine the application window, which carries the taskbar button and the program's
+    // name, is a mapped window of one pixel.
+    static const QRegularExpression onePixel(QStringLiteral("Geometry: 1x1\\b"));
+    for (const QString &window : found) {
+        if (!desktop.run(QStringLiteral("xdotool"), {"getwindowgeometry", window})
+                        .contains(onePixel))
+            return window;
+    }
+    return QString();
 }
 
 QString Program::waitForWindow(const QString &title) const

@@ -24,12 +24,21 @@ private slots:
     void errorReport();
     void closing_data();
     void closing();
+    void taskbarButton_data();
+    void taskbarButton();
+    void minimizeKeepsTheButton();
+    void enterAfterTheBox_data();
+    void enterAfterTheBox();
     void failedStartup();
     void debugLog();
 
 private:
     QProcessEnvironment wineEnvironment() const;
     void wine(const QStringList &arguments) const;
+    // What wintaskbar says of the running program.
+    QStringList taskbar(
+            const QString &command, const QString &executable = QStringLiteral("phanoi.exe")) const;
+    bool boxOpens(int milliseconds = 20000) const;
     bool startProgram(const QStringList &arguments = {},
             const QString &executable = QStringLiteral("phanoi.exe"));
 
@@ -75,6 +84,8 @@ void TestWine::initTestCase()
             dist.filePath(QStringLiteral("phanoi.exe"))));
     QVERIFY(QFile::copy(
             QStringLiteral(FAILSTART), fixtures.filePath(QStringLiteral("failstart.exe"))));
+    QVERIFY(QFile::copy(
+            QStringLiteral(WINTASKBAR), fixtures.filePath(QStringLiteral("wintaskbar.exe"))));
 
     desktop = std::make_unique<Desktop>();
     QVERIFY(desktop->isReady());
@@ -93,6 +104,26 @@ void TestWine::cleanupTestCase()
 {
     program.reset();
     QProcess::execute(QStringLiteral("wineserver"), {"-k"});
+}
+
+QStringList TestWine::taskbar(const QString &command, const QString &executable) const
+{
+    QProcess process;
+    process.setProcessEnvironment(wineEnvironment());
+    process.start(
+            wine64, {fixtures.filePath(QStringLiteral("wintaskbar.exe")), command, executable});
+    process.waitForFinished(60000);
+    QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    for (QString &line : lines)
+        line = line.trimmed();
+    lines.removeAll(QString());
+    return lines;
+}
+
+bool TestWine::boxOpens(int milliseconds) const
+{
+    return waitUntil(
+            [&] { return !program->findWindow(QStringLiteral("phanoi")).isEmpty(); }, milliseconds);
 }
 
 bool TestWine::startProgram(const QStringList &arguments, const QString &executable)
@@ -205,6 +236,8 @@ void TestWine::closing_data()
     QTest::addColumn<QString>("way");
     QTest::newRow("Close button") << "button";
     QTest::newRow("Alt+C") << "alt+c";
+    QTest::newRow("Alt+F4") << "alt+F4";
+    QTest::newRow("taskbar's Close") << "taskbar";
 }
 
 void TestWine::closing()
@@ -213,9 +246,117 @@ void TestWine::closing()
     QVERIFY(startProgram());
     if (way == u"button")
         program->click(window, closeButton);
+    else if (way == u"taskbar")
+        taskbar(QStringLiteral("close"));
     else
         desktop->key(way);
     QCOMPARE(program->waitForExit(), 0);
+}
+
+void TestWine::taskbarButton_data()
+{
+    QTest::addColumn<QString>("executable");
+    QTest::newRow("phanoi") << "phanoi.exe";
+    QTest::newRow("renamed copy") << "turmkopie.exe";
+}
+
+// One button, named after the executable, also while the error box is open.
+void TestWine::taskbarButton()
+{
+    QFETCH(QString, executable);
+    if (!QFile::exists(dist.filePath(executable)))
+        QVERIFY(QFile::copy(
+                dist.filePath(QStringLiteral("phanoi.exe")), dist.filePath(executable)));
+    QVERIFY(startProgram({}, executable));
+    const QString name = executable.section(u'.', 0, 0);
+    QCOMPARE(taskbar(QStringLiteral("list"), executable), QStringList {name});
+
+    program->startWith(window, QStringLiteral("abc"));
+    QVERIFY(!program->waitForWindow(name).isEmpty());
+    QCOMPARE(taskbar(QStringLiteral("list"), executable), QStringList {name});
+    desktop->key(QStringLiteral("Escape"));
+    QCOMPARE(program->waitForExit(), 0);
+    QFile::remove(dist.filePath(QStringLiteral("turmkopie.exe")));
+}
+
+void TestWine::minimizeKeepsTheButton()
+{
+    QVERIFY(startProgram());
+    desktop->run(QStringLiteral("xdotool"), {"windowminimize", "--sync", window});
+    QVERIFY(waitUntil([&] {
+        return taskbar(QStringLiteral("main")) == QStringList {"visible 0 iconic 0 owned 1"};
+    }));
+    QCOMPARE(taskbar(QStringLiteral("list")), QStringList {"phanoi"});
+
+    // A click on the button brings the window back, with the keyboard.
+    taskbar(QStringLiteral("restore"));
+    QVERIFY(waitUntil([&] {
+        return taskbar(QStringLiteral("main")) == QStringList {"visible 1 iconic 0 owned 1"};
+    }));
+    QVERIFY(!program->waitForWindow(QStringLiteral("Rekursion II")).isEmpty());
+    desktop->key(QStringLiteral("alt+c"));
+    QCOMPARE(program->waitForExit(), 0);
+}
+
+void TestWine::enterAfterTheBox_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("Enter answers the box, later Enter on Close") << "after box";
+    QTest::newRow("holding Enter on Start") << "hold on Start";
+    QTest::newRow("holding Enter to answer the box") << "hold in box";
+    QTest::newRow("holding Enter on Close") << "hold on Close";
+}
+
+// Enter acts once per press, on its release, also right after a box that closed on a press.
+void TestWine::enterAfterTheBox()
+{
+    QFETCH(QString, scenario);
+    const auto hold = [&](int milliseconds) {
+        desktop->run(QStringLiteral("xdotool"), {"keydown", "Return"});
+        QTest::qWait(milliseconds);
+    };
+    const auto release = [&] { desktop->run(QStringLiteral("xdotool"), {"keyup", "Return"}); };
+    QVERIFY(startProgram());
+
+    if (scenario == u"after box") {
+        program->startWith(window, QStringLiteral("abc"));
+        QVERIFY(boxOpens());
+        desktop->key(QStringLiteral("Return"));
+        QVERIFY(waitUntil([&] { return program->findWindow(QStringLiteral("phanoi")).isEmpty(); }));
+        program->click(window, escheibe);
+        desktop->key(QStringLiteral("shift+Tab shift+Tab"));
+        desktop->key(QStringLiteral("Return"));
+        QCOMPARE(program->waitForExit(), 0);
+    } else if (scenario == u"hold on Start") {
+        program->replaceText(window, escheibe, QStringLiteral("abc"));
+        desktop->key(QStringLiteral("shift+Tab shift+Tab shift+Tab"));
+        hold(1500);
+        QVERIFY(!boxOpens(500));
+        release();
+        QVERIFY(boxOpens());
+        program->click(program->findWindow(QStringLiteral("phanoi")), QPoint(5, 5));
+        desktop->key(QStringLiteral("alt+o"));
+        QVERIFY(waitUntil([&] { return program->findWindow(QStringLiteral("phanoi")).isEmpty(); }));
+        QVERIFY(!boxOpens(1500));
+        desktop->key(QStringLiteral("alt+c"));
+        QCOMPARE(program->waitForExit(), 0);
+    } else if (scenario == u"hold in box") {
+        program->startWith(window, QStringLiteral("abc"));
+        QVERIFY(boxOpens());
+        hold(1500);
+        release();
+        QVERIFY(waitUntil([&] { return program->findWindow(QStringLiteral("phanoi")).isEmpty(); }));
+        QVERIFY(!boxOpens(1500));
+        QVERIFY(program->isRunning());
+        desktop->key(QStringLiteral("alt+c"));
+        QCOMPARE(program->waitForExit(), 0);
+    } else {
+        desktop->key(QStringLiteral("Tab"));
+        hold(1500);
+        QVERIFY(program->isRunning());
+        release();
+        QCOMPARE(program->waitForExit(), 0);
+    }
 }
 
 void TestWine::failedStartup()
