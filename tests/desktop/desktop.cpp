@@ -27,7 +27,8 @@ int countPixels(const QImage &image, const QRect &area, const QColor &colour)
     return count;
 }
 
-Desktop::Desktop()
+Desktop::Desktop(QSize screenSize)
+    : screenSize(screenSize)
 {
     // A server can lose the race for a display number to another one starting at the same time.
     for (int attempt = 0; attempt < 3 && display.isEmpty(); ++attempt) {
@@ -39,8 +40,10 @@ Desktop::Desktop()
 bool Desktop::start()
 {
     // The server picks a free display and writes its number once it accepts clients.
+    const QString screen =
+            QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height());
     server.start(QStringLiteral("Xvfb"),
-            {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+            {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"});
     if (!server.waitForStarted())
         return false;
     QByteArray number;

@@ -17,7 +17,7 @@
 class Desktop
 {
 public:
-    Desktop();
+    explicit Desktop(QSize screenSize = QSize(1280, 1024));
     ~Desktop();
     Desktop(const Desktop &) = delete;
     Desktop &operator=(const Desktop &) = delete;
@@ -40,6 +40,7 @@ private:
     bool start();
     void stop();
 
+    QSize screenSize;
     QTemporaryDir runtimeDir;
     QProcess server;
     QProcess windowManager;

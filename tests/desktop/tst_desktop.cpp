@@ -15,6 +15,8 @@ private slots:
     void init();
 
     void windowAsShown();
+    void scaledForTheScreen_data();
+    void scaledForTheScreen();
     void startWithTypedText_data();
     void startWithTypedText();
     void errorBoxAnswers_data();
@@ -97,6 +99,35 @@ void TestDesktop::windowAsShown()
 
     QCOMPARE(program->copyText(window, escheibe), QStringLiteral("0"));
     QCOMPARE(program->copyText(window, ezuege), QStringLiteral("0"));
+}
+
+void TestDesktop::scaledForTheScreen_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("100 %") << 96 << QSize(514, 558);
+    QTest::newRow("200 %") << 192 << QSize(1028, 1116);
+}
+
+// The window keeps its layout on a screen of any resolution: Qt scales it whole.
+void TestDesktop::scaledForTheScreen()
+{
+    QFETCH(int, dpi);
+    QFETCH(QSize, size);
+    desktop = std::make_unique<Desktop>(QSize(2560, 2048));
+    QVERIFY(desktop->isReady());
+    desktop->run(QStringLiteral("xrdb"), {"-nocpp", "-merge"},
+            QStringLiteral("Xft.dpi: %1\n").arg(dpi).toLatin1());
+    QVERIFY(startProgram());
+    QCOMPARE(program->clientSize(window), size);
+    // The heading's strokes, pure blue, grow with the window.
+    const QImage shown = desktop->screenshot().copy(QRect(program->clientPosition(window), size));
+    const qreal scale = dpi / 96.0;
+    const QRect heading(
+            ExerciseWindow::heading.topLeft() * scale, ExerciseWindow::heading.size() * scale);
+    QVERIFY(countPixels(shown, heading, QColor(0, 0, 255)) > 50 * scale * scale);
+    desktop->key(QStringLiteral("alt+c"));
+    QCOMPARE(program->waitForExit(), 0);
 }
 
 void TestDesktop::startWithTypedText_data()

@@ -29,6 +29,7 @@ private slots:
     void minimizeKeepsTheButton();
     void enterAfterTheBox_data();
     void enterAfterTheBox();
+    void scaledForTheScreen();
     void failedStartup();
     void debugLog();
 
@@ -87,7 +88,8 @@ void TestWine::initTestCase()
     QVERIFY(QFile::copy(
             QStringLiteral(WINTASKBAR), fixtures.filePath(QStringLiteral("wintaskbar.exe"))));
 
-    desktop = std::make_unique<Desktop>();
+    // Large enough for the window at 200 %.
+    desktop = std::make_unique<Desktop>(QSize(2560, 2048));
     QVERIFY(desktop->isReady());
     wine({"wineboot", "-i"});
     // Wine has no Arial; Liberation Sans has the same metrics.
@@ -103,7 +105,7 @@ void TestWine::cleanup()
 void TestWine::cleanupTestCase()
 {
     program.reset();
-    QProcess::execute(QStringLiteral("wineserver"), {"-k"});
+    QProcess::execute(QStringLiteral("/usr/lib/wine/wineserver"), {"-k"});
 }
 
 QStringList TestWine::taskbar(const QString &command, const QString &executable) const
@@ -357,6 +359,35 @@ void TestWine::enterAfterTheBox()
         release();
         QCOMPARE(program->waitForExit(), 0);
     }
+}
+
+// At 192 DPI the window is twice its size, as Windows shows the original.
+void TestWine::scaledForTheScreen()
+{
+    QTemporaryDir copy;
+    QCOMPARE(QProcess::execute(QStringLiteral("cp"),
+                     {"-a", prefix.path() + QStringLiteral("/."), copy.path()}),
+            0);
+    QProcessEnvironment environment = wineEnvironment();
+    environment.insert(QStringLiteral("WINEPREFIX"), copy.path());
+    QProcess reg;
+    reg.setProcessEnvironment(environment);
+    reg.start(wine64,
+            {"reg", "add", R"(HKCU\Control Panel\Desktop)", "/v", "LogPixels", "/t", "REG_DWORD",
+                    "/d", "192", "/f"});
+    QVERIFY(reg.waitForFinished(60000));
+
+    program = std::make_unique<Program>(*desktop, wine64,
+            QStringList {dist.filePath(QStringLiteral("phanoi.exe"))}, environment);
+    window = program->waitForWindow(QStringLiteral("Rekursion II"));
+    QVERIFY(!window.isEmpty());
+    QCOMPARE(program->clientSize(window), QSize(1028, 1116));
+    desktop->key(QStringLiteral("alt+c"));
+    QCOMPARE(program->waitForExit(), 0);
+    QProcess server;
+    server.setProcessEnvironment(environment);
+    server.start(QStringLiteral("/usr/lib/wine/wineserver"), {"-k"});
+    server.waitForFinished();
 }
 
 void TestWine::failedStartup()
