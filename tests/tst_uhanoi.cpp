@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/listbox.h"
 #include "platform/messagebox.h"
+#include "shownform.h"
 #include "uhanoi.h"
 
 #include <QAccessible>
@@ -16,7 +17,7 @@
 #include <QWindow>
 
 // The window as a user meets it: each test gets a freshly created window, shown and active.
-class TestUhanoi : public QObject
+class TestUhanoi : public QObject, private ShownForm
 {
     Q_OBJECT
 private slots:
@@ -57,28 +58,17 @@ private slots:
     void accessibleNames();
 
 private:
-    template<class T = QWidget>
-    T *control(const char *name) const
-    {
-        auto *widget = form->findChild<T *>(QLatin1String(name));
-        Q_ASSERT(widget);
-        return widget;
-    }
     void clickStart() { QTest::mouseClick(control("bstart"), Qt::LeftButton); }
-
-    std::unique_ptr<Tf_rek2> form;
 };
 
 void TestUhanoi::init()
 {
-    form = std::make_unique<Tf_rek2>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(showForm());
 }
 
 void TestUhanoi::cleanup()
 {
-    form.reset();
+    closeForm();
 }
 
 void TestUhanoi::controls_data()

@@ -1,6 +1,7 @@
 // The window with a routine in place of the student's empty one: the routine can call itself,
 // reach the counters and fill the list, and each Start shows only its own lines.
 
+#include "../shownform.h"
 #include "platform/application.h"
 #include "platform/listbox.h"
 #include "platform/messagebox.h"
@@ -11,7 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
-class TestExercise : public QObject
+class TestExercise : public QObject, private ShownForm
 {
     Q_OBJECT
 private slots:
@@ -24,13 +25,6 @@ private slots:
     void manyLines();
 
 private:
-    template<class T = QWidget>
-    T *control(const char *name) const
-    {
-        auto *widget = form->findChild<T *>(QLatin1String(name));
-        Q_ASSERT(widget);
-        return widget;
-    }
     void start(const QString &count)
     {
         control<QLineEdit>("escheibe")->setText(count);
@@ -44,20 +38,16 @@ private:
             lines << list->model()->index(row, 0).data().toString();
         return lines;
     }
-
-    std::unique_ptr<Tf_rek2> form;
 };
 
 void TestExercise::init()
 {
-    form = std::make_unique<Tf_rek2>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(showForm());
 }
 
 void TestExercise::cleanup()
 {
-    form.reset();
+    closeForm();
 }
 
 void TestExercise::startShowsTheRoutinesWork_data()
