@@ -3,8 +3,6 @@
 #include <QImage>
 #include <QPixmap>
 
-#include <cstring>
-
 QIcon embeddedIcon(const char *name, std::initializer_list<int> sizes)
 {
     QIcon icon;
@@ -12,7 +10,7 @@ QIcon embeddedIcon(const char *name, std::initializer_list<int> sizes)
         const QByteArray wanted = QByteArray(name) + '-' + QByteArray::number(size);
         for (int i = 0; i < embeddedPictureCount; ++i) {
             const EmbeddedPicture &picture = embeddedPictures[i];
-            if (wanted != picture.name || picture.size != size)
+            if (wanted != picture.name)
                 continue;
             const QImage image(picture.rgba, size, size, size * 4, QImage::Format_RGBA8888);
             icon.addPixmap(QPixmap::fromImage(image));

@@ -237,10 +237,13 @@ void TestUhanoi::errorBoxAsShown()
     QString defaultButton;
     bool mainWindowBlocked = false;
     const QWidget *owner = nullptr;
+    QPoint offCentre;
     answerNextBox(BoxAction::ClickOk, [&](const SeenBox &box) {
         seen = box;
         auto *messageBox = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         owner = messageBox->parentWidget();
+        offCentre = messageBox->frameGeometry().center()
+                - messageBox->screen()->availableGeometry().center();
         icon = messageBox->icon();
         defaultButton = messageBox->defaultButton()->text();
         // An application-modal window blocks input to every other window of the program.
@@ -256,7 +259,10 @@ void TestUhanoi::errorBoxAsShown()
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(defaultButton, QStringLiteral("&OK"));
     QVERIFY(mainWindowBlocked);
+    // Owned by the window, yet centred on the screen, not on the window.
     QCOMPARE(owner, form.get());
+    QVERIFY2(offCentre.manhattanLength() <= 2,
+            qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
 }
 
 void TestUhanoi::errorBoxAnswers_data()

@@ -40,6 +40,7 @@ private:
     QStringList taskbar(
             const QString &command, const QString &executable = QStringLiteral("phanoi.exe")) const;
     bool boxOpens(int milliseconds = 20000) const;
+    bool boxCloses() const;
     bool startProgram(const QStringList &arguments = {},
             const QString &executable = QStringLiteral("phanoi.exe"));
 
@@ -126,6 +127,11 @@ bool TestWine::boxOpens(int milliseconds) const
 {
     return waitUntil(
             [&] { return !program->findWindow(QStringLiteral("phanoi")).isEmpty(); }, milliseconds);
+}
+
+bool TestWine::boxCloses() const
+{
+    return waitUntil([&] { return program->findWindow(QStringLiteral("phanoi")).isEmpty(); });
 }
 
 bool TestWine::startProgram(const QStringList &arguments, const QString &executable)
@@ -227,7 +233,7 @@ void TestWine::errorReport()
         QCOMPARE(program->waitForExit(), 0);
         return;
     }
-    QVERIFY(waitUntil([&] { return program->findWindow(QStringLiteral("phanoi")).isEmpty(); }));
+    QVERIFY(boxCloses());
     QCOMPARE(program->copyText(window, ezuege), QStringLiteral("42"));
     program->click(window, closeButton);
     QCOMPARE(program->waitForExit(), 0);
@@ -324,7 +330,7 @@ void TestWine::enterAfterTheBox()
         program->startWith(window, QStringLiteral("abc"));
         QVERIFY(boxOpens());
         desktop->key(QStringLiteral("Return"));
-        QVERIFY(waitUntil([&] { return program->findWindow(QStringLiteral("phanoi")).isEmpty(); }));
+        QVERIFY(boxCloses());
         program->click(window, escheibe);
         desktop->key(QStringLiteral("shift+Tab shift+Tab"));
         desktop->key(QStringLiteral("Return"));
@@ -338,7 +344,7 @@ void TestWine::enterAfterTheBox()
         QVERIFY(boxOpens());
         program->click(program->findWindow(QStringLiteral("phanoi")), QPoint(5, 5));
         desktop->key(QStringLiteral("alt+o"));
-        QVERIFY(waitUntil([&] { return program->findWindow(QStringLiteral("phanoi")).isEmpty(); }));
+        QVERIFY(boxCloses());
         QVERIFY(!boxOpens(1500));
         desktop->key(QStringLiteral("alt+c"));
         QCOMPARE(program->waitForExit(), 0);
@@ -347,7 +353,7 @@ void TestWine::enterAfterTheBox()
         QVERIFY(boxOpens());
         hold(1500);
         release();
-        QVERIFY(waitUntil([&] { return program->findWindow(QStringLiteral("phanoi")).isEmpty(); }));
+        QVERIFY(boxCloses());
         QVERIFY(!boxOpens(1500));
         QVERIFY(program->isRunning());
         desktop->key(QStringLiteral("alt+c"));
