@@ -147,7 +147,12 @@ int TApplication::Run()
     mainForm->winId();
     native::setTaskbarName(mainForm, title);
     mainForm->show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (native::windowSystemTeardownMayHang()) {
+        forms.clear();
+        halt(status);
+    }
+    return status;
 }
 
 void TApplication::HandleException(const Exception &e)

@@ -32,4 +32,8 @@ QString windowSystemFailure(const QString &platform);
 // The name the taskbar shows for a window, as opposed to its title.
 void setTaskbarName(QWidget *window, const QString &name);
 
+// Whether taking the window system's connection down at exit can hang, so that the process should
+// end without it once its windows are gone.
+bool windowSystemTeardownMayHang();
+
 } // namespace native

@@ -54,4 +54,10 @@ QString windowSystemFailure(const QString &platform)
 // The session bus is a matter of Linux desktops.
 void skipUnreachableSessionBus() { }
 
+// Qt's teardown has not been seen to hang here.
+bool windowSystemTeardownMayHang()
+{
+    return false;
+}
+
 } // namespace native

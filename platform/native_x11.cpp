@@ -90,4 +90,13 @@ void setTaskbarName(QWidget *window, const QString &name)
     xcb_flush(x11->connection());
 }
 
+bool windowSystemTeardownMayHang()
+{
+    // Qt 6.4's Wayland client can deadlock while it disconnects: its event thread waits for a read
+    // the main thread prepared and never finishes, and the main thread waits for that thread. The
+    // compositor frees all a client held when the client goes, so nothing is lost by not waiting.
+    // On X11 the teardown must run: it hands what the program copied to the clipboard manager.
+    return QGuiApplication::platformName().startsWith(u"wayland");
+}
+
 } // namespace native
