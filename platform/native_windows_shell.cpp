@@ -59,7 +59,8 @@ void ApplicationWindow::attach(QWidget *mainWindow, const QString &name)
         return;
     main = reinterpret_cast<HWND>(mainWindow->winId());
     QCoreApplication::instance()->installNativeEventFilter(this);
-    hook = SetWindowsHookExW(WH_CBT, &ApplicationWindow::minimizeHook, nullptr, GetCurrentThreadId());
+    hook = SetWindowsHookExW(
+            WH_CBT, &ApplicationWindow::minimizeHook, nullptr, GetCurrentThreadId());
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] { destroy(); });
 }
 
@@ -114,14 +115,11 @@ LRESULT CALLBACK ApplicationWindow::windowProcedure(
             }
             return restored;
         }
-        case SC_CLOSE:
-            if (main)
-                PostMessageW(main, WM_CLOSE, 0, 0);
-            return 0;
         default:
             break;
         }
         break;
+    // Also what the default handling of SC_CLOSE sends.
     case WM_CLOSE:
         if (main)
             PostMessageW(main, WM_CLOSE, 0, 0);
@@ -200,9 +198,10 @@ void enableDetectableAutoRepeat()
 {
     static MissingKeyUps filter;
     static bool installed = false;
-    if (!installed && QCoreApplication::instance())
+    if (!installed && QCoreApplication::instance()) {
         QCoreApplication::instance()->installNativeEventFilter(&filter);
-    installed = true;
+        installed = true;
+    }
 }
 
 void setTaskbarName(QWidget *window, const QString &name)

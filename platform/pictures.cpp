@@ -7,10 +7,9 @@ QIcon embeddedIcon(const char *name, std::initializer_list<int> sizes)
 {
     QIcon icon;
     for (const int size : sizes) {
-        const QByteArray wanted = QByteArray(name) + '-' + QByteArray::number(size);
         for (int i = 0; i < embeddedPictureCount; ++i) {
             const EmbeddedPicture &picture = embeddedPictures[i];
-            if (wanted != picture.name)
+            if (picture.size != size || qstrcmp(picture.name, name) != 0)
                 continue;
             const QImage image(picture.rgba, size, size, size * 4, QImage::Format_RGBA8888);
             icon.addPixmap(QPixmap::fromImage(image));

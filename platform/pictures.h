@@ -3,7 +3,8 @@
 // The program's own small pictures (window icon, Close glyph), compiled in as pixels.
 
 #include <QIcon>
-#include <QString>
+
+#include <initializer_list>
 
 struct EmbeddedPicture
 {
@@ -15,5 +16,5 @@ struct EmbeddedPicture
 extern const EmbeddedPicture embeddedPictures[];
 extern const int embeddedPictureCount;
 
-// An icon of the pictures "<name>-<size>" for the sizes given.
+// An icon of the pictures of that name in the sizes given.
 QIcon embeddedIcon(const char *name, std::initializer_list<int> sizes);
