@@ -46,32 +46,6 @@ void enableDetectableAutoRepeat()
     xcb_discard_reply(x11->connection(), cookie.sequence);
 }
 
-QString windowSystemFailure(const QString &platform)
-{
-    QString name = platform.section(u';', 0, 0).section(u':', 0, 0);
-    if (name.isEmpty()) {
-        // Qt's own choice: Wayland in a Wayland session, except on GNOME, and X11 otherwise.
-        const bool gnome =
-                qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(u"gnome", Qt::CaseInsensitive)
-                || qEnvironmentVariable("XDG_SESSION_DESKTOP")
-                           .contains(u"gnome", Qt::CaseInsensitive);
-        name = qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland" && !gnome
-                ? QStringLiteral("wayland")
-                : QStringLiteral("xcb");
-    }
-    if (name == u"xcb") {
-        const QString display = qEnvironmentVariable("DISPLAY");
-        return display.isEmpty() ? QStringLiteral("cannot open display (DISPLAY is not set)")
-                                 : QStringLiteral("cannot open display \"%1\"").arg(display);
-    }
-    if (name.startsWith(u"wayland")) {
-        const QString display =
-                qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
-        return QStringLiteral("cannot connect to the Wayland display \"%1\"").arg(display);
-    }
-    return QStringLiteral("cannot start the window system \"%1\"").arg(name);
-}
-
 void setTaskbarName(QWidget *window, const QString &name)
 {
     window->setWindowIconText(name);
@@ -88,15 +62,6 @@ void setTaskbarName(QWidget *window, const QString &name)
     setProperty(XCB_ATOM_WM_ICON_NAME, utf8);
     setProperty(XCB_ATOM_WM_CLASS, utf8 + '\0' + utf8 + '\0');
     xcb_flush(x11->connection());
-}
-
-bool windowSystemTeardownMayHang()
-{
-    // Qt 6.4's Wayland client can deadlock while it disconnects: its event thread waits for a read
-    // the main thread prepared and never finishes, and the main thread waits for that thread. The
-    // compositor frees all a client held when the client goes, so nothing is lost by not waiting.
-    // On X11 the teardown must run: it hands what the program copied to the clipboard manager.
-    return QGuiApplication::platformName().startsWith(u"wayland");
 }
 
 } // namespace native

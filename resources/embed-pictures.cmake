@@ -1,8 +1,9 @@
 # Writes OUTPUT, a C++ source that holds the pictures named in PICTURES as raw RGBA pixels, so the
 # program shows them without an image reader: the first read of a PNG makes Qt load every image
-# format plugin on the system. CONVERT is ImageMagick's convert.
-#   PICTURES  a list of name=file=size (square pictures)
-set(source "// Generated from the PNG pictures in resources/; do not edit.\n")
+# format plugin on the system. The pixels come from the .rgba files that make-icons.sh keeps beside
+# each PNG, so a build needs nothing but CMake to embed them.
+#   PICTURES  a list of name=file=size (square pictures, 8-bit RGBA without a header)
+set(source "// Generated from the pictures in resources/; do not edit.\n")
 string(APPEND source "#include \"platform/pictures.h\"\n\nnamespace {\n")
 set(table "")
 foreach(picture ${PICTURES})
@@ -11,15 +12,12 @@ foreach(picture ${PICTURES})
     list(GET fields 1 file)
     list(GET fields 2 size)
     string(MAKE_C_IDENTIFIER "${name}_${size}" identifier)
-    set(raw "${OUTPUT}.${identifier}.rgba")
-    execute_process(COMMAND ${CONVERT} ${file} -depth 8 rgba:${raw} RESULT_VARIABLE status)
-    file(SIZE "${raw}" bytes)
+    file(SIZE "${file}" bytes)
     math(EXPR expected "${size} * ${size} * 4")
-    if(NOT status EQUAL 0 OR NOT bytes EQUAL expected)
+    if(NOT bytes EQUAL expected)
         message(FATAL_ERROR "${file}: not a ${size}x${size} picture")
     endif()
-    file(READ "${raw}" hex HEX)
-    file(REMOVE "${raw}")
+    file(READ "${file}" hex HEX)
     string(REGEX REPLACE "(..)" "0x\\1," bytes "${hex}")
     string(APPEND source "const unsigned char ${identifier}[] = {\n${bytes}};\n")
     string(APPEND table "    {\"${name}\", ${size}, ${identifier}},\n")

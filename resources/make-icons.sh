@@ -26,3 +26,8 @@ for size in 16 32; do
     convert -size 128x128 xc:none -stroke '#303030' -strokewidth 20 -draw 'line 28,28 100,100' \
         -draw 'line 100,28 28,100' -resize ${size}x${size} $png "close-$size.png"
 done
+
+# What the program compiles in: 8-bit RGBA without a header.
+for picture in phanoi-16 phanoi-32 phanoi-48 phanoi-64 close-16 close-32; do
+    convert "$picture.png" -depth 8 "rgba:$picture.rgba"
+done
