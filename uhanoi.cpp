@@ -1,10 +1,10 @@
 #include "uhanoi.h"
 
 #include "platform/application.h"
+#include "platform/routine.h"
 #include "platform/sysutils.h"
 
 #include <cstdint>
-#include <functional>
 
 Tf_rek2 *f_rek2 = nullptr;
 
@@ -26,7 +26,7 @@ void Tf_rek2::bstartClick(QObject * /*Sender*/)
     std::int32_t i = 0;
     [[maybe_unused]] std::int32_t z = 0;
 
-    std::function<void(std::int32_t, char, char, char)> transportiere;
+    NestedRoutine<void(std::int32_t, char, char, char)> transportiere;
     transportiere = [&]([[maybe_unused]] std::int32_t n, [[maybe_unused]] char quellstab,
                             [[maybe_unused]] char zielstab, [[maybe_unused]] char hilfsstab) {
         // The student's part. Declared before it is assigned, the routine can call itself as

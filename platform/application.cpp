@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 
 TApplication *Application = nullptr;
 
@@ -178,12 +179,14 @@ MessageBox::Answer TApplication::report(const Exception &e)
     return answer;
 }
 
-Exception TApplication::currentException()
+Exception TApplication::toException(const std::exception_ptr &failure)
 {
     try {
-        throw;
+        std::rethrow_exception(failure);
     } catch (const Exception &e) {
         return e;
+    } catch (const std::bad_alloc &) {
+        return EOutOfMemory();
     } catch (const std::exception &e) {
         return Exception(QString::fromLocal8Bit(e.what()));
     } catch (...) {
@@ -200,7 +203,7 @@ void TApplication::handleUncaughtException()
         std::abort();
     handling = true;
 
-    const Exception e = currentException();
+    const Exception e = toException(std::current_exception());
     if (Application->gui) {
         Application->report(e);
     } else {

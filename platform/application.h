@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -50,16 +51,21 @@ public:
     template<class Handler>
     void Dispatch(Handler &&handler) noexcept
     {
+        // The report waits until the handler's frames are gone: a stack overflow leaves no room
+        // for a message box where it was raised, and some compilers run a catch block there.
+        std::exception_ptr failure;
         try {
             handler();
         } catch (...) {
-            HandleException(currentException());
+            failure = std::current_exception();
         }
+        if (failure)
+            HandleException(toException(failure));
     }
 
 private:
     MessageBox::Answer report(const Exception &e);
-    static Exception currentException();
+    static Exception toException(const std::exception_ptr &failure);
     [[noreturn]] static void handleUncaughtException();
 
     void adoptForm(std::unique_ptr<QWidget> form);

@@ -1,13 +1,48 @@
 #include "listbox.h"
 
+#include "native.h"
+#include "sysutils.h"
+
+#include <algorithm>
 #include <limits>
+
+namespace {
+
+// Kept free for the rest of the program: the window's painting and the error report.
+constexpr qint64 memoryForTheRest = 256 * 1024 * 1024;
+// What a line costs besides its text: its end offset here and its place in the view's layout.
+constexpr qint64 costPerLine = 16;
+// The text and the offsets grow by reallocation, and a growing block is held twice for a moment.
+constexpr qint64 growthFactor = 3;
+
+qint64 budgetOverride = 0;
+
+} // namespace
+
+void ListBoxItems::overrideMemoryBudget(qint64 bytes)
+{
+    budgetOverride = bytes;
+}
+
+void ListBoxItems::setBudget()
+{
+    budget = budgetOverride > 0
+            ? budgetOverride
+            : std::max<qint64>(native::memoryAvailable() - memoryForTheRest, 0) / growthFactor;
+}
 
 void ListBoxItems::append(const QString &text)
 {
     // A row number is an int; lines beyond that could never be shown or counted.
     if (ends.size() >= std::size_t(std::numeric_limits<int>::max()))
         return;
-    utf8 += text.toUtf8();
+    if (budget == 0)
+        setBudget();
+    const QByteArray line = text.toUtf8();
+    const qint64 taken = utf8.size() + qint64(ends.size()) * costPerLine;
+    if (taken + line.size() + costPerLine > budget)
+        throw EOutOfMemory();
+    utf8 += line;
     ends.push_back(utf8.size());
     if (!publishQueued) {
         publishQueued = true;
@@ -23,6 +58,7 @@ void ListBoxItems::clear()
     std::vector<qsizetype>().swap(ends);
     published = 0;
     endResetModel();
+    setBudget();
 }
 
 QString ListBoxItems::text(int row) const

@@ -3,7 +3,10 @@
 // The class library's list box. A student's transport routine may add a million lines in one
 // Start, so the lines live in one compact buffer instead of one item object each, and the view
 // learns of new lines in one batch when the event loop runs again: a notification per line would
-// cost more than the lines themselves.
+// cost more than the lines themselves. The lines may take only what memory the machine and the
+// process's limits leave, less room for the rest of the program and for reporting: the line
+// beyond raises EOutOfMemory rather than drive the process into a failed allocation or the
+// system's out-of-memory killer.
 
 #include <QAbstractListModel>
 #include <QListView>
@@ -16,7 +19,9 @@ class ListBoxItems : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
 
+    // Throws EOutOfMemory when the line would take the lines beyond their memory budget.
     void append(const QString &text);
+    // Empties the list and sets the budget afresh from what memory is left.
     void clear();
     int size() const { return int(ends.size()); }
     QString text(int row) const;
@@ -27,9 +32,16 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
+    // Bytes the lines may take, instead of the budget set from the memory left; 0 goes back to
+    // that. For tests, and for a checker that wants a runaway routine stopped early.
+    static void overrideMemoryBudget(qint64 bytes);
+
 private:
+    void setBudget();
+
     QByteArray utf8;
     std::vector<qsizetype> ends;
+    qint64 budget = 0;
     int published = 0;
     bool publishQueued = false;
 };
@@ -40,7 +52,8 @@ class TListBox : public QListView
 public:
     explicit TListBox(QWidget *parent = nullptr);
 
-    // The calls a QListWidget offers for plain text lines.
+    // The calls a QListWidget offers for plain text lines; adding throws EOutOfMemory beyond the
+    // lines' memory budget.
     void addItem(const QString &text);
     void addItems(const QStringList &texts);
     void clear();

@@ -4,10 +4,15 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <limits>
 #include <memory>
+#include <pthread.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace native {
@@ -17,6 +22,52 @@ std::vector<void *> captureStackTrace()
     std::vector<void *> frames(64);
     frames.resize(std::size_t(::backtrace(frames.data(), int(frames.size()))));
     return frames;
+}
+
+std::uintptr_t stackLimit()
+{
+#if defined(__APPLE__)
+    const pthread_t self = pthread_self();
+    return std::uintptr_t(pthread_get_stackaddr_np(self)) - pthread_get_stacksize_np(self);
+#else
+    // For the main thread this reads the stack's size limit and where the stack is mapped.
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0)
+        return 0;
+    void *lowest = nullptr;
+    std::size_t size = 0;
+    const bool known = pthread_attr_getstack(&attributes, &lowest, &size) == 0;
+    pthread_attr_destroy(&attributes);
+    return known ? std::uintptr_t(lowest) : 0;
+#endif
+}
+
+namespace {
+
+// The address space the process has mapped; 0 where the system does not tell.
+qint64 addressSpaceInUse()
+{
+    std::FILE *statm = std::fopen("/proc/self/statm", "r");
+    if (!statm)
+        return 0;
+    unsigned long pages = 0;
+    const bool read = std::fscanf(statm, "%lu", &pages) == 1;
+    std::fclose(statm);
+    return read ? qint64(pages) * ::sysconf(_SC_PAGESIZE) : 0;
+}
+
+} // namespace
+
+qint64 memoryAvailable()
+{
+    // Half the machine's memory: the rest is the other programs' and the system's.
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    qint64 available = pages > 0 ? qint64(pages) * ::sysconf(_SC_PAGESIZE) / 2
+                                 : std::numeric_limits<qint64>::max();
+    rlimit limit {};
+    if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        available = std::min(available, qint64(limit.rlim_cur) - addressSpaceInUse());
+    return std::max<qint64>(available, 0);
 }
 
 QStringList describeStackTrace(const std::vector<void *> &frames)

@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace native {
 
 std::vector<void *> captureStackTrace()
@@ -12,6 +15,27 @@ std::vector<void *> captureStackTrace()
     std::vector<void *> frames(62);
     frames.resize(CaptureStackBackTrace(0, DWORD(frames.size()), frames.data(), nullptr));
     return frames;
+}
+
+std::uintptr_t stackLimit()
+{
+    // The stack is one reservation; its base is the lowest address the stack can reach.
+    MEMORY_BASIC_INFORMATION region = {};
+    if (VirtualQuery(&region, &region, sizeof(region)) == 0)
+        return 0;
+    return reinterpret_cast<std::uintptr_t>(region.AllocationBase);
+}
+
+qint64 memoryAvailable()
+{
+    MEMORYSTATUSEX status = {};
+    status.dwLength = sizeof(status);
+    if (!GlobalMemoryStatusEx(&status))
+        return std::numeric_limits<qint64>::max();
+    // Half the machine's memory, within what can still be committed and addressed.
+    const DWORDLONG available = (std::min)({status.ullTotalPhys / 2, status.ullAvailPageFile,
+            status.ullAvailVirtual});
+    return qint64((std::min)(available, DWORDLONG(std::numeric_limits<qint64>::max())));
 }
 
 // Module and offset for each frame: enough to find the place with the map file or a debugger.

@@ -22,6 +22,14 @@ void Exception::CaptureStackTraces(bool capture)
     captureStackTraces = capture;
 }
 
+EStackOverflow::EStackOverflow()
+    : Exception(QStringLiteral("Stack overflow"))
+{ }
+
+EOutOfMemory::EOutOfMemory()
+    : Exception(QStringLiteral("Out of memory"))
+{ }
+
 namespace {
 
 constexpr qsizetype maxTextLength = 255;

@@ -39,6 +39,20 @@ public:
     using Exception::Exception;
 };
 
+// Raised by a nested routine that would recurse into the last of the stack.
+class EStackOverflow : public Exception
+{
+public:
+    EStackOverflow();
+};
+
+// Raised where memory would run out; a std::bad_alloc is reported as one.
+class EOutOfMemory : public Exception
+{
+public:
+    EOutOfMemory();
+};
+
 // Throws EConvertError for any text the conversion rules reject.
 std::int32_t StrToInt(QStringView text);
 QString IntToStr(std::int32_t value);

@@ -32,6 +32,7 @@ private slots:
     void scaledForTheScreen();
     void failedStartup();
     void debugLog();
+    void recursionWithoutEnd();
 
 private:
     QProcessEnvironment wineEnvironment() const;
@@ -88,6 +89,7 @@ void TestWine::initTestCase()
             QStringLiteral(FAILSTART), fixtures.filePath(QStringLiteral("failstart.exe"))));
     QVERIFY(QFile::copy(
             QStringLiteral(WINTASKBAR), fixtures.filePath(QStringLiteral("wintaskbar.exe"))));
+    QVERIFY(QFile::copy(QStringLiteral(ENDLESS), fixtures.filePath(QStringLiteral("endless.exe"))));
 
     // Large enough for the window at 200 %.
     desktop = std::make_unique<Desktop>(QSize(2560, 2048));
@@ -422,6 +424,33 @@ void TestWine::debugLog()
             QStringLiteral("TApplication.HandleException \"abc\" is an invalid integer\r"));
     QVERIFY2(at >= 0, qPrintable(lines.join(u'\n')));
     QVERIFY(lines.value(at + 1).contains(QStringLiteral("phanoi.exe+0x")));
+}
+
+// A routine that calls itself without end: the box reports the stack overflow, and after OK the
+// window goes on.
+void TestWine::recursionWithoutEnd()
+{
+    QTemporaryDir folder;
+    const QString log = folder.filePath(QStringLiteral("debug.log"));
+    program = std::make_unique<Program>(*desktop, wine64,
+            QStringList {fixtures.filePath(QStringLiteral("endless.exe")),
+                    QStringLiteral("--debug-log=Z:") + log},
+            wineEnvironment());
+    window = program->waitForWindow(QStringLiteral("Rekursion II"));
+    QVERIFY(!window.isEmpty());
+    program->startWith(window, QStringLiteral("3"));
+    QVERIFY(!program->waitForWindow(QStringLiteral("endless")).isEmpty());
+    desktop->key(QStringLiteral("Return"));
+    QVERIFY(waitUntil([&] { return program->findWindow(QStringLiteral("endless")).isEmpty(); }));
+    QCOMPARE(program->copyText(window, ezuege), QStringLiteral("42"));
+    program->click(window, closeButton);
+    QCOMPARE(program->waitForExit(), 0);
+
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(file.readAll())
+                    .split(u'\n')
+                    .contains(QStringLiteral("TApplication.HandleException Stack overflow\r")));
 }
 
 QTEST_GUILESS_MAIN(TestWine)

@@ -1,8 +1,10 @@
 // The window with a routine in place of the student's empty one: the routine can call itself,
 // reach the counters and fill the list, and each Start shows only its own lines.
 
+#include "../boxdriver.h"
 #include "../shownform.h"
 #include "platform/application.h"
+#include "platform/errorreport.h"
 #include "platform/listbox.h"
 #include "platform/messagebox.h"
 #include "uhanoi.h"
@@ -11,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <new>
 
 class TestExercise : public QObject, private ShownForm
 {
@@ -23,6 +27,8 @@ private slots:
     void startShowsTheRoutinesWork();
     void startReplacesTheList();
     void manyLines();
+    void deepRecursion();
+    void linesBeyondTheMemoryBudget();
 
 private:
     void start(const QString &count)
@@ -113,6 +119,47 @@ void TestExercise::manyLines()
 
     list->scrollToBottom();
     QTRY_VERIFY(list->indexAt(QPoint(5, list->viewport()->height() - 5)).row() > 900);
+}
+
+void TestExercise::deepRecursion()
+{
+#ifdef PHANOI_SANITIZE
+    QSKIP("a sanitizer's frames are several times a plain build's");
+#endif
+    // As deep as a student's recursion may go in a debug build; only a stack overflow would open
+    // a box here.
+    start(QStringLiteral("10000"));
+    QCOMPARE(control<QLineEdit>("ezuege")->text(), QStringLiteral("10000"));
+    QCOMPARE(control<TListBox>("lbtransportiere")->count(), 10000);
+}
+
+void TestExercise::linesBeyondTheMemoryBudget()
+{
+    // Room for about a hundred of the routine's lines.
+    ListBoxItems::overrideMemoryBudget(100 * 30);
+    auto *list = control<TListBox>("lbtransportiere");
+    control<QLineEdit>("ezuege")->setText(QStringLiteral("42"));
+    SeenBox seen;
+    answerNextBox(BoxAction::ClickOk, [&](const SeenBox &box) { seen = box; });
+    start(QStringLiteral("1000"));
+    ListBoxItems::overrideMemoryBudget(0);
+    QCOMPARE(seen.text,
+            QStringLiteral("Out of memory.\n\n"
+                           "Press OK to ignore and risk data corruption.\n"
+                           "Press Cancel to kill the program."));
+    // The lines that fitted stay, as the failed command left them, and the counter is not shown.
+    QVERIFY2(list->count() > 50 && list->count() < 150, qPrintable(QString::number(list->count())));
+    QCOMPARE(list->itemText(0), QStringLiteral("1000: Q Z H"));
+    QCOMPARE(control<QLineEdit>("ezuege")->text(), QStringLiteral("42"));
+
+    start(QStringLiteral("3"));
+    QCOMPARE(control<QLineEdit>("ezuege")->text(), QStringLiteral("3"));
+    QTRY_COMPARE(shownLines(), (QStringList {"3: Q Z H", "2: Q Z H", "1: Q Z H"}));
+
+    // Any allocation that fails in a handler is reported the same way.
+    MessageBox::setNextAnswer(MessageBox::Answer::Ok);
+    Application->Dispatch([] { throw std::bad_alloc(); });
+    QCOMPARE(MessageBox::answeredText(), errorReportText(QStringLiteral("Out of memory")));
 }
 
 int main(int argc, char *argv[])
