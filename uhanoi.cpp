@@ -26,9 +26,10 @@ void Tf_rek2::bstartClick(QObject * /*Sender*/)
     std::int32_t i = 0;
     [[maybe_unused]] std::int32_t z = 0;
 
-    NestedRoutine<void(std::int32_t, char, char, char)> transportiere;
-    transportiere = [&]([[maybe_unused]] std::int32_t n, [[maybe_unused]] char quellstab,
-                            [[maybe_unused]] char zielstab, [[maybe_unused]] char hilfsstab) {
+    NestedRoutine<void(std::int32_t, AnsiChar, AnsiChar, AnsiChar)> transportiere;
+    transportiere = [&]([[maybe_unused]] std::int32_t n, [[maybe_unused]] AnsiChar quellstab,
+                            [[maybe_unused]] AnsiChar zielstab,
+                            [[maybe_unused]] AnsiChar hilfsstab) {
         // The student's part. Declared before it is assigned, the routine can call itself as
         // transportiere(n - 1, ...), and it reaches i, z, anzahl and the window's controls, such
         // as lbtransportiere->addItem(...).

@@ -14,7 +14,8 @@ const QString rods = QStringLiteral("QZH");
 // "1 disk", "3 disks"
 QString counted(qsizetype count, const QString &noun)
 {
-    return QStringLiteral("%1 %2%3").arg(count).arg(noun, count == 1 ? QString() : QStringLiteral("s"));
+    return QStringLiteral("%1 %2%3").arg(count).arg(
+            noun, count == 1 ? QString() : QStringLiteral("s"));
 }
 
 QString diskList(const std::vector<int> &disks)
@@ -71,7 +72,8 @@ Verdict judge(const Outcome &outcome)
 
     for (qsizetype index = 0; index < outcome.lines.size(); ++index) {
         const QString &line = outcome.lines[index];
-        const QString where = QStringLiteral("%1, line %2 '%3'").arg(disks).arg(index + 1).arg(line);
+        const QString where =
+                QStringLiteral("%1, line %2 '%3'").arg(disks).arg(index + 1).arg(line);
         const auto move = readMove(line);
         if (!move)
             return wrong(QStringLiteral("wrong"),
@@ -79,12 +81,14 @@ Verdict judge(const Outcome &outcome)
                             .arg(where));
         if (move->from == move->to)
             return wrong(QStringLiteral("wrong"),
-                    QStringLiteral("%1: a disk cannot move from %2 onto %2").arg(where, QString(move->from)));
+                    QStringLiteral("%1: a disk cannot move from %2 onto %2")
+                            .arg(where, QString(move->from)));
         std::vector<int> &from = stacks[move->from];
         std::vector<int> &to = stacks[move->to];
         if (from.empty())
             return wrong(QStringLiteral("wrong"),
-                    QStringLiteral("%1: there is no disk on %2 to move").arg(where, QString(move->from)));
+                    QStringLiteral("%1: there is no disk on %2 to move")
+                            .arg(where, QString(move->from)));
         const int disk = from.back();
         if (!to.empty() && to.back() < disk)
             return wrong(QStringLiteral("wrong"),

@@ -31,14 +31,14 @@ struct Outcome
     int disks = 0;
     QStringList lines;
     QString movesShown; // the text of "Anzahl der Züge"
-    QString failure;    // the message of the error box Start ended in; empty when none
+    QString failure; // the message of the error box Start ended in; empty when none
 };
 
 struct Verdict
 {
     bool right = false;
     QString summary; // a word or two for the table
-    QString fault;   // one sentence that says what is wrong; empty when right
+    QString fault; // one sentence that says what is wrong; empty when right
 };
 
 Verdict judge(const Outcome &outcome);

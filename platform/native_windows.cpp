@@ -33,8 +33,8 @@ qint64 memoryAvailable()
     if (!GlobalMemoryStatusEx(&status))
         return std::numeric_limits<qint64>::max();
     // Half the machine's memory, within what can still be committed and addressed.
-    const DWORDLONG available = (std::min)({status.ullTotalPhys / 2, status.ullAvailPageFile,
-            status.ullAvailVirtual});
+    const DWORDLONG available =
+            (std::min)({status.ullTotalPhys / 2, status.ullAvailPageFile, status.ullAvailVirtual});
     return qint64((std::min)(available, DWORDLONG(std::numeric_limits<qint64>::max())));
 }
 

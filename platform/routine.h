@@ -10,10 +10,24 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 // The lowest stack address at which a routine may be entered; below it lies what raising and
 // unwinding the exception need.
 std::uintptr_t stackFloor();
+
+// An argument reaches its parameter as in a plain call, and an AnsiChar takes what a char
+// parameter takes, so that a letter can be passed as 'Q'.
+template<class Parameter, class Argument>
+Parameter passedAs(Argument &&argument)
+{
+    if constexpr (std::is_same_v<Parameter,
+                          AnsiChar> && std::is_integral_v<std::remove_cvref_t<Argument>>)
+        return AnsiChar(char(argument));
+    else
+        return std::forward<Argument>(argument);
+}
 
 template<class Signature>
 class NestedRoutine;
@@ -33,12 +47,14 @@ public:
         return *this;
     }
 
-    void operator()(Parameters... arguments) const
+    template<class... Arguments>
+    requires(sizeof...(Arguments) == sizeof...(Parameters)) void operator()(
+            Arguments &&...arguments) const
     {
         const char here = 0;
         if (reinterpret_cast<std::uintptr_t>(&here) < floor)
             throw EStackOverflow();
-        body(arguments...);
+        body(passedAs<Parameters>(std::forward<Arguments>(arguments))...);
     }
 
 private:

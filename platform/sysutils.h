@@ -53,6 +53,41 @@ public:
     EOutOfMemory();
 };
 
+// One 8-bit character, as the run-time passes a letter by value. It converts to char, QChar and
+// QLatin1Char, compares and switches as a char does, and prints as one; joined with + to a string
+// literal, a QString or another such character it makes a QString, as QChar does. A plain char
+// there would be a number: 'Q' + " -> " moves a pointer 81 characters past the literal.
+enum AnsiChar : char {};
+
+inline QString operator+(AnsiChar left, AnsiChar right)
+{
+    return QString(QLatin1Char(left)) + QLatin1Char(right);
+}
+inline QString operator+(AnsiChar left, const QString &right)
+{
+    return QLatin1Char(left) + right;
+}
+inline QString operator+(const QString &left, AnsiChar right)
+{
+    return left + QLatin1Char(right);
+}
+inline QString operator+(AnsiChar left, const char *right)
+{
+    return QLatin1Char(left) + QString::fromUtf8(right);
+}
+inline QString operator+(const char *left, AnsiChar right)
+{
+    return QString::fromUtf8(left) + QLatin1Char(right);
+}
+inline std::string operator+(AnsiChar left, const std::string &right)
+{
+    return char(left) + right;
+}
+inline std::string operator+(const std::string &left, AnsiChar right)
+{
+    return left + char(right);
+}
+
 // Throws EConvertError for any text the conversion rules reject.
 std::int32_t StrToInt(QStringView text);
 QString IntToStr(std::int32_t value);

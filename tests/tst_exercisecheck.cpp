@@ -22,15 +22,24 @@ void TestExerciseCheck::readMove_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("move"); // from and to; empty for none
-    QTest::newRow("arrow") << "Q -> Z" << "QZ";
-    QTest::newRow("no spaces") << "H->Q" << "HQ";
-    QTest::newRow("words") << "von Q nach Z" << "QZ";
-    QTest::newRow("numbered") << "Zug 1: Scheibe 1 von Z nach H" << "ZH";
-    QTest::newRow("letters inside words") << "Quelle Ziel" << "";
-    QTest::newRow("lower case") << "q -> z" << "";
-    QTest::newRow("one rod") << "Scheibe 3 nach Z" << "";
-    QTest::newRow("three rods") << "3: Q Z H" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("arrow") << "Q -> Z"
+                           << "QZ";
+    QTest::newRow("no spaces") << "H->Q"
+                               << "HQ";
+    QTest::newRow("words") << "von Q nach Z"
+                           << "QZ";
+    QTest::newRow("numbered") << "Zug 1: Scheibe 1 von Z nach H"
+                              << "ZH";
+    QTest::newRow("letters inside words") << "Quelle Ziel"
+                                          << "";
+    QTest::newRow("lower case") << "q -> z"
+                                << "";
+    QTest::newRow("one rod") << "Scheibe 3 nach Z"
+                             << "";
+    QTest::newRow("three rods") << "3: Q Z H"
+                                << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestExerciseCheck::readMove()
@@ -73,30 +82,25 @@ void TestExerciseCheck::judge_data()
     QTest::newRow("three disks") << Outcome {3, threeDisks, "7", {}} << "";
     QTest::newRow("three disks, in words") << Outcome {3, numbered(threeDisks), "7", {}} << "";
 
-    QTest::newRow("one line short")
-            << Outcome {3, threeDisks.mid(0, 6), "6", {}}
-            << "3 disks: the list holds 6 lines, but the tower needs 7 moves";
-    QTest::newRow("onto a smaller disk")
-            << Outcome {2, {"Q -> Z", "Q -> Z", "H -> Z"}, "3", {}}
-            << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1";
+    QTest::newRow("one line short") << Outcome {3, threeDisks.mid(0, 6), "6",
+            {}} << "3 disks: the list holds 6 lines, but the tower needs 7 moves";
+    QTest::newRow("onto a smaller disk") << Outcome {2, {"Q -> Z", "Q -> Z", "H -> Z"}, "3",
+            {}} << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1";
     QTest::newRow("names no move")
             << Outcome {2, {"Q -> H", "Scheibe 2", "H -> Z"}, "3", {}}
             << "2 disks, line 2 'Scheibe 2': names no move (two of the rods Q, Z, H, from and to)";
-    QTest::newRow("from an empty rod")
-            << Outcome {1, {"H -> Z"}, "1", {}} << "1 disk, line 1 'H -> Z': there is no disk on H to move";
-    QTest::newRow("onto the same rod")
-            << Outcome {1, {"Q -> Q"}, "1", {}} << "1 disk, line 1 'Q -> Q': a disk cannot move from Q onto Q";
-    QTest::newRow("left on H") << Outcome {3, threeDisksOntoH, "7", {}}
-                               << "3 disks: after the last line disks 3, 2, 1 are still on H, not on Z";
-    QTest::newRow("moves not shown")
-            << Outcome {2, twoDisks, "0", {}}
-            << "2 disks: \"Anzahl der Züge\" shows \"0\", but the list holds 3 moves";
-    QTest::newRow("stack overflow")
-            << Outcome {0, {}, "0", "Stack overflow."}
-            << "0 disks: the routine called itself without end (Stack overflow)";
-    QTest::newRow("out of memory")
-            << Outcome {4, {"Q -> Z"}, "0", "Out of memory."}
-            << "4 disks: the routine added lines without end (Out of memory)";
+    QTest::newRow("from an empty rod") << Outcome {1, {"H -> Z"}, "1", {}}
+                                       << "1 disk, line 1 'H -> Z': there is no disk on H to move";
+    QTest::newRow("onto the same rod") << Outcome {
+            1, {"Q -> Q"}, "1", {}} << "1 disk, line 1 'Q -> Q': a disk cannot move from Q onto Q";
+    QTest::newRow("left on H") << Outcome {3, threeDisksOntoH, "7",
+            {}} << "3 disks: after the last line disks 3, 2, 1 are still on H, not on Z";
+    QTest::newRow("moves not shown") << Outcome {2, twoDisks, "0",
+            {}} << "2 disks: \"Anzahl der Züge\" shows \"0\", but the list holds 3 moves";
+    QTest::newRow("stack overflow") << Outcome {0, {}, "0",
+            "Stack overflow."} << "0 disks: the routine called itself without end (Stack overflow)";
+    QTest::newRow("out of memory") << Outcome {4, {"Q -> Z"}, "0",
+            "Out of memory."} << "4 disks: the routine added lines without end (Out of memory)";
 }
 
 void TestExerciseCheck::judge()
@@ -117,6 +121,8 @@ void TestExerciseCheck::checkerOnRoutines_data()
     QTest::newRow("one line a level")
             << CHECK_RECURSIVE
             << "1 disk, line 1 '1: Q Z H': names no move (two of the rods Q, Z, H, from and to)";
+    QTest::newRow("joined with +")
+            << CHECK_JOINED << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1";
     QTest::newRow("without end")
             << CHECK_ENDLESS << "0 disks: the routine called itself without end (Stack overflow)";
 }

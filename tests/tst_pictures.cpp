@@ -27,8 +27,9 @@ void TestPictures::compiledPixelsMatchThePictures()
 {
     QFETCH(int, index);
     const EmbeddedPicture &picture = embeddedPictures[index];
-    const QString file =
-            QStringLiteral(RESOURCES "/%1-%2.png").arg(QLatin1String(picture.name)).arg(picture.size);
+    const QString file = QStringLiteral(RESOURCES "/%1-%2.png")
+                                 .arg(QLatin1String(picture.name))
+                                 .arg(picture.size);
     const QImage png = QImage(file).convertToFormat(QImage::Format_RGBA8888);
     QCOMPARE(png.size(), QSize(picture.size, picture.size));
 
