@@ -9,7 +9,7 @@
 #include "sysutils.h"
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -22,8 +22,9 @@ std::uintptr_t stackFloor();
 template<class Parameter, class Argument>
 Parameter passedAs(Argument &&argument)
 {
-    if constexpr (std::is_same_v<Parameter,
-                          AnsiChar> && std::is_integral_v<std::remove_cvref_t<Argument>>)
+    constexpr bool toLetter = std::is_same_v<Parameter, AnsiChar>;
+    constexpr bool fromNumber = std::is_integral_v<std::remove_cvref_t<Argument>>;
+    if constexpr (toLetter && fromNumber)
         return AnsiChar(char(argument));
     else
         return std::forward<Argument>(argument);
@@ -43,21 +44,39 @@ public:
     template<class Body>
     NestedRoutine &operator=(Body &&newBody)
     {
-        body = std::forward<Body>(newBody);
+        body = std::make_unique<Holder<std::decay_t<Body>>>(std::forward<Body>(newBody));
         return *this;
     }
 
     template<class... Arguments>
-    requires(sizeof...(Arguments) == sizeof...(Parameters)) void operator()(
-            Arguments &&...arguments) const
+    void operator()(Arguments &&...arguments) const
     {
+        static_assert(sizeof...(Arguments) == sizeof...(Parameters),
+                "the routine takes as many arguments as it has parameters");
         const char here = 0;
         if (reinterpret_cast<std::uintptr_t>(&here) < floor)
             throw EStackOverflow();
-        body(passedAs<Parameters>(std::forward<Arguments>(arguments))...);
+        body->call(passedAs<Parameters>(std::forward<Arguments>(arguments))...);
     }
 
 private:
-    std::function<void(Parameters...)> body;
+    // Not std::function: in a debug build it puts four frames between the routine and its body
+    // on every call, and a student's recursion would get that much less deep.
+    struct Callable
+    {
+        virtual ~Callable() = default;
+        virtual void call(Parameters... arguments) = 0;
+    };
+    template<class Body>
+    struct Holder final : Callable
+    {
+        explicit Holder(Body body)
+            : body(std::move(body))
+        { }
+        void call(Parameters... arguments) override { body(arguments...); }
+        Body body;
+    };
+
+    std::unique_ptr<Callable> body;
     const std::uintptr_t floor = stackFloor();
 };
