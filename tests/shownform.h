@@ -2,8 +2,10 @@
 
 // The exercise window as a user meets it, made afresh for each test, and its controls by name.
 
+#include "platform/application.h"
 #include "uhanoi.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
@@ -30,3 +32,15 @@ protected:
 
     std::unique_ptr<Tf_rek2> form;
 };
+
+// Runs the test class under the application object, as the program runs its window.
+template<class Test>
+int runWindowTest(int argc, char *argv[])
+{
+    TApplication application(argc, argv);
+    Application->Initialize();
+    // Closing a window under test must not end the test run.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}

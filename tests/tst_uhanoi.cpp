@@ -587,12 +587,7 @@ void TestUhanoi::accessibleNames()
 
 int main(int argc, char *argv[])
 {
-    TApplication application(argc, argv);
-    Application->Initialize();
-    // Closing a window under test must not end the test run.
-    QApplication::setQuitOnLastWindowClosed(false);
-    TestUhanoi test;
-    return QTest::qExec(&test, argc, argv);
+    return runWindowTest<TestUhanoi>(argc, argv);
 }
 
 #include "tst_uhanoi.moc"

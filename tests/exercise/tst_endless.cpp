@@ -44,11 +44,7 @@ void TestEndless::startReportsStackOverflow()
 
 int main(int argc, char *argv[])
 {
-    TApplication application(argc, argv);
-    Application->Initialize();
-    QApplication::setQuitOnLastWindowClosed(false);
-    TestEndless test;
-    return QTest::qExec(&test, argc, argv);
+    return runWindowTest<TestEndless>(argc, argv);
 }
 
 #include "tst_endless.moc"

@@ -164,11 +164,7 @@ void TestExercise::linesBeyondTheMemoryBudget()
 
 int main(int argc, char *argv[])
 {
-    TApplication application(argc, argv);
-    Application->Initialize();
-    QApplication::setQuitOnLastWindowClosed(false);
-    TestExercise test;
-    return QTest::qExec(&test, argc, argv);
+    return runWindowTest<TestExercise>(argc, argv);
 }
 
 #include "tst_exercise.moc"

@@ -51,11 +51,7 @@ void TestRodLetters::linesAsTheyRead()
 
 int main(int argc, char *argv[])
 {
-    TApplication application(argc, argv);
-    Application->Initialize();
-    QApplication::setQuitOnLastWindowClosed(false);
-    TestRodLetters test;
-    return QTest::qExec(&test, argc, argv);
+    return runWindowTest<TestRodLetters>(argc, argv);
 }
 
 #include "tst_rodletters.moc"
