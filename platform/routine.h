@@ -56,7 +56,9 @@ public:
         const char here = 0;
         if (reinterpret_cast<std::uintptr_t>(&here) < floor)
             throw EStackOverflow();
+        ++depth;
         body->call(passedAs<Parameters>(std::forward<Arguments>(arguments))...);
+        --depth;
     }
 
 private:
@@ -79,4 +81,8 @@ private:
 
     std::unique_ptr<Callable> body;
     const std::uintptr_t floor = stackFloor();
+    // Counted around the call so that the call is never the routine's last act: GCC at -O3 turns
+    // a call in tail position into a jump, and a recursion without end into a loop that never
+    // overflows and never ends.
+    mutable int depth = 0;
 };
