@@ -193,8 +193,12 @@ QString Program::waitForWindow(const QString &title) const
     QString id;
     const bool active = waitUntil([&] {
         id = findWindow(title);
+        // The window manager names a window active before the window has the keyboard; under
+        // Wine the hidden application window may hold it for a moment, and a key sent then is
+        // lost.
         return !id.isEmpty()
-                && desktop.run(QStringLiteral("xdotool"), {"getactivewindow"}).trimmed() == id;
+                && desktop.run(QStringLiteral("xdotool"), {"getactivewindow"}).trimmed() == id
+                && desktop.run(QStringLiteral("xdotool"), {"getwindowfocus"}).trimmed() == id;
     });
     return active ? id : QString();
 }
