@@ -24,20 +24,16 @@ void ListBoxItems::overrideMemoryBudget(qint64 bytes)
     budgetOverride = bytes;
 }
 
-void ListBoxItems::setBudget()
-{
-    budget = budgetOverride > 0
-            ? budgetOverride
-            : std::max<qint64>(native::memoryAvailable() - memoryForTheRest, 0) / growthFactor;
-}
-
 void ListBoxItems::append(const QString &text)
 {
     // A row number is an int; lines beyond that could never be shown or counted.
     if (ends.size() >= std::size_t(std::numeric_limits<int>::max()))
         return;
-    if (budget == 0)
-        setBudget();
+    if (budget == 0) {
+        budget = budgetOverride > 0
+                ? budgetOverride
+                : std::max<qint64>(native::memoryAvailable() - memoryForTheRest, 0) / growthFactor;
+    }
     const QByteArray line = text.toUtf8();
     const qint64 taken = utf8.size() + qint64(ends.size()) * costPerLine;
     if (taken + line.size() + costPerLine > budget)
@@ -57,8 +53,9 @@ void ListBoxItems::clear()
     QByteArray().swap(utf8);
     std::vector<qsizetype>().swap(ends);
     published = 0;
+    // Set afresh, from the memory now left, with the next line.
+    budget = 0;
     endResetModel();
-    setBudget();
 }
 
 QString ListBoxItems::text(int row) const

@@ -21,7 +21,7 @@ public:
 
     // Throws EOutOfMemory when the line would take the lines beyond their memory budget.
     void append(const QString &text);
-    // Empties the list and sets the budget afresh from what memory is left.
+    // Empties the list; the next line sets the budget afresh from what memory is left then.
     void clear();
     int size() const { return int(ends.size()); }
     QString text(int row) const;
@@ -37,11 +37,9 @@ public:
     static void overrideMemoryBudget(qint64 bytes);
 
 private:
-    void setBudget();
-
     QByteArray utf8;
     std::vector<qsizetype> ends;
-    qint64 budget = 0;
+    qint64 budget = 0; // 0 until the first line after a clear sets it
     int published = 0;
     bool publishQueued = false;
 };

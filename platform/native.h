@@ -13,6 +13,7 @@ class QWidget;
 namespace native {
 
 std::vector<void *> captureStackTrace();
+QStringList describeStackTrace(const std::vector<void *> &frames);
 
 // The lowest address the calling thread's stack may grow down to; 0 when it cannot be told.
 std::uintptr_t stackLimit();
@@ -20,7 +21,6 @@ std::uintptr_t stackLimit();
 // The bytes the process may still take before the machine's memory, or its own address-space
 // limit, runs short; the largest number where the system does not tell.
 qint64 memoryAvailable();
-QStringList describeStackTrace(const std::vector<void *> &frames);
 
 // Opens a file to append to, creating it if needed, without ever waiting (a pipe with no reader
 // fails at once).

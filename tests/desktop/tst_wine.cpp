@@ -41,7 +41,7 @@ private:
     QStringList taskbar(
             const QString &command, const QString &executable = QStringLiteral("phanoi.exe")) const;
     bool boxOpens(int milliseconds = 20000) const;
-    bool boxCloses() const;
+    bool boxCloses(const QString &title = QStringLiteral("phanoi")) const;
     bool startProgram(const QStringList &arguments = {},
             const QString &executable = QStringLiteral("phanoi.exe"));
 
@@ -131,9 +131,9 @@ bool TestWine::boxOpens(int milliseconds) const
             [&] { return !program->findWindow(QStringLiteral("phanoi")).isEmpty(); }, milliseconds);
 }
 
-bool TestWine::boxCloses() const
+bool TestWine::boxCloses(const QString &title) const
 {
-    return waitUntil([&] { return program->findWindow(QStringLiteral("phanoi")).isEmpty(); });
+    return waitUntil([&] { return program->findWindow(title).isEmpty(); });
 }
 
 bool TestWine::startProgram(const QStringList &arguments, const QString &executable)
@@ -441,7 +441,7 @@ void TestWine::recursionWithoutEnd()
     program->startWith(window, QStringLiteral("3"));
     QVERIFY(!program->waitForWindow(QStringLiteral("endless")).isEmpty());
     desktop->key(QStringLiteral("Return"));
-    QVERIFY(waitUntil([&] { return program->findWindow(QStringLiteral("endless")).isEmpty(); }));
+    QVERIFY(boxCloses(QStringLiteral("endless")));
     QCOMPARE(program->copyText(window, ezuege), QStringLiteral("42"));
     program->click(window, closeButton);
     QCOMPARE(program->waitForExit(), 0);
