@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <vector>
 
 namespace exercisecheck {
@@ -27,9 +28,27 @@ QString diskList(const std::vector<int> &disks)
             + numbers.join(QStringLiteral(", "));
 }
 
-Verdict wrong(const QString &summary, const QString &fault)
+Verdict wrong(const QString &summary, const QString &fault, const QString &picture = QString())
 {
-    return {false, summary, fault};
+    return {false, summary, fault, picture};
+}
+
+// A disk as a bar two columns wider for each size, its number in the middle: "[1]", "[=2=]".
+QString diskBar(int disk)
+{
+    const int width = 2 * disk + 1;
+    const QString number = QString::number(disk);
+    QString bar(width, u'=');
+    bar[0] = u'[';
+    bar[width - 1] = u']';
+    bar.replace((width - int(number.size())) / 2, number.size(), number);
+    return bar;
+}
+
+QString centred(const QString &text, int width)
+{
+    const int left = (width - int(text.size())) / 2;
+    return QString(left, u' ') + text + QString(width - left - int(text.size()), u' ');
 }
 
 } // namespace
@@ -48,9 +67,60 @@ std::optional<Move> readMove(const QString &line)
     return Move {named[0], named[1]};
 }
 
+QString drawRods(const std::vector<int> &q, const std::vector<int> &z, const std::vector<int> &h,
+        int disks, std::optional<Move> move)
+{
+    const std::vector<int> *stacks[] = {&q, &z, &h};
+    const int width = 2 * std::max(disks, 1) + 1;
+    const QString indent = QStringLiteral("  ");
+    const QString gap = QStringLiteral("   ");
+    std::size_t height = 0;
+    for (const auto *stack : stacks)
+        height = std::max(height, stack->size());
+
+    QStringList lines;
+    // From the tip of the poles down to the bottom disks.
+    for (std::size_t level = height + 1; level-- > 0;) {
+        QStringList row;
+        for (const auto *stack : stacks)
+            row << centred(level < stack->size() ? diskBar((*stack)[level]) : QStringLiteral("|"),
+                    width);
+        lines << indent + row.join(gap);
+    }
+    QStringList bases;
+    QStringList marks;
+    for (int rod = 0; rod < 3; ++rod) {
+        QString base(width, u'-');
+        base[width / 2] = rods[rod];
+        bases << base;
+        QString mark;
+        if (move && move->from == rods[rod])
+            mark = move->to == rods[rod] ? QStringLiteral("from, to") : QStringLiteral("from");
+        else if (move && move->to == rods[rod])
+            mark = QStringLiteral("to");
+        marks << centred(mark, width);
+    }
+    lines << indent + bases.join(gap);
+    if (move)
+        lines << indent + marks.join(gap);
+    for (QString &line : lines) {
+        while (line.endsWith(u' '))
+            line.chop(1);
+    }
+    return lines.join(u'\n');
+}
+
 Verdict judge(const Outcome &outcome)
 {
     const QString disks = counted(outcome.disks, QStringLiteral("disk"));
+    if (!outcome.returned)
+        return wrong(QStringLiteral("no return"),
+                QStringLiteral("%1: Start did not return within %2 s (a loop that never ends?)")
+                        .arg(disks)
+                        .arg(startSeconds));
+    if (!outcome.crash.isEmpty())
+        return wrong(QStringLiteral("crashed"),
+                QStringLiteral("%1: the routine crashed the program (%2)").arg(disks, outcome.crash));
     if (!outcome.failure.isEmpty()) {
         const QString message = outcome.failure.section(u'.', 0, 0);
         if (message == u"Stack overflow")
@@ -75,37 +145,46 @@ Verdict judge(const Outcome &outcome)
         const QString where =
                 QStringLiteral("%1, line %2 '%3'").arg(disks).arg(index + 1).arg(line);
         const auto move = readMove(line);
+        const QString picture = drawRods(
+                stacks[u'Q'], stacks[u'Z'], stacks[u'H'], outcome.disks, move);
         if (!move)
             return wrong(QStringLiteral("wrong"),
                     QStringLiteral("%1: names no move (two of the rods Q, Z, H, from and to)")
-                            .arg(where));
+                            .arg(where),
+                    picture);
         if (move->from == move->to)
             return wrong(QStringLiteral("wrong"),
                     QStringLiteral("%1: a disk cannot move from %2 onto %2")
-                            .arg(where, QString(move->from)));
+                            .arg(where, QString(move->from)),
+                    picture);
         std::vector<int> &from = stacks[move->from];
         std::vector<int> &to = stacks[move->to];
         if (from.empty())
             return wrong(QStringLiteral("wrong"),
                     QStringLiteral("%1: there is no disk on %2 to move")
-                            .arg(where, QString(move->from)));
+                            .arg(where, QString(move->from)),
+                    picture);
         const int disk = from.back();
         if (!to.empty() && to.back() < disk)
             return wrong(QStringLiteral("wrong"),
                     QStringLiteral("%1: disk %2 cannot go onto the smaller disk %3")
                             .arg(where)
                             .arg(disk)
-                            .arg(to.back()));
+                            .arg(to.back()),
+                    picture);
         from.pop_back();
         to.push_back(disk);
     }
 
+    const QString atTheEnd = drawRods(stacks[u'Q'], stacks[u'Z'], stacks[u'H'], outcome.disks);
     const qsizetype moves = (qsizetype(1) << outcome.disks) - 1;
-    if (outcome.lines.size() != moves)
+    const qsizetype lines = outcome.lines.size() + outcome.moreLines;
+    if (lines != moves)
         return wrong(QStringLiteral("wrong"),
                 QStringLiteral("%1: the list holds %2, but the tower needs %3")
-                        .arg(disks, counted(outcome.lines.size(), QStringLiteral("line")),
-                                counted(moves, QStringLiteral("move"))));
+                        .arg(disks, counted(lines, QStringLiteral("line")),
+                                counted(moves, QStringLiteral("move"))),
+                atTheEnd);
     for (const QChar rod : {u'Q', u'H'}) {
         if (!stacks[rod].empty())
             return wrong(QStringLiteral("wrong"),
@@ -114,13 +193,14 @@ Verdict judge(const Outcome &outcome)
                                     diskList(stacks[rod])
                                             + (stacks[rod].size() == 1 ? QStringLiteral(" is")
                                                                        : QStringLiteral(" are")),
-                                    QString(rod)));
+                                    QString(rod)),
+                    atTheEnd);
     }
     if (outcome.movesShown != QString::number(moves))
         return wrong(QStringLiteral("wrong"),
                 QStringLiteral("%1: \"Anzahl der Züge\" shows \"%2\", but the list holds %3")
                         .arg(disks, outcome.movesShown, counted(moves, QStringLiteral("move"))));
-    return {true, QStringLiteral("right"), QString()};
+    return {true, QStringLiteral("right"), QString(), QString()};
 }
 
 } // namespace exercisecheck

@@ -9,11 +9,15 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace exercisecheck {
 
 // The most disks the checker tries.
 constexpr int mostDisks = 10;
+// How long Start may take: far above what the most disks need, so that only a routine that never
+// returns runs into it.
+constexpr int startSeconds = 5;
 
 struct Move
 {
@@ -32,6 +36,9 @@ struct Outcome
     QStringList lines;
     QString movesShown; // the text of "Anzahl der Züge"
     QString failure; // the message of the error box Start ended in; empty when none
+    qsizetype moreLines = 0; // lines the list held beyond those in lines
+    bool returned = true; // false when Start did not return within startSeconds
+    QString crash; // what ended the window's process, in words; empty when it did not crash
 };
 
 struct Verdict
@@ -39,8 +46,14 @@ struct Verdict
     bool right = false;
     QString summary; // a word or two for the table
     QString fault; // one sentence that says what is wrong; empty when right
+    QString picture; // the rods as text where the fault is, with the wrong move marked
 };
 
 Verdict judge(const Outcome &outcome);
+
+// The rods Q, Z and H with their disks, each listed from the bottom up, as lines of text at most
+// 80 columns wide for mostDisks; the move, when given, is marked under its two rods.
+QString drawRods(const std::vector<int> &q, const std::vector<int> &z, const std::vector<int> &h,
+        int disks, std::optional<Move> move = std::nullopt);
 
 } // namespace exercisecheck

@@ -22,6 +22,19 @@ std::uintptr_t stackLimit();
 // limit, runs short; the largest number where the system does not tell.
 qint64 memoryAvailable();
 
+// The bytes a Linux control group (version 2) still lets the process take: the least that any
+// group on its path, read from cgroupFile ("0::/path") under the hierarchy mounted at root, has
+// left below its memory.max; the largest number where no group sets a limit.
+qint64 cgroupMemoryLeft(const QString &cgroupFile, const QString &root);
+
+// A crash of this process ends it without a dialog of the system or a core file: a checker that
+// runs it as a child reports the crash itself.
+void quietCrashes();
+
+// What ended a crashed child, from the status QProcess gives (the signal, or the exception code
+// on Windows), in words: "segmentation fault", "access violation".
+QString crashName(int status);
+
 // Opens a file to append to, creating it if needed, without ever waiting (a pipe with no reader
 // fails at once).
 bool openForAppending(QFile &file, const QString &path);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <csignal>
 #include <cstdlib>
 #include <execinfo.h>
 #include <fcntl.h>
@@ -58,6 +59,37 @@ qint64 addressSpaceInUse()
 
 } // namespace
 
+qint64 cgroupMemoryLeft(const QString &cgroupFile, const QString &root)
+{
+    QFile membership(cgroupFile);
+    if (!membership.open(QIODevice::ReadOnly))
+        return std::numeric_limits<qint64>::max();
+    // Version 2 has the one line "0::/path"; a version 1 hierarchy sets no memory.max.
+    QString path;
+    for (const QByteArray &line : membership.readAll().split('\n')) {
+        if (line.startsWith("0::"))
+            path = QString::fromUtf8(line.mid(3)).trimmed();
+    }
+    if (!path.startsWith(u'/'))
+        return std::numeric_limits<qint64>::max();
+    const auto read = [](const QString &file) {
+        QFile value(file);
+        return value.open(QIODevice::ReadOnly) ? value.readAll().trimmed() : QByteArray();
+    };
+    qint64 left = std::numeric_limits<qint64>::max();
+    // A limit on any group above holds for all below it.
+    for (QString group = path;; group = group.section(u'/', 0, -2)) {
+        const QString folder = root + (group == u"/" ? QString() : group);
+        bool limited = false;
+        const qint64 most = read(folder + QStringLiteral("/memory.max")).toLongLong(&limited);
+        if (limited)
+            left = std::min(left, most - read(folder + QStringLiteral("/memory.current")).toLongLong());
+        if (group.isEmpty() || group == u"/")
+            break;
+    }
+    return std::max<qint64>(left, 0);
+}
+
 qint64 memoryAvailable()
 {
     // Half the machine's memory: the rest is the other programs' and the system's.
@@ -67,7 +99,36 @@ qint64 memoryAvailable()
     rlimit limit {};
     if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
         available = std::min(available, qint64(limit.rlim_cur) - addressSpaceInUse());
+    // A container or a remote-desktop session may have less than the machine.
+    available = std::min(available,
+            cgroupMemoryLeft(QStringLiteral("/proc/self/cgroup"), QStringLiteral("/sys/fs/cgroup")));
     return std::max<qint64>(available, 0);
+}
+
+void quietCrashes()
+{
+    const rlimit noCore {0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+}
+
+QString crashName(int status)
+{
+    switch (status) {
+    case SIGSEGV:
+        return QStringLiteral("segmentation fault");
+    case SIGBUS:
+        return QStringLiteral("bus error");
+    case SIGILL:
+        return QStringLiteral("illegal instruction");
+    case SIGFPE:
+        return QStringLiteral("floating-point exception, such as a division by zero");
+    case SIGABRT:
+        return QStringLiteral("abort");
+    case SIGKILL:
+        return QStringLiteral("killed, perhaps for want of memory");
+    default:
+        return QStringLiteral("signal %1").arg(status);
+    }
 }
 
 QStringList describeStackTrace(const std::vector<void *> &frames)

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace native {
@@ -36,6 +37,50 @@ qint64 memoryAvailable()
     const DWORDLONG available =
             (std::min)({status.ullTotalPhys / 2, status.ullAvailPageFile, status.ullAvailVirtual});
     return qint64((std::min)(available, DWORDLONG(std::numeric_limits<qint64>::max())));
+}
+
+// Control groups are Linux's.
+qint64 cgroupMemoryLeft(const QString &, const QString &)
+{
+    return std::numeric_limits<qint64>::max();
+}
+
+void quietCrashes()
+{
+    // Inherited by the processes this one starts, and kept by Windows' error reporting.
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+#if defined(_MSC_VER)
+    // abort() would otherwise ask about debugging first.
+    _set_abort_behavior(0, _WRITE_ABORT_MSG | _CALL_REPORTFAULT);
+#endif
+}
+
+QString crashName(int status)
+{
+    switch (DWORD(status)) {
+    case DWORD(EXCEPTION_ACCESS_VIOLATION):
+        return QStringLiteral("access violation");
+    case DWORD(EXCEPTION_STACK_OVERFLOW):
+        return QStringLiteral("stack overflow");
+    case DWORD(EXCEPTION_INT_DIVIDE_BY_ZERO):
+        return QStringLiteral("integer division by zero");
+    case DWORD(EXCEPTION_ILLEGAL_INSTRUCTION):
+        return QStringLiteral("illegal instruction");
+    case DWORD(EXCEPTION_ARRAY_BOUNDS_EXCEEDED):
+        return QStringLiteral("array bounds exceeded");
+    case DWORD(EXCEPTION_PRIV_INSTRUCTION):
+        return QStringLiteral("privileged instruction");
+    case DWORD(EXCEPTION_IN_PAGE_ERROR):
+        return QStringLiteral("in-page error");
+    case DWORD(EXCEPTION_BREAKPOINT):
+        return QStringLiteral("breakpoint");
+    case 0xC0000374UL:
+        return QStringLiteral("heap corruption");
+    case 0xC0000409UL:
+        return QStringLiteral("stack buffer overrun, or abort");
+    default:
+        return QStringLiteral("exception 0x%1").arg(quint32(status), 8, 16, QLatin1Char('0'));
+    }
 }
 
 // Module and offset for each frame: enough to find the place with the map file or a debugger.

@@ -2,6 +2,8 @@
 
 #include "native.h"
 
+#include <QDebug>
+
 #include <limits>
 #include <optional>
 
@@ -111,3 +113,10 @@ QString IntToStr(std::int32_t value)
 {
     return QString::number(value);
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
+QDebug operator<<(QDebug debug, AnsiChar letter)
+{
+    return debug << char(letter);
+}
+#endif

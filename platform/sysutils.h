@@ -3,6 +3,7 @@
 // The run-time library's exceptions and text conversions, as the exercise window relies on them.
 
 #include <QString>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <exception>
@@ -57,17 +58,45 @@ public:
 // QLatin1Char, compares and switches as a char does, and prints as one; joined with + to a string
 // literal, a QString or another such character it makes a QString, as QChar does. A plain char
 // there would be a number: 'Q' + " -> " moves a pointer 81 characters past the literal.
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
+// QChar takes any integer here, and an enum has no conversion of its own to compete with QChar's
+// and QString's own overloads.
 enum AnsiChar : char {};
+#else
+class QDebug;
 
+// QChar takes integers of its own chosen types only, so the letter brings its own conversion.
+class AnsiChar
+{
+public:
+    constexpr explicit AnsiChar(char letter)
+        : letter(letter)
+    { }
+    constexpr operator char() const { return letter; }
+    constexpr operator QChar() const { return QLatin1Char(letter); }
+
+    friend constexpr bool operator==(AnsiChar left, AnsiChar right)
+    {
+        return left.letter == right.letter;
+    }
+    friend constexpr bool operator==(AnsiChar left, char right) { return left.letter == right; }
+
+private:
+    char letter;
+};
+QDebug operator<<(QDebug debug, AnsiChar letter);
+#endif
+
+// By value: Qt's own QString && + QChar would otherwise tie with a const QString & here.
 inline QString operator+(AnsiChar left, AnsiChar right)
 {
     return QString(QLatin1Char(left)) + QLatin1Char(right);
 }
-inline QString operator+(AnsiChar left, const QString &right)
+inline QString operator+(AnsiChar left, QString right)
 {
     return QLatin1Char(left) + right;
 }
-inline QString operator+(const QString &left, AnsiChar right)
+inline QString operator+(QString left, AnsiChar right)
 {
     return left + QLatin1Char(right);
 }

@@ -1,7 +1,11 @@
 #include "checker/exercisecheck.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 using exercisecheck::Outcome;
 
@@ -14,8 +18,12 @@ private slots:
     void readMove();
     void judge_data();
     void judge();
+    void picture_data();
+    void picture();
+    void tenDisksFitTheWidth();
     void checkerOnRoutines_data();
     void checkerOnRoutines();
+    void rowsAsTheyCome();
 };
 
 void TestExerciseCheck::readMove_data()
@@ -59,6 +67,17 @@ const QStringList threeDisks = {
 const QStringList threeDisksOntoH = {
         "Q -> H", "Q -> Z", "H -> Z", "Q -> H", "Z -> Q", "Z -> H", "Q -> H"};
 
+Outcome recorded(int disks, const QStringList &lines, const QString &movesShown,
+        const QString &failure)
+{
+    Outcome outcome;
+    outcome.disks = disks;
+    outcome.lines = lines;
+    outcome.movesShown = movesShown;
+    outcome.failure = failure;
+    return outcome;
+}
+
 QStringList numbered(const QStringList &moves)
 {
     QStringList lines;
@@ -76,31 +95,31 @@ void TestExerciseCheck::judge_data()
     QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<QString>("fault"); // empty when right
 
-    QTest::newRow("no disks") << Outcome {0, {}, "0", {}} << "";
-    QTest::newRow("one disk") << Outcome {1, {"Q -> Z"}, "1", {}} << "";
-    QTest::newRow("two disks") << Outcome {2, twoDisks, "3", {}} << "";
-    QTest::newRow("three disks") << Outcome {3, threeDisks, "7", {}} << "";
-    QTest::newRow("three disks, in words") << Outcome {3, numbered(threeDisks), "7", {}} << "";
+    QTest::newRow("no disks") << recorded(0, {}, "0", {}) << "";
+    QTest::newRow("one disk") << recorded(1, {"Q -> Z"}, "1", {}) << "";
+    QTest::newRow("two disks") << recorded(2, twoDisks, "3", {}) << "";
+    QTest::newRow("three disks") << recorded(3, threeDisks, "7", {}) << "";
+    QTest::newRow("three disks, in words") << recorded(3, numbered(threeDisks), "7", {}) << "";
 
-    QTest::newRow("one line short") << Outcome {3, threeDisks.mid(0, 6), "6",
-            {}} << "3 disks: the list holds 6 lines, but the tower needs 7 moves";
-    QTest::newRow("onto a smaller disk") << Outcome {2, {"Q -> Z", "Q -> Z", "H -> Z"}, "3",
-            {}} << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1";
+    QTest::newRow("one line short") << recorded(3, threeDisks.mid(0, 6), "6",
+            {}) << "3 disks: the list holds 6 lines, but the tower needs 7 moves";
+    QTest::newRow("onto a smaller disk") << recorded(2, {"Q -> Z", "Q -> Z", "H -> Z"}, "3",
+            {}) << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1";
     QTest::newRow("names no move")
-            << Outcome {2, {"Q -> H", "Scheibe 2", "H -> Z"}, "3", {}}
+            << recorded(2, {"Q -> H", "Scheibe 2", "H -> Z"}, "3", {})
             << "2 disks, line 2 'Scheibe 2': names no move (two of the rods Q, Z, H, from and to)";
-    QTest::newRow("from an empty rod") << Outcome {1, {"H -> Z"}, "1", {}}
+    QTest::newRow("from an empty rod") << recorded(1, {"H -> Z"}, "1", {})
                                        << "1 disk, line 1 'H -> Z': there is no disk on H to move";
-    QTest::newRow("onto the same rod") << Outcome {
-            1, {"Q -> Q"}, "1", {}} << "1 disk, line 1 'Q -> Q': a disk cannot move from Q onto Q";
-    QTest::newRow("left on H") << Outcome {3, threeDisksOntoH, "7",
-            {}} << "3 disks: after the last line disks 3, 2, 1 are still on H, not on Z";
-    QTest::newRow("moves not shown") << Outcome {2, twoDisks, "0",
-            {}} << "2 disks: \"Anzahl der Züge\" shows \"0\", but the list holds 3 moves";
-    QTest::newRow("stack overflow") << Outcome {0, {}, "0",
-            "Stack overflow."} << "0 disks: the routine called itself without end (Stack overflow)";
-    QTest::newRow("out of memory") << Outcome {4, {"Q -> Z"}, "0",
-            "Out of memory."} << "4 disks: the routine added lines without end (Out of memory)";
+    QTest::newRow("onto the same rod") << recorded(
+            1, {"Q -> Q"}, "1", {}) << "1 disk, line 1 'Q -> Q': a disk cannot move from Q onto Q";
+    QTest::newRow("left on H") << recorded(3, threeDisksOntoH, "7",
+            {}) << "3 disks: after the last line disks 3, 2, 1 are still on H, not on Z";
+    QTest::newRow("moves not shown") << recorded(2, twoDisks, "0",
+            {}) << "2 disks: \"Anzahl der Züge\" shows \"0\", but the list holds 3 moves";
+    QTest::newRow("stack overflow") << recorded(0, {}, "0",
+            "Stack overflow.") << "0 disks: the routine called itself without end (Stack overflow)";
+    QTest::newRow("out of memory") << recorded(4, {"Q -> Z"}, "0",
+            "Out of memory.") << "4 disks: the routine added lines without end (Out of memory)";
 }
 
 void TestExerciseCheck::judge()
@@ -112,36 +131,134 @@ void TestExerciseCheck::judge()
     QCOMPARE(verdict.right, fault.isEmpty());
 }
 
+void TestExerciseCheck::picture_data()
+{
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("a rule broken on line 2: the rods before it")
+            << recorded(3, {"Q -> Z", "Q -> Z", "Z -> H"}, "3", {})
+            << "     |         |         |\n"
+               "   [=2=]       |         |\n"
+               "  [==3==]     [1]        |\n"
+               "  ---Q---   ---Z---   ---H---\n"
+               "   from       to";
+    QTest::newRow("the tower left on H: the rods at the end")
+            << recorded(3, threeDisksOntoH, "7", {})
+            << "     |         |         |\n"
+               "     |         |        [1]\n"
+               "     |         |       [=2=]\n"
+               "     |         |      [==3==]\n"
+               "  ---Q---   ---Z---   ---H---";
+}
+
+void TestExerciseCheck::picture()
+{
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, picture);
+    QCOMPARE(exercisecheck::judge(outcome).picture, picture);
+}
+
+void TestExerciseCheck::tenDisksFitTheWidth()
+{
+    const std::vector<int> tower = {10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+    const QString picture = exercisecheck::drawRods(
+            tower, {}, {}, exercisecheck::mostDisks, exercisecheck::Move {u'Q', u'H'});
+    for (const QString &line : picture.split(u'\n'))
+        QVERIFY2(line.size() <= 80, qPrintable(line));
+    QVERIFY2(picture.contains(u"[========10=========]"), qPrintable(picture));
+}
+
+namespace {
+
+struct CheckerRun
+{
+    QStringList rows; // the table's rows, each with its spaces run together
+    QStringList after; // the lines after the table
+    int exitCode = -1;
+};
+
+// The table rows begin with the count, right-aligned.
+const QRegularExpression tableRow(QStringLiteral("^ +\\d+  "));
+
+CheckerRun runChecker(const QString &checker)
+{
+    QProcess process;
+    // A crash must reach the checker as the signal, not as AddressSanitizer's report.
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+            environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":handle_segv=0"));
+    process.setProcessEnvironment(environment);
+    process.start(checker, QStringList());
+    CheckerRun run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    for (const QString &line : lines.mid(1)) {
+        if (run.after.isEmpty() && tableRow.match(line).hasMatch())
+            run.rows << line.simplified();
+        else
+            run.after << line;
+    }
+    return run;
+}
+
+} // namespace
+
 void TestExerciseCheck::checkerOnRoutines_data()
 {
     QTest::addColumn<QString>("checker");
+    QTest::addColumn<QStringList>("firstRows");
+    QTest::addColumn<int>("rowCount");
     QTest::addColumn<QString>("firstFault");
+    const int everyCount = exercisecheck::mostDisks + 1;
     QTest::newRow("empty routine")
-            << CHECK_EMPTY << "1 disk: the list holds 0 lines, but the tower needs 1 move";
+            << CHECK_EMPTY << QStringList {"0 0 0 right", "1 0 0 wrong"} << everyCount
+            << "1 disk: the list holds 0 lines, but the tower needs 1 move";
     QTest::newRow("one line a level")
-            << CHECK_RECURSIVE
+            << CHECK_RECURSIVE << QStringList {"0 0 0 right", "1 1 1 wrong"} << everyCount
             << "1 disk, line 1 '1: Q Z H': names no move (two of the rods Q, Z, H, from and to)";
     QTest::newRow("joined with +")
-            << CHECK_JOINED << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1";
+            << CHECK_JOINED << QStringList {"0 0 0 right", "1 1 1 right", "2 2 2 wrong"}
+            << everyCount << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1";
     QTest::newRow("without end")
-            << CHECK_ENDLESS << "0 disks: the routine called itself without end (Stack overflow)";
+            << CHECK_ENDLESS << QStringList {"0 0 0 Stack overflow"} << everyCount
+            << "0 disks: the routine called itself without end (Stack overflow)";
+    QTest::newRow("a loop that never ends")
+            << CHECK_HANGS << QStringList {"0 0 0 right", "1 - - no return"} << 2
+            << "1 disk: Start did not return within 5 s (a loop that never ends?)";
+    QTest::newRow("a write through a null pointer")
+            << CHECK_CRASHES << QStringList {"0 0 0 right", "1 1 1 right", "2 - - crashed"}
+            << everyCount << "2 disks: the routine crashed the program (segmentation fault)";
 }
 
 void TestExerciseCheck::checkerOnRoutines()
 {
     QFETCH(QString, checker);
+    QFETCH(QStringList, firstRows);
+    QFETCH(int, rowCount);
     QFETCH(QString, firstFault);
+    const CheckerRun run = runChecker(checker);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.rows.mid(0, firstRows.size()), firstRows);
+    QCOMPARE(run.rows.size(), rowCount);
+    const auto fault = std::find_if(run.after.cbegin(), run.after.cend(),
+            [](const QString &line) { return line.startsWith(u"First fault: "); });
+    QVERIFY2(fault != run.after.cend(), qPrintable(run.after.join(u'\n')));
+    QCOMPARE(*fault, QStringLiteral("First fault: ") + firstFault);
+}
+
+void TestExerciseCheck::rowsAsTheyCome()
+{
+    // The routine hangs from 1 disk on; the row for 0 disks is out long before the checker ends.
     QProcess process;
-    process.start(checker, QStringList());
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 1);
-    const QStringList lines =
-            QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    // A header, a row for each count from 0 to 10 disks, and the first fault.
-    QCOMPARE(lines.size(), 1 + exercisecheck::mostDisks + 1 + 1);
-    QVERIFY2(lines[1].simplified().startsWith(u"0 0 0"), qPrintable(lines[1]));
-    QCOMPARE(lines.last(), QStringLiteral("First fault: ") + firstFault);
+    process.start(CHECK_HANGS, QStringList());
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += process.readAllStandardOutput()).contains("right"),
+            exercisecheck::startSeconds * 1000);
+    QCOMPARE(process.state(), QProcess::Running);
+    process.kill();
+    process.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(TestExerciseCheck)

@@ -37,8 +37,7 @@ qint64 residentBytes()
 
 void TestSoak::manyStarts()
 {
-    // GCC says so with a macro, clang with a feature test.
-#if defined(__SANITIZE_ADDRESS__) || QT_HAS_FEATURE(address_sanitizer)
+#ifdef PHANOI_SANITIZE
     QSKIP("AddressSanitizer keeps freed memory in quarantine");
 #endif
     Tf_rek2 form;

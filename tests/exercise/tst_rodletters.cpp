@@ -33,8 +33,9 @@ void TestRodLetters::linesAsTheyRead_data()
     QTest::newRow("std::string") << 5 << "QZ";
     QTest::newRow("copied to a char and compared") << 6 << "Q, not Z";
     QTest::newRow("switch") << 7 << "case 'Z'";
-    QTest::newRow("passed as a character") << 8 << "H -> Q";
-    QTest::newRow("passed as a letter") << 15 << "default";
+    QTest::newRow("qDebug") << 8 << "Q";
+    QTest::newRow("passed as a character") << 9 << "H -> Q";
+    QTest::newRow("passed as a letter") << 16 << "default";
 }
 
 void TestRodLetters::linesAsTheyRead()
@@ -44,7 +45,7 @@ void TestRodLetters::linesAsTheyRead()
     control<QLineEdit>("escheibe")->setText(QStringLiteral("2"));
     QTest::mouseClick(control("bstart"), Qt::LeftButton);
     const auto *list = control<TListBox>("lbtransportiere");
-    QCOMPARE(list->count(), 16);
+    QCOMPARE(list->count(), 18);
     QCOMPARE(list->itemText(row), text);
     QCOMPARE(control<QLineEdit>("ezuege")->text(), QStringLiteral("2"));
 }
