@@ -8,7 +8,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPalette>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleHints>
 #include <QWidget>
 
 #include <cstdio>
@@ -86,6 +89,19 @@ void logQtMessage(QtMsgType type, const QMessageLogContext &context, const QStri
         qtMessageHandler(type, context, message);
 }
 
+// The blue heading and the yellow field were chosen for a light window, as the system drew it then:
+// a dark colour scheme of the desktop is not followed.
+void keepLight()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QGuiApplication::styleHints()->setColorScheme(Qt::ColorScheme::Light);
+#endif
+    const QPalette standard = QApplication::style()->standardPalette();
+    if (QApplication::palette().color(QPalette::Window).lightness()
+            < standard.color(QPalette::Window).lightness() / 2)
+        QApplication::setPalette(standard);
+}
+
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv)
@@ -115,6 +131,8 @@ void TApplication::Initialize()
     title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     openDebugLog();
     native::enableDetectableAutoRepeat();
+    native::chooseControlStyle();
+    keepLight();
 
     // A window manager asks for small sizes only; decoding and sending the large images of the
     // icon set on every start would cost more than all the window's controls.

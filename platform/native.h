@@ -50,6 +50,10 @@ void enableDetectableAutoRepeat();
 // words for the user: the display that was tried.
 QString windowSystemFailure(const QString &platform);
 
+// Draws the controls as the system's own themed controls where Qt could pick another style: on
+// Windows the Vista style, which Qt 6.7 and later trade for their Windows 11 style on Windows 11.
+void chooseControlStyle();
+
 // The name the taskbar shows for a window, as opposed to its title.
 void setTaskbarName(QWidget *window, const QString &name);
 

@@ -33,6 +33,9 @@ QString windowSystemFailure(const QString &platform)
     return QStringLiteral("cannot start the window system \"%1\"").arg(name);
 }
 
+// Qt's own choice there is already the style the window was laid out for.
+void chooseControlStyle() { }
+
 bool windowSystemTeardownMayHang()
 {
     // Qt 6.4's Wayland client can deadlock while it disconnects: its event thread waits for a read

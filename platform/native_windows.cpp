@@ -1,5 +1,6 @@
 #include "native.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QWidget>
 
@@ -118,6 +119,11 @@ QString windowSystemFailure(const QString &platform)
 {
     const QString name = platform.isEmpty() ? QStringLiteral("windows") : platform;
     return QStringLiteral("cannot start the window system \"%1\"").arg(name.section(u':', 0, 0));
+}
+
+void chooseControlStyle()
+{
+    QApplication::setStyle(QStringLiteral("windowsvista"));
 }
 
 // The session bus is a matter of Linux desktops.

@@ -67,7 +67,10 @@ void TestSoak::manyStarts()
         return true;
     };
 
-    QVERIFY(run(500));
+    // Qt's caches fill during the first thousands of commands (about 6 MB with Qt 6.11, against
+    // far less with 6.4) and then stay: growth is measured after a round as long as the one
+    // measured.
+    QVERIFY(run(10500));
     const qint64 before = residentBytes();
     const int reportsBefore = reports;
     QVERIFY(run(10500));

@@ -33,6 +33,7 @@ private slots:
     void failedStartup();
     void debugLog();
     void recursionWithoutEnd();
+    void checkerOutlivesACrash();
 
 private:
     QProcessEnvironment wineEnvironment() const;
@@ -90,6 +91,8 @@ void TestWine::initTestCase()
     QVERIFY(QFile::copy(
             QStringLiteral(WINTASKBAR), fixtures.filePath(QStringLiteral("wintaskbar.exe"))));
     QVERIFY(QFile::copy(QStringLiteral(ENDLESS), fixtures.filePath(QStringLiteral("endless.exe"))));
+    QVERIFY(QFile::copy(QStringLiteral(CHECK_CRASHES),
+            fixtures.filePath(QStringLiteral("check-exercise-crashes.exe"))));
 
     // Large enough for the window at 200 %.
     desktop = std::make_unique<Desktop>(QSize(2560, 2048));
@@ -451,6 +454,24 @@ void TestWine::recursionWithoutEnd()
     QVERIFY(QString::fromUtf8(file.readAll())
                     .split(u'\n')
                     .contains(QStringLiteral("TApplication.HandleException Stack overflow\r")));
+}
+
+void TestWine::checkerOutlivesACrash()
+{
+    // A dialog of the system's crash reporting would keep the crashed child open until the
+    // checker gave up on it as a loop that never ends.
+    QProcess checker;
+    checker.setProcessEnvironment(wineEnvironment());
+    checker.start(wine64, {fixtures.filePath(QStringLiteral("check-exercise-crashes.exe"))});
+    QVERIFY(checker.waitForFinished(180000));
+    QCOMPARE(checker.exitCode(), 1);
+    const QStringList lines = QString::fromUtf8(checker.readAllStandardOutput())
+                                      .remove(u'\r')
+                                      .split(u'\n');
+    QVERIFY2(lines.size() > 3 && lines[2].simplified() == u"1 1 1 right", qPrintable(lines.join(u'\n')));
+    QVERIFY2(lines.contains(QStringLiteral("First fault: 2 disks: the routine crashed the program "
+                                           "(access violation)")),
+            qPrintable(lines.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestWine)
