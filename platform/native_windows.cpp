@@ -46,10 +46,22 @@ qint64 cgroupMemoryLeft(const QString &, const QString &)
     return std::numeric_limits<qint64>::max();
 }
 
+namespace {
+
+// Ends the process with the exception's code as its status, before the system's error reporting
+// (or Wine's debugger, which ignores the error mode) can hold it open.
+LONG WINAPI endWithExceptionCode(EXCEPTION_POINTERS *exception)
+{
+    TerminateProcess(GetCurrentProcess(), exception->ExceptionRecord->ExceptionCode);
+    return EXCEPTION_EXECUTE_HANDLER;
+}
+
+} // namespace
+
 void quietCrashes()
 {
-    // Inherited by the processes this one starts, and kept by Windows' error reporting.
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+    SetUnhandledExceptionFilter(&endWithExceptionCode);
 #if defined(_MSC_VER)
     // abort() would otherwise ask about debugging first.
     _set_abort_behavior(0, _WRITE_ABORT_MSG | _CALL_REPORTFAULT);
