@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTest>
 
@@ -25,7 +26,10 @@ namespace {
 
 qint64 residentBytes()
 {
-    // Freed memory that malloc still holds is no leak; hand it back before counting.
+    // Freed memory that malloc still holds is no leak, nor are the pixmaps Qt keeps up to its
+    // cache's limit (from Qt 6.8 on the error box's icon fills it over thousands of boxes); hand
+    // both back before counting.
+    QPixmapCache::clear();
     malloc_trim(0);
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
@@ -67,10 +71,7 @@ void TestSoak::manyStarts()
         return true;
     };
 
-    // Qt's caches fill during the first thousands of commands (about 6 MB with Qt 6.11, against
-    // far less with 6.4) and then stay: growth is measured after a round as long as the one
-    // measured.
-    QVERIFY(run(10500));
+    QVERIFY(run(500));
     const qint64 before = residentBytes();
     const int reportsBefore = reports;
     QVERIFY(run(10500));
