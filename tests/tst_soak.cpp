@@ -27,7 +27,7 @@ namespace {
 qint64 residentBytes()
 {
     // Freed memory that malloc still holds is no leak, nor are the pixmaps Qt keeps up to its
-    // cache's limit (from Qt 6.8 on the error box's icon fills it over thousands of boxes); hand
+    // cache's limit (from Qt 6.8 on, thousands of error boxes fill it); hand
     // both back before counting.
     QPixmapCache::clear();
     malloc_trim(0);
