@@ -83,8 +83,8 @@ QString drawRods(const std::vector<int> &q, const std::vector<int> &z, const std
     for (std::size_t level = height + 1; level-- > 0;) {
         QStringList row;
         for (const auto *stack : stacks)
-            row << centred(level < stack->size() ? diskBar((*stack)[level]) : QStringLiteral("|"),
-                    width);
+            row << centred(
+                    level < stack->size() ? diskBar((*stack)[level]) : QStringLiteral("|"), width);
         lines << indent + row.join(gap);
     }
     QStringList bases;
@@ -120,7 +120,8 @@ Verdict judge(const Outcome &outcome)
                         .arg(startSeconds));
     if (!outcome.crash.isEmpty())
         return wrong(QStringLiteral("crashed"),
-                QStringLiteral("%1: the routine crashed the program (%2)").arg(disks, outcome.crash));
+                QStringLiteral("%1: the routine crashed the program (%2)")
+                        .arg(disks, outcome.crash));
     if (!outcome.failure.isEmpty()) {
         const QString message = outcome.failure.section(u'.', 0, 0);
         if (message == u"Stack overflow")
@@ -145,8 +146,8 @@ Verdict judge(const Outcome &outcome)
         const QString where =
                 QStringLiteral("%1, line %2 '%3'").arg(disks).arg(index + 1).arg(line);
         const auto move = readMove(line);
-        const QString picture = drawRods(
-                stacks[u'Q'], stacks[u'Z'], stacks[u'H'], outcome.disks, move);
+        const QString picture =
+                drawRods(stacks[u'Q'], stacks[u'Z'], stacks[u'H'], outcome.disks, move);
         if (!move)
             return wrong(QStringLiteral("wrong"),
                     QStringLiteral("%1: names no move (two of the rods Q, Z, H, from and to)")

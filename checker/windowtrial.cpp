@@ -25,7 +25,7 @@ namespace windowtrial {
 namespace {
 
 // The routine may print to stdout too; the child's own lines begin with this.
-constexpr char marker[] = "\x1e" "check-exercise ";
+constexpr char marker[] = "\036check-exercise ";
 constexpr char startLine[] = "start";
 constexpr char outcomeLine[] = "outcome ";
 
@@ -60,8 +60,7 @@ QJsonObject startWindow(Tf_rek2 &window, int disks)
     const int sent = std::min(list->count(), linesSent);
     for (int row = 0; row < sent; ++row)
         lines.append(list->itemText(row));
-    return {{QStringLiteral("lines"), lines},
-            {QStringLiteral("more"), list->count() - sent},
+    return {{QStringLiteral("lines"), lines}, {QStringLiteral("more"), list->count() - sent},
             {QStringLiteral("moves"), moves->text()},
             {QStringLiteral("failure"), MessageBox::answeredText().section(u'\r', 0, 0)}};
 }
@@ -80,8 +79,8 @@ std::optional<QByteArray> childLine(const QByteArray &output, const QByteArray &
     return output.mid(from, end - from).trimmed();
 }
 
-// What the routine or Qt says in a child reaches the student, beside the table; Qt's notes, the same
-// in every child, only once.
+// What the routine or Qt says in a child reaches the student, beside the table; Qt's notes, the
+// same in every child, only once.
 void passOnMessages(const QByteArray &messages)
 {
     static QSet<QByteArray> passed;

@@ -5,8 +5,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <execinfo.h>
 #include <fcntl.h>
@@ -83,7 +83,8 @@ qint64 cgroupMemoryLeft(const QString &cgroupFile, const QString &root)
         bool limited = false;
         const qint64 most = read(folder + QStringLiteral("/memory.max")).toLongLong(&limited);
         if (limited)
-            left = std::min(left, most - read(folder + QStringLiteral("/memory.current")).toLongLong());
+            left = std::min(
+                    left, most - read(folder + QStringLiteral("/memory.current")).toLongLong());
         if (group.isEmpty() || group == u"/")
             break;
     }
@@ -101,7 +102,8 @@ qint64 memoryAvailable()
         available = std::min(available, qint64(limit.rlim_cur) - addressSpaceInUse());
     // A container or a remote-desktop session may have less than the machine.
     available = std::min(available,
-            cgroupMemoryLeft(QStringLiteral("/proc/self/cgroup"), QStringLiteral("/sys/fs/cgroup")));
+            cgroupMemoryLeft(
+                    QStringLiteral("/proc/self/cgroup"), QStringLiteral("/sys/fs/cgroup")));
     return std::max<qint64>(available, 0);
 }
 

@@ -67,8 +67,8 @@ const QStringList threeDisks = {
 const QStringList threeDisksOntoH = {
         "Q -> H", "Q -> Z", "H -> Z", "Q -> H", "Z -> Q", "Z -> H", "Q -> H"};
 
-Outcome recorded(int disks, const QStringList &lines, const QString &movesShown,
-        const QString &failure)
+Outcome recorded(
+        int disks, const QStringList &lines, const QString &movesShown, const QString &failure)
 {
     Outcome outcome;
     outcome.disks = disks;

@@ -35,7 +35,8 @@ void TestMemoryLimit::cgroupMemoryLeft_data()
                                          {"/user.slice/session-1.scope", "max", "3000"}}
                               << unlimited;
     QTest::newRow("a limit on the process's group")
-            << "0::/container\n" << Groups {{"/container", "1000000", "300000"}} << qint64(700000);
+            << "0::/container\n"
+            << Groups {{"/container", "1000000", "300000"}} << qint64(700000);
     QTest::newRow("a tighter limit on a group above")
             << "0::/school/desktop-7\n"
             << Groups {{"/school", "500000", "400000"}, {"/school/desktop-7", "1000000", "300000"}}

@@ -465,10 +465,10 @@ void TestWine::checkerOutlivesACrash()
     checker.start(wine64, {fixtures.filePath(QStringLiteral("check-exercise-crashes.exe"))});
     QVERIFY(checker.waitForFinished(180000));
     QCOMPARE(checker.exitCode(), 1);
-    const QStringList lines = QString::fromUtf8(checker.readAllStandardOutput())
-                                      .remove(u'\r')
-                                      .split(u'\n');
-    QVERIFY2(lines.size() > 3 && lines[2].simplified() == u"1 1 1 right", qPrintable(lines.join(u'\n')));
+    const QStringList lines =
+            QString::fromUtf8(checker.readAllStandardOutput()).remove(u'\r').split(u'\n');
+    QVERIFY2(lines.size() > 3 && lines[2].simplified() == u"1 1 1 right",
+            qPrintable(lines.join(u'\n')));
     QVERIFY2(lines.contains(QStringLiteral("First fault: 2 disks: the routine crashed the program "
                                            "(access violation)")),
             qPrintable(lines.join(u'\n')));
