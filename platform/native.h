@@ -24,7 +24,8 @@ qint64 memoryAvailable();
 
 // The bytes a Linux control group (version 2) still lets the process take: the least that any
 // group on its path, read from cgroupFile ("0::/path") under the hierarchy mounted at root, has
-// left below its memory.max; the largest number where no group sets a limit.
+// left below its memory.max; the largest number where no group sets a limit. POSIX builds only:
+// memoryAvailable() asks for it there.
 qint64 cgroupMemoryLeft(const QString &cgroupFile, const QString &root);
 
 // A crash of this process ends it without a dialog of the system or a core file: a checker that

@@ -40,12 +40,6 @@ qint64 memoryAvailable()
     return qint64((std::min)(available, DWORDLONG(std::numeric_limits<qint64>::max())));
 }
 
-// Control groups are Linux's.
-qint64 cgroupMemoryLeft(const QString &, const QString &)
-{
-    return std::numeric_limits<qint64>::max();
-}
-
 namespace {
 
 // Ends the process with the exception's code as its status, before the system's error reporting
