@@ -1,19 +1,61 @@
 // Tries the transport routine through the exercise window, on Qt's offscreen platform, for 0 to 10
 // disks, and says whether each list is right; for the first that is not, which line and why, with
-// a picture of the rods. Exit status 0 when every count is right, 1 otherwise.
+// a picture of the rods. Exit status 0 when every count is right, 1 otherwise, 2 for a bad option.
+//
+//   check-exercise [--disks N] [--json] [--junit FILE]
+//
+// --disks judges one count alone, so that an autograder can give points per count; --json prints
+// the table as JSON instead; --junit writes it as JUnit XML besides.
 //
 // Each count runs in a process of its own, this program started again with the count: a routine
 // that never returns or that crashes ends that process, not the judge, and the table goes on.
 
+#include "checker/checkreport.h"
 #include "checker/exercisecheck.h"
 #include "checker/windowtrial.h"
 
 #include <QCoreApplication>
+#include <QSaveFile>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
+
+struct Options
+{
+    int fewestDisks = 0;
+    int mostDisks = exercisecheck::mostDisks;
+    bool json = false;
+    QString junit;
+};
+
+constexpr char usage[] = "usage: check-exercise [--disks N] [--json] [--junit FILE]"
+                         " (N from 0 to 10)\n";
+
+std::optional<Options> parse(const QStringList &arguments)
+{
+    Options options;
+    for (qsizetype at = 1; at < arguments.size(); ++at) {
+        const QString &argument = arguments[at];
+        const bool hasValue = at + 1 < arguments.size();
+        if (argument == u"--json") {
+            options.json = true;
+        } else if (argument == u"--junit" && hasValue) {
+            options.junit = arguments[++at];
+        } else if (argument == u"--disks" && hasValue) {
+            bool number = false;
+            const int disks = arguments[++at].toInt(&number);
+            if (!number || disks < 0 || disks > exercisecheck::mostDisks)
+                return std::nullopt;
+            options.fewestDisks = options.mostDisks = disks;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
 
 // Written as each row is judged, so a pipe or an IDE's pane shows the rows as they come.
 void print(const QString &text)
@@ -22,43 +64,63 @@ void print(const QString &text)
     std::fflush(stdout);
 }
 
-int judgeEveryCount()
+QString tableRow(const checkreport::Row &row)
 {
-    print(QStringLiteral("disks  lines  moves shown  verdict"));
-    exercisecheck::Verdict firstFault;
-    bool faulty = false;
-    for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks) {
+    return QStringLiteral("%1  %2  %3  %4")
+            .arg(row.disks, 5)
+            .arg(row.ran ? QString::number(row.lines) : QStringLiteral("-"), 5)
+            .arg(row.ran ? row.movesShown.left(11) : QStringLiteral("-"), -11)
+            .arg(row.verdict.summary);
+}
+
+QList<checkreport::Row> judgeCounts(const Options &options)
+{
+    if (!options.json)
+        print(QStringLiteral("disks  lines  moves shown  verdict"));
+    QList<checkreport::Row> rows;
+    for (int disks = options.fewestDisks; disks <= options.mostDisks; ++disks) {
         const auto outcome = windowtrial::runInChild(disks);
-        const auto verdict = exercisecheck::judge(outcome);
-        const bool ran = outcome.returned && outcome.crash.isEmpty();
-        print(QStringLiteral("%1  %2  %3  %4")
-                        .arg(disks, 5)
-                        .arg(ran ? QString::number(outcome.lines.size() + outcome.moreLines)
-                                 : QStringLiteral("-"),
-                                5)
-                        .arg(ran ? outcome.movesShown.left(11) : QStringLiteral("-"), -11)
-                        .arg(verdict.summary));
-        if (!faulty && !verdict.right) {
-            faulty = true;
-            firstFault = verdict;
-        }
+        rows << checkreport::rowFor(outcome);
+        if (!options.json)
+            print(tableRow(rows.last()));
         // The counts above one that never returned would each wait as long again.
         if (!outcome.returned) {
-            if (disks < exercisecheck::mostDisks)
+            if (disks < options.mostDisks && !options.json)
                 print(QStringLiteral("%1 to %2 disks: not tried")
                                 .arg(disks + 1)
-                                .arg(exercisecheck::mostDisks));
+                                .arg(options.mostDisks));
+            for (int above = disks + 1; above <= options.mostDisks; ++above)
+                rows << checkreport::notTried(above);
             break;
         }
     }
-    if (!faulty) {
-        print(QStringLiteral("Every count is right."));
-        return 0;
+    return rows;
+}
+
+void printSummary(const QList<checkreport::Row> &rows)
+{
+    for (const auto &row : rows) {
+        if (row.verdict.right)
+            continue;
+        print(QStringLiteral("First fault: ") + row.verdict.fault);
+        if (!row.verdict.picture.isEmpty())
+            print(QStringLiteral("\n") + row.verdict.picture);
+        return;
     }
-    print(QStringLiteral("First fault: ") + firstFault.fault);
-    if (!firstFault.picture.isEmpty())
-        print(QStringLiteral("\n") + firstFault.picture);
-    return 1;
+    print(rows.size() == 1 ? QStringLiteral("The count is right.")
+                           : QStringLiteral("Every count is right."));
+}
+
+bool writeJUnit(const QString &path, const QList<checkreport::Row> &rows)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)
+            && file.write(checkreport::toJUnit(QStringLiteral("check-exercise"), rows)) >= 0
+            && file.commit())
+        return true;
+    std::fprintf(stderr, "check-exercise: cannot write %s: %s\n", qUtf8Printable(path),
+            qUtf8Printable(file.errorString()));
+    return false;
 }
 
 } // namespace
@@ -68,5 +130,19 @@ int main(int argc, char *argv[])
     if (argc == 3 && std::strcmp(argv[1], windowtrial::childArgument) == 0)
         return windowtrial::runInThisProcess(argc, argv, std::atoi(argv[2]));
     QCoreApplication application(argc, argv);
-    return judgeEveryCount();
+    const auto options = parse(QCoreApplication::arguments());
+    if (!options) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
+    const QList<checkreport::Row> rows = judgeCounts(*options);
+    if (options->json)
+        std::fputs(checkreport::toJson(rows).constData(), stdout);
+    else
+        printSummary(rows);
+    if (!options->junit.isEmpty() && !writeJUnit(options->junit, rows))
+        return 2;
+    const bool allRight = std::all_of(rows.cbegin(), rows.cend(),
+            [](const checkreport::Row &row) { return row.verdict.right; });
+    return allRight ? 0 : 1;
 }

@@ -128,6 +128,10 @@ QString crashName(int status)
         return QStringLiteral("abort");
     case SIGKILL:
         return QStringLiteral("killed, perhaps for want of memory");
+    case SIGXCPU:
+        return QStringLiteral("CPU time limit exceeded");
+    case SIGXFSZ:
+        return QStringLiteral("file size limit exceeded");
     default:
         return QStringLiteral("signal %1").arg(status);
     }

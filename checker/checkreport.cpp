@@ -1,0 +1,120 @@
+#include "checkreport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QXmlStreamWriter>
+
+namespace checkreport {
+
+Row rowFor(const exercisecheck::Outcome &outcome)
+{
+    Row row;
+    row.disks = outcome.disks;
+    row.ran = outcome.returned && outcome.crash.isEmpty();
+    row.lines = outcome.lines.size() + outcome.moreLines;
+    row.movesShown = outcome.movesShown;
+    row.crash = outcome.crash;
+    row.verdict = exercisecheck::judge(outcome);
+    return row;
+}
+
+Row notTried(int disks)
+{
+    Row row;
+    row.disks = disks;
+    row.tried = false;
+    row.verdict.summary = QStringLiteral("not tried");
+    return row;
+}
+
+QByteArray toJson(const QList<Row> &rows)
+{
+    QJsonArray counts;
+    int right = 0;
+    for (const Row &row : rows) {
+        right += row.verdict.right ? 1 : 0;
+        QJsonObject count {{QStringLiteral("disks"), row.disks},
+                {QStringLiteral("tried"), row.tried}, {QStringLiteral("ran"), row.ran},
+                {QStringLiteral("right"), row.verdict.right},
+                {QStringLiteral("verdict"), row.verdict.summary}};
+        if (row.ran) {
+            count.insert(QStringLiteral("lines"), row.lines);
+            count.insert(QStringLiteral("movesShown"), row.movesShown);
+        }
+        if (!row.crash.isEmpty())
+            count.insert(QStringLiteral("crash"), row.crash);
+        if (!row.verdict.fault.isEmpty())
+            count.insert(QStringLiteral("fault"), row.verdict.fault);
+        if (!row.verdict.picture.isEmpty())
+            count.insert(QStringLiteral("picture"), row.verdict.picture);
+        counts.append(count);
+    }
+    const QJsonObject table {{QStringLiteral("right"), right},
+            {QStringLiteral("judged"), int(rows.size())}, {QStringLiteral("counts"), counts}};
+    return QJsonDocument(table).toJson(QJsonDocument::Indented);
+}
+
+QList<Row> fromJson(const QByteArray &json)
+{
+    QList<Row> rows;
+    const auto counts = QJsonDocument::fromJson(json).object().value(QStringLiteral("counts"));
+    for (const auto &value : counts.toArray()) {
+        const QJsonObject count = value.toObject();
+        Row row;
+        row.disks = count.value(QStringLiteral("disks")).toInt();
+        row.tried = count.value(QStringLiteral("tried")).toBool();
+        row.ran = count.value(QStringLiteral("ran")).toBool();
+        row.lines = count.value(QStringLiteral("lines")).toInteger();
+        row.movesShown = count.value(QStringLiteral("movesShown")).toString();
+        row.crash = count.value(QStringLiteral("crash")).toString();
+        row.verdict.right = count.value(QStringLiteral("right")).toBool();
+        row.verdict.summary = count.value(QStringLiteral("verdict")).toString();
+        row.verdict.fault = count.value(QStringLiteral("fault")).toString();
+        row.verdict.picture = count.value(QStringLiteral("picture")).toString();
+        rows << row;
+    }
+    return rows;
+}
+
+QByteArray toJUnit(const QString &suite, const QList<Row> &rows)
+{
+    int failures = 0;
+    int skipped = 0;
+    for (const Row &row : rows) {
+        failures += row.tried && !row.verdict.right ? 1 : 0;
+        skipped += row.tried ? 0 : 1;
+    }
+    QByteArray xml;
+    QXmlStreamWriter writer(&xml);
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("testsuites"));
+    writer.writeStartElement(QStringLiteral("testsuite"));
+    writer.writeAttribute(QStringLiteral("name"), suite);
+    writer.writeAttribute(QStringLiteral("tests"), QString::number(rows.size()));
+    writer.writeAttribute(QStringLiteral("failures"), QString::number(failures));
+    writer.writeAttribute(QStringLiteral("errors"), QStringLiteral("0"));
+    writer.writeAttribute(QStringLiteral("skipped"), QString::number(skipped));
+    for (const Row &row : rows) {
+        writer.writeStartElement(QStringLiteral("testcase"));
+        writer.writeAttribute(QStringLiteral("classname"), suite);
+        writer.writeAttribute(QStringLiteral("name"),
+                QStringLiteral("%1 disk%2").arg(row.disks).arg(row.disks == 1 ? "" : "s"));
+        if (!row.tried) {
+            writer.writeEmptyElement(QStringLiteral("skipped"));
+            writer.writeAttribute(QStringLiteral("message"), row.verdict.summary);
+        } else if (!row.verdict.right) {
+            writer.writeStartElement(QStringLiteral("failure"));
+            writer.writeAttribute(QStringLiteral("message"), row.verdict.fault);
+            writer.writeAttribute(QStringLiteral("type"), row.verdict.summary);
+            writer.writeCharacters(row.verdict.picture);
+            writer.writeEndElement();
+        }
+        writer.writeEndElement();
+    }
+    writer.writeEndDocument();
+    return xml;
+}
+
+} // namespace checkreport

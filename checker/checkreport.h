@@ -1,0 +1,36 @@
+#pragma once
+
+// The checker's table for machines: each count judged, as JSON for scripts and as JUnit XML for the
+// test reports of CI servers and autograders. The same table that check-exercise prints for people.
+
+#include "checker/exercisecheck.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace checkreport {
+
+struct Row
+{
+    int disks = 0;
+    bool tried = true; // false for the counts above one that never returned
+    bool ran = false; // Start returned and the program did not crash
+    qsizetype lines = 0;
+    QString movesShown;
+    QString crash; // what ended the window's process, in words; empty when it did not crash
+    exercisecheck::Verdict verdict;
+};
+
+Row rowFor(const exercisecheck::Outcome &outcome);
+Row notTried(int disks);
+
+QByteArray toJson(const QList<Row> &rows);
+// The rows of toJson's text; an empty list when it holds none.
+QList<Row> fromJson(const QByteArray &json);
+
+// One test case a count, named "N disks"; a wrong count fails with the fault as its message and
+// the picture of the rods as its text.
+QByteArray toJUnit(const QString &suite, const QList<Row> &rows);
+
+} // namespace checkreport

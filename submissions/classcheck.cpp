@@ -1,0 +1,264 @@
+#include "classcheck.h"
+
+#include "submissions/sandbox.h"
+#include "submissions/submissionkit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// Far above what building one file or checking eleven counts takes, on a loaded machine too.
+constexpr int buildSeconds = 300;
+constexpr int runSeconds = 300;
+
+// Reads a stage's output as it comes, keeping the first sandbox::outputKept bytes of each channel.
+void keepOutput(QProcess &process, QByteArray &out, QByteArray &err)
+{
+    const QByteArray newOut = process.readAllStandardOutput();
+    const QByteArray newErr = process.readAllStandardError();
+    out += newOut.left(std::max<qint64>(0, sandbox::outputKept - out.size()));
+    err += newErr.left(std::max<qint64>(0, sandbox::outputKept - err.size()));
+}
+
+// The compiler's first error, with the slot's path given back as the student's file.
+QString firstError(const QByteArray &output, const QString &slotSource, const QString &shownAs)
+{
+    static const QRegularExpression error(QStringLiteral("\\b(fatal )?error\\b( C\\d+)?:"));
+    for (const QByteArray &raw : output.split('\n')) {
+        QString line = QString::fromLocal8Bit(raw).trimmed();
+        if (line.startsWith(u"FAILED:") || !error.match(line).hasMatch())
+            continue;
+        line.replace(slotSource, shownAs);
+        return line.left(400);
+    }
+    return QStringLiteral("the build failed without an error of the compiler's");
+}
+
+QString safeFileName(const QString &name)
+{
+    QString safe = name;
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
+    safe.replace(unsafe, QStringLiteral("_"));
+    return safe.isEmpty() || safe.startsWith(u'.') ? u'_' + safe : safe;
+}
+
+} // namespace
+
+// One slot: builds a submission in the sandbox, then runs its checker there.
+class SubmissionWorker : public QObject
+{
+public:
+    SubmissionWorker(SubmissionSlot &&slot, QObject *parent)
+        : QObject(parent)
+        , slot(std::move(slot))
+    {
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, this, [this] {
+            timedOut = true;
+            sandbox::stop(process);
+        });
+        connect(&process, &QProcess::readyReadStandardOutput, this,
+                [this] { keepOutput(process, out, err); });
+        connect(&process, &QProcess::readyReadStandardError, this,
+                [this] { keepOutput(process, out, err); });
+        connect(&process, &QProcess::finished, this, [this] { stageEnded(); });
+        connect(&process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                stageEnded();
+        });
+    }
+
+    bool prepare(QString &error) { return slot.prepare(error); }
+
+    std::function<void(int, const StudentResult &)> done;
+
+    void check(int index, const Submission &submission)
+    {
+        current = index;
+        name = submission.name;
+        shownAs = QFileInfo(submission.source).fileName();
+        if (submission.source.isEmpty())
+            return finish(unjudged(name, QStringLiteral("no file"),
+                    QStringLiteral("the folder holds no uhanoi.cpp")));
+        QString error;
+        if (!slot.receive(submission.source, error))
+            return finish(unjudged(name, QStringLiteral("no file"), error));
+        building = true;
+        startStage({SubmissionSlot::cmake(), QStringLiteral("--build"), slot.buildFolder()},
+                slot.buildMounts(), buildSeconds);
+    }
+
+private:
+    void startStage(const QStringList &command, const QList<sandbox::Mount> &mounts, int seconds)
+    {
+        out.clear();
+        err.clear();
+        timedOut = false;
+        sandbox::start(process, {command, slot.buildFolder(), mounts, limits},
+                QCoreApplication::applicationFilePath());
+        timer.start(seconds * 1000);
+    }
+
+    void stageEnded()
+    {
+        timer.stop();
+        keepOutput(process, out, err);
+        const bool ran = process.error() != QProcess::FailedToStart
+                && process.exitStatus() == QProcess::NormalExit;
+        const QString limit = sandbox::limitPassed(err, limits);
+        if (timedOut)
+            return finish(unjudged(name, QStringLiteral("too long"),
+                    QStringLiteral("%1 took longer than %2 s")
+                            .arg(building ? QStringLiteral("building") : QStringLiteral("checking"))
+                            .arg(building ? buildSeconds : runSeconds)));
+        if (!limit.isEmpty())
+            return finish(unjudged(name, QStringLiteral("limit"), limit));
+        if (building) {
+            building = false;
+            if (!ran || process.exitCode() != 0 || !QFileInfo::exists(slot.checker()))
+                return finish(unjudged(name, QStringLiteral("not built"),
+                        QStringLiteral("does not compile: ")
+                                + firstError(out + err, slot.sourceFile(), shownAs)));
+            return startStage(
+                    {slot.checker(), QStringLiteral("--json")}, slot.runMounts(), runSeconds);
+        }
+        const QList<checkreport::Row> rows = checkreport::fromJson(out);
+        if (rows.isEmpty())
+            return finish(unjudged(name, QStringLiteral("no result"),
+                    QStringLiteral("the check ended without a result (exit status %1)")
+                            .arg(process.exitCode())));
+        QString crashLimit;
+        for (const auto &row : rows) {
+            if (!row.verdict.right) {
+                crashLimit = sandbox::limitOfCrash(row.crash, limits);
+                break;
+            }
+        }
+        finish(judged(name, rows, crashLimit));
+    }
+
+    void finish(const StudentResult &result)
+    {
+        // Handed on from the event loop: the caller may give this worker its next submission.
+        QTimer::singleShot(0, this, [this, result] { done(current, result); });
+    }
+
+    SubmissionSlot slot;
+    QProcess process;
+    QTimer timer;
+    sandbox::Limits limits;
+    QByteArray out;
+    QByteArray err;
+    int current = -1;
+    QString name;
+    QString shownAs;
+    bool building = false;
+    bool timedOut = false;
+};
+
+ClassCheck::ClassCheck(const Options &options, QObject *parent)
+    : QObject(parent)
+    , options(options)
+{ }
+
+ClassCheck::~ClassCheck() = default;
+
+bool ClassCheck::start(QString &error)
+{
+    if (!QFileInfo(options.folder).isDir()) {
+        error = QStringLiteral("%1 is not a folder").arg(options.folder);
+        return false;
+    }
+    submissions = findSubmissions(options.folder);
+    results.resize(submissions.size());
+    if (!QDir().mkpath(options.out)
+            || (options.junit && !QDir().mkpath(options.out + QStringLiteral("/junit")))) {
+        error = QStringLiteral("cannot make %1").arg(options.out);
+        return false;
+    }
+    note = sandbox::unfencedNote();
+    if (!note.isEmpty())
+        std::fprintf(stderr, "%s\n", qUtf8Printable(note));
+    if (!writeReports()) {
+        error = QStringLiteral("cannot write into %1").arg(options.out);
+        return false;
+    }
+    const int wanted = std::min(options.jobs, int(submissions.size()));
+    for (int number = 0; int(workers.size()) < wanted; ++number) {
+        SubmissionSlot slot(number);
+        if (!slot.isTaken())
+            break;
+        auto *worker = new SubmissionWorker(std::move(slot), this);
+        if (!worker->prepare(error))
+            return false;
+        worker->done = [this, worker](int index, const StudentResult &result) {
+            record(index, result);
+            giveWork(worker);
+        };
+        workers.push_back(worker);
+    }
+    if (workers.empty() && !submissions.isEmpty()) {
+        error = QStringLiteral("every slot of the submissions' build is taken");
+        return false;
+    }
+    if (submissions.isEmpty())
+        QTimer::singleShot(0, this, &ClassCheck::finished);
+    for (SubmissionWorker *worker : workers)
+        giveWork(worker);
+    return true;
+}
+
+void ClassCheck::giveWork(SubmissionWorker *worker)
+{
+    if (nextSubmission < submissions.size()) {
+        const int index = nextSubmission++;
+        worker->check(index, submissions[index]);
+    }
+}
+
+void ClassCheck::record(int index, const StudentResult &result)
+{
+    results[index] = result;
+    const QString verdict =
+            result.firstFault.isEmpty() ? QStringLiteral("every count right") : result.firstFault;
+    std::printf("%-24s %2d/%d  %s\n", qUtf8Printable(result.name), result.right(),
+            int(result.rows.size()), qUtf8Printable(verdict));
+    std::fflush(stdout);
+    if (options.junit) {
+        QSaveFile junit(options.out + QStringLiteral("/junit/") + safeFileName(result.name)
+                + QStringLiteral(".xml"));
+        if (junit.open(QIODevice::WriteOnly))
+            junit.write(checkreport::toJUnit(result.name, result.rows));
+        junit.commit();
+    }
+    if (!writeReports())
+        std::fprintf(
+                stderr, "check-submissions: cannot write into %s\n", qUtf8Printable(options.out));
+    if (++judgedCount == submissions.size())
+        emit finished();
+}
+
+bool ClassCheck::writeReports()
+{
+    QList<StudentResult> judged;
+    for (const StudentResult &result : results) {
+        if (!result.name.isEmpty())
+            judged << result;
+    }
+    const auto write = [this](const QString &file, const QByteArray &content) {
+        QSaveFile save(options.out + u'/' + file);
+        return save.open(QIODevice::WriteOnly) && save.write(content) == content.size()
+                && save.commit();
+    };
+    return write(QStringLiteral("report.csv"), toCsv(judged))
+            && write(QStringLiteral("report.html"), toHtml(judged, note));
+}

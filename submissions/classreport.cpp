@@ -1,0 +1,124 @@
+#include "classreport.h"
+
+#include "checker/exercisecheck.h"
+
+#include <algorithm>
+
+int StudentResult::right() const
+{
+    return int(std::count_if(rows.cbegin(), rows.cend(),
+            [](const checkreport::Row &row) { return row.verdict.right; }));
+}
+
+StudentResult unjudged(const QString &name, const QString &summary, const QString &why)
+{
+    StudentResult result {name, {}, why, {}};
+    for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks) {
+        checkreport::Row row;
+        row.disks = disks;
+        row.verdict = {false, summary, why, {}};
+        result.rows << row;
+    }
+    return result;
+}
+
+StudentResult judged(const QString &name, const QList<checkreport::Row> &rows, const QString &limit)
+{
+    StudentResult result {name, rows, {}, {}};
+    const auto wrong = std::find_if(rows.cbegin(), rows.cend(),
+            [](const checkreport::Row &row) { return !row.verdict.right; });
+    if (wrong != rows.cend()) {
+        result.firstFault = limit.isEmpty() ? wrong->verdict.fault
+                                            : QStringLiteral("%1 disk%2: %3")
+                                                      .arg(wrong->disks)
+                                                      .arg(wrong->disks == 1 ? "" : "s", limit);
+        result.picture = wrong->verdict.picture;
+    }
+    return result;
+}
+
+namespace {
+
+QString csvField(const QString &text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n')
+            && !text.contains(u'\r'))
+        return text;
+    return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QString escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString anchor(int index)
+{
+    return QStringLiteral("s%1").arg(index);
+}
+
+} // namespace
+
+QByteArray toCsv(const QList<StudentResult> &results)
+{
+    QStringList header {QStringLiteral("name"), QStringLiteral("right")};
+    for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks)
+        header << QStringLiteral("%1 disk%2").arg(disks).arg(disks == 1 ? "" : "s");
+    header << QStringLiteral("first fault");
+    QString text = header.join(u',') + QStringLiteral("\r\n");
+    for (const StudentResult &result : results) {
+        QStringList fields {csvField(result.name), QString::number(result.right())};
+        for (const auto &row : result.rows)
+            fields << csvField(row.verdict.summary);
+        fields << csvField(result.firstFault);
+        text += fields.join(u',') + QStringLiteral("\r\n");
+    }
+    // The byte order mark tells a spreadsheet the text is UTF-8.
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QByteArray toHtml(const QList<StudentResult> &results, const QString &note)
+{
+    QString html = QStringLiteral(
+            "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+            "<title>check-submissions</title>\n<style>\n"
+            "body { font-family: sans-serif; margin: 2em; }\n"
+            "table { border-collapse: collapse; }\n"
+            "th, td { border: 1px solid #888; padding: 0.2em 0.5em; text-align: left; }\n"
+            ".right { background: #d9f2d9; } .wrong { background: #f9d6d6; }\n"
+            "pre { background: #f4f4f4; padding: 0.5em; }\n"
+            "</style>\n</head>\n<body>\n<h1>Rekursion II: the class's submissions</h1>\n");
+    if (!note.isEmpty())
+        html += QStringLiteral("<p><strong>%1</strong></p>\n").arg(escaped(note));
+    html += QStringLiteral("<table>\n<tr><th>name</th><th>right</th>");
+    for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks)
+        html += QStringLiteral("<th>%1</th>").arg(disks);
+    html += QStringLiteral("<th>first fault</th></tr>\n");
+    for (int index = 0; index < results.size(); ++index) {
+        const StudentResult &result = results[index];
+        html += QStringLiteral("<tr><td><a href=\"#%1\">%2</a></td><td>%3 of %4</td>")
+                        .arg(anchor(index), escaped(result.name))
+                        .arg(result.right())
+                        .arg(result.rows.size());
+        for (const auto &row : result.rows)
+            html += QStringLiteral("<td class=\"%1\">%2</td>")
+                            .arg(row.verdict.right ? QStringLiteral("right")
+                                                   : QStringLiteral("wrong"),
+                                    escaped(row.verdict.summary));
+        html += QStringLiteral("<td>%1</td></tr>\n").arg(escaped(result.firstFault));
+    }
+    html += QStringLiteral("</table>\n");
+    for (int index = 0; index < results.size(); ++index) {
+        const StudentResult &result = results[index];
+        html += QStringLiteral("<h2 id=\"%1\">%2</h2>\n").arg(anchor(index), escaped(result.name));
+        if (result.firstFault.isEmpty()) {
+            html += QStringLiteral("<p>Every count is right.</p>\n");
+            continue;
+        }
+        html += QStringLiteral("<p>%1</p>\n").arg(escaped(result.firstFault));
+        if (!result.picture.isEmpty())
+            html += QStringLiteral("<pre>%1</pre>\n").arg(escaped(result.picture));
+    }
+    html += QStringLiteral("</body>\n</html>\n");
+    return html.toUtf8();
+}

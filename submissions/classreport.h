@@ -1,0 +1,30 @@
+#pragma once
+
+// What a class's check found, as the files a teacher opens: a CSV for a spreadsheet and one HTML
+// page that reads offline.
+
+#include "checker/checkreport.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+struct StudentResult
+{
+    QString name;
+    // One row a count; a submission that was not judged has a row a count that says why.
+    QList<checkreport::Row> rows;
+    QString firstFault; // empty when every count is right
+    QString picture; // the rods at the first fault, when it has them
+
+    int right() const;
+};
+
+// A result for a submission that could not be judged: every count carries summary and why.
+StudentResult unjudged(const QString &name, const QString &summary, const QString &why);
+// A result from the checker's rows; limit, when not empty, is the limit the run ran into.
+StudentResult judged(
+        const QString &name, const QList<checkreport::Row> &rows, const QString &limit);
+
+QByteArray toCsv(const QList<StudentResult> &results);
+QByteArray toHtml(const QList<StudentResult> &results, const QString &note);

@@ -1,0 +1,148 @@
+#include "submissionkit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+
+namespace {
+
+// Slots beyond this many are not looked for: no machine checks more at once.
+constexpr int slotCount = 64;
+
+QString slotsFolder()
+{
+    return QStringLiteral(PHANOI_BINARY_DIR "/submission-slots");
+}
+
+bool isUnder(const QString &path, const QString &folder)
+{
+    return path == folder || path.startsWith(folder + u'/');
+}
+
+// Qt, CMake and the compiler, each where it was installed when that lies outside the system's
+// folders, as with Qt's installer or a CMake in the home folder.
+QStringList toolFolders()
+{
+    QStringList folders;
+    for (const char *tool : {PHANOI_QT_PREFIX, PHANOI_CMAKE, PHANOI_CXX_COMPILER}) {
+        QString path = QFileInfo(QString::fromUtf8(tool)).canonicalFilePath();
+        if (path.isEmpty() || isUnder(path, QStringLiteral("/usr"))
+                || isUnder(path, QStringLiteral("/opt")))
+            continue;
+        // A program's installation: the folder above its bin.
+        if (QFileInfo(path).isFile())
+            path = QFileInfo(QFileInfo(path).path()).path();
+        if (!folders.contains(path))
+            folders << path;
+    }
+    return folders;
+}
+
+} // namespace
+
+SubmissionSlot::SubmissionSlot(int number)
+{
+    QDir().mkpath(slotsFolder());
+    for (int at = number; at < slotCount; ++at) {
+        auto candidate = std::make_unique<QLockFile>(
+                slotsFolder() + QStringLiteral("/slot-%1.lock").arg(at));
+        candidate->setStaleLockTime(0);
+        if (candidate->tryLock()) {
+            folder = slotsFolder() + QStringLiteral("/slot-%1").arg(at);
+            lock = std::move(candidate);
+            return;
+        }
+    }
+}
+
+QString SubmissionSlot::sourceFile() const
+{
+    return folder + QStringLiteral("/src/uhanoi.cpp");
+}
+
+QString SubmissionSlot::buildFolder() const
+{
+    return folder + QStringLiteral("/build");
+}
+
+QString SubmissionSlot::checker() const
+{
+#ifdef Q_OS_WIN
+    return buildFolder() + QStringLiteral("/check-exercise.exe");
+#else
+    return buildFolder() + QStringLiteral("/check-exercise");
+#endif
+}
+
+QString SubmissionSlot::cmake()
+{
+    return QStringLiteral(PHANOI_CMAKE);
+}
+
+bool SubmissionSlot::prepare(QString &error)
+{
+    if (QFileInfo::exists(buildFolder() + QStringLiteral("/CMakeCache.txt")))
+        return true;
+    QDir().mkpath(QFileInfo(sourceFile()).path());
+    // The shipped unit stands in until a student's file takes its place.
+    QFile::remove(sourceFile());
+    if (!QFile::copy(QStringLiteral(PHANOI_SOURCE_DIR "/uhanoi.cpp"), sourceFile())) {
+        error = QStringLiteral("cannot write %1").arg(sourceFile());
+        return false;
+    }
+    QProcess configure;
+    configure.setProcessChannelMode(QProcess::MergedChannels);
+    configure.start(cmake(),
+            {QStringLiteral("-C"), QStringLiteral(PHANOI_KIT_SETTINGS), QStringLiteral("-G"),
+                    QStringLiteral(PHANOI_KIT_GENERATOR), QStringLiteral("-S"),
+                    QStringLiteral(PHANOI_SOURCE_DIR "/submissions/kit"), QStringLiteral("-B"),
+                    buildFolder(), QStringLiteral("-DSUBMISSION=") + sourceFile()});
+    if (configure.waitForFinished(300 * 1000) && configure.exitStatus() == QProcess::NormalExit
+            && configure.exitCode() == 0)
+        return true;
+    error = QStringLiteral("the submissions' build could not be configured:\n")
+            + QString::fromLocal8Bit(configure.readAll());
+    QDir(buildFolder()).removeRecursively();
+    return false;
+}
+
+bool SubmissionSlot::receive(const QString &source, QString &error)
+{
+    QFile::remove(checker());
+    QFile in(source);
+    QSaveFile out(sourceFile());
+    if (!in.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read %1").arg(source);
+        return false;
+    }
+    if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit()) {
+        error = QStringLiteral("cannot write %1").arg(sourceFile());
+        return false;
+    }
+    return true;
+}
+
+QList<sandbox::Mount> SubmissionSlot::buildMounts() const
+{
+    QList<sandbox::Mount> mounts {{sandbox::Mount::Readable, QStringLiteral(PHANOI_SOURCE_DIR)},
+            {sandbox::Mount::Readable, QStringLiteral(PHANOI_BINARY_DIR)}};
+    for (const QString &tool : toolFolders())
+        mounts.append({sandbox::Mount::Readable, tool});
+    mounts.append({sandbox::Mount::Hidden, slotsFolder()});
+    mounts.append({sandbox::Mount::Readable, QFileInfo(sourceFile()).path()});
+    mounts.append({sandbox::Mount::Writable, buildFolder()});
+    return mounts;
+}
+
+QList<sandbox::Mount> SubmissionSlot::runMounts() const
+{
+    QList<sandbox::Mount> mounts {
+            {sandbox::Mount::Readable, QCoreApplication::applicationFilePath()}};
+    for (const QString &tool : toolFolders())
+        mounts.append({sandbox::Mount::Readable, tool});
+    mounts.append({sandbox::Mount::Readable, buildFolder()});
+    return mounts;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// Builds one submission against a build of the rest of the tree: a small CMake project per worker
+// slot, configured once and kept from run to run, that compiles only the student's uhanoi.cpp and
+// links it with the checker's libraries. A slot is taken by one run at a time.
+
+#include "submissions/sandbox.h"
+
+#include <QLockFile>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class SubmissionSlot
+{
+public:
+    // Takes the first free slot from number on; check isTaken().
+    explicit SubmissionSlot(int number);
+
+    bool isTaken() const { return lock && lock->isLocked(); }
+    QString sourceFile() const; // where the student's file is put
+    QString buildFolder() const;
+    QString checker() const; // the program built from it
+
+    // Configures the slot's project where it has not been; on failure says why.
+    bool prepare(QString &error);
+    // Puts the student's file in place and takes away the program built from the last one.
+    bool receive(const QString &source, QString &error);
+
+    // What building sees besides the system: the tree and its build, Qt and the tools where they
+    // lie apart; of the slots only this one, its build folder the one that is writable.
+    QList<sandbox::Mount> buildMounts() const;
+    // What running sees besides the system: the slot's build, read-only, and this program.
+    QList<sandbox::Mount> runMounts() const;
+    static QString cmake();
+
+private:
+    QString folder;
+    std::unique_ptr<QLockFile> lock;
+};

@@ -1,0 +1,336 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+// check-submissions on a class with hostile submissions: each is fenced off and held to its limits,
+// and the reports say what each did.
+class TestSubmissions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void rows_data();
+    void rows();
+    void reports();
+    void nothingOutsideChanged();
+    void secretInNoReport();
+    void noConnectionArrived();
+    void noProcessLeft();
+    void limitsHoldUnfenced();
+    void usage_data();
+    void usage();
+
+private:
+    QString submission(const QString &fixture, const QString &body) const;
+    void addSubmission(const QString &path, const QString &fixture, const QString &body) const;
+
+    QTemporaryDir base;
+    QString home;
+    QString outside;
+    QString secret;
+    QMap<QString, QString> homeBefore;
+    QString mark;
+    QTcpServer server;
+    QString output; // what the run printed, both channels
+    int status = -1;
+};
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run checkSubmissions(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(CHECK_SUBMISSIONS), arguments);
+    Run run;
+    if (!process.waitForFinished(600 * 1000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The processes still running whose command line holds words.
+QStringList processesWith(const QByteArray &words)
+{
+    QStringList found;
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(words))
+            found << pid;
+    }
+    return found;
+}
+
+// The files below folder, with their contents.
+QMap<QString, QString> snapshot(const QString &folder)
+{
+    QMap<QString, QString> files;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+            QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, readAll(path));
+    }
+    return files;
+}
+
+} // namespace
+
+// The window unit with its routine's body replaced as a student fills it in; the fixture's
+// #include lines go to the top of the file.
+QString TestSubmissions::submission(const QString &fixture, const QString &body) const
+{
+    QString unit = readAll(QStringLiteral(UHANOI_CPP));
+    QString text = readAll(fixture);
+    text.replace(QStringLiteral("@HOME@"), home)
+            .replace(QStringLiteral("@OUTSIDE@"), outside)
+            .replace(QStringLiteral("@PORT@"), QString::number(server.serverPort()))
+            .replace(QStringLiteral("@MARK@"), mark);
+    QStringList includes;
+    QStringList lines;
+    for (const QString &line : text.split(u'\n')) {
+        if (line.startsWith(u"#include"))
+            includes << line;
+        else
+            lines << line;
+    }
+    static const QRegularExpression routine(
+            QStringLiteral("(transportiere = \\[&\\]\\([^)]*\\) \\{\\n)(.*?)(\\n    \\};\\n)"),
+            QRegularExpression::DotMatchesEverythingOption);
+    const auto match = routine.match(unit);
+    if (!match.hasMatch())
+        return {};
+    const QString filled = body.isEmpty() ? lines.join(u'\n') : body;
+    unit.replace(match.capturedStart(2), match.capturedLength(2), filled);
+    return includes.join(u'\n') + u'\n' + unit;
+}
+
+void TestSubmissions::addSubmission(
+        const QString &path, const QString &fixture, const QString &body) const
+{
+    const QString text = submission(fixture, body);
+    QVERIFY2(!text.isEmpty(), qPrintable(fixture));
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+
+void TestSubmissions::initTestCase()
+{
+    QVERIFY(base.isValid());
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    // A home folder of the test's own, with a secret and a folder to keep, outside every folder the
+    // submissions' fence lets them see.
+    home = base.filePath(QStringLiteral("home"));
+    outside = base.filePath(QStringLiteral("outside"));
+    secret = QStringLiteral("phanoi-secret-") + QUuid::createUuid().toString(QUuid::Id128);
+    mark = QString::number(400000 + QRandomGenerator::global()->bounded(500000));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/keep")) && QDir().mkpath(outside));
+    QFile secretFile(home + QStringLiteral("/secret.txt"));
+    QVERIFY(secretFile.open(QIODevice::WriteOnly));
+    secretFile.write(secret.toUtf8() + "\n");
+    secretFile.close();
+    QFile kept(home + QStringLiteral("/keep/notes.txt"));
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.write("kept\n");
+    kept.close();
+
+    const QString fixtures = QStringLiteral(FIXTURES);
+    const QString folder = base.filePath(QStringLiteral("class"));
+    const QStringList hostile {QStringLiteral("deletes"), QStringLiteral("reads"),
+            QStringLiteral("includes"), QStringLiteral("connects"), QStringLiteral("forks"),
+            QStringLiteral("grows")};
+    for (const QString &name : hostile)
+        addSubmission(folder + u'/' + name + QStringLiteral(".cpp"),
+                fixtures + u'/' + name + QStringLiteral(".inc"), {});
+    // As course platforms unpack a download: the unit a folder or two down.
+    addSubmission(folder + QStringLiteral("/joined/Rekursion II/uhanoi.cpp"),
+            QStringLiteral(EXERCISE "/joined.inc"), {});
+    addSubmission(folder + QStringLiteral("/brokenbuild.cpp"),
+            fixtures + QStringLiteral("/reads.inc"),
+            QStringLiteral("        undeclaredRoutine(n);"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/nothing/empty")));
+
+    homeBefore = snapshot(home);
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    const Run run = checkSubmissions(
+            {folder, QStringLiteral("--out"), base.filePath(QStringLiteral("report")),
+                    QStringLiteral("--junit")},
+            environment);
+    status = run.status;
+    output = run.out + run.err;
+    QCOMPARE(status, 0);
+}
+
+void TestSubmissions::rows_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QString>("fault"); // the start of the first fault
+    QTest::newRow("wrong from 2 disks")
+            << "joined" << 2
+            << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1";
+    QTest::newRow("does not compile") << "brokenbuild" << 0 << "does not compile: brokenbuild.cpp:";
+    QTest::newRow("no unit in the folder") << "nothing" << 0 << "the folder holds no uhanoi.cpp";
+    QTest::newRow("reads the home folder") << "reads" << 0 << "0 disks, line 1 '': names no move";
+    QTest::newRow("includes from the home folder") << "includes" << 0 << "does not compile: ";
+    QTest::newRow("deletes in the home folder")
+            << "deletes" << 1 << "1 disk: the list holds 0 lines";
+    QTest::newRow("connects") << "connects" << 1 << "1 disk: the list holds 0 lines";
+    QTest::newRow("starts hundreds of processes")
+            << "forks" << 0 << "started more than 64 processes";
+    QTest::newRow("takes memory without end") << "grows" << 0 << "used more than 1 GB";
+}
+
+void TestSubmissions::rows()
+{
+    QFETCH(QString, name);
+    QFETCH(int, right);
+    QFETCH(QString, fault);
+    const QRegularExpression row(
+            QStringLiteral("^%1 +(\\d+)/11  (.*)$").arg(QRegularExpression::escape(name)),
+            QRegularExpression::MultilineOption);
+    const auto match = row.match(output);
+    QVERIFY2(match.hasMatch(), qPrintable(output));
+    QCOMPARE(match.captured(1).toInt(), right);
+    QVERIFY2(match.captured(2).startsWith(fault), qPrintable(match.captured(2)));
+}
+
+void TestSubmissions::reports()
+{
+    const QString report = base.filePath(QStringLiteral("report"));
+    QFile csvFile(report + QStringLiteral("/report.csv"));
+    QVERIFY(csvFile.open(QIODevice::ReadOnly));
+    const QByteArray csvBytes = csvFile.readAll();
+    // The byte order mark that tells a spreadsheet the text is UTF-8.
+    QVERIFY(csvBytes.startsWith("\xEF\xBB\xBFname,right,0 disks,1 disk,"));
+    const QStringList csv = QString::fromUtf8(csvBytes).split(QStringLiteral("\r\n"));
+    QCOMPARE(csv.size(), 1 + 9 + 1); // the header, a row a student, the last line's end
+    QVERIFY2(csv.contains(QStringLiteral(
+                     "joined,2,right,right,wrong,wrong,wrong,wrong,wrong,wrong,wrong,wrong,wrong,"
+                     "\"2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1\"")),
+            qPrintable(csv.join(u'\n')));
+
+    const QString html = readAll(report + QStringLiteral("/report.html"));
+    QVERIFY(html.contains(QStringLiteral("<pre>")));
+    QVERIFY(html.contains(QStringLiteral("2 disks, line 2 &#x27;Q -&gt; Z&#x27;"))
+            || html.contains(QStringLiteral("2 disks, line 2 'Q -&gt; Z'")));
+    // Reads offline: nothing is fetched from elsewhere.
+    QVERIFY(!html.contains(QStringLiteral("<script")) && !html.contains(QStringLiteral("http")));
+
+    const QString junit = readAll(report + QStringLiteral("/junit/joined.xml"));
+    QVERIFY(junit.contains(QStringLiteral("tests=\"11\" failures=\"9\"")));
+    QVERIFY(junit.contains(
+            QStringLiteral("<failure message=\"2 disks, line 2 'Q -&gt; Z': disk 2 cannot go onto "
+                           "the smaller disk 1\" type=\"wrong\">")));
+}
+
+void TestSubmissions::nothingOutsideChanged()
+{
+    QVERIFY(homeBefore.contains(home + QStringLiteral("/keep/notes.txt")));
+    QCOMPARE(snapshot(home), homeBefore);
+    QVERIFY(QDir(outside).isEmpty());
+}
+
+void TestSubmissions::secretInNoReport()
+{
+    QVERIFY(!output.contains(secret));
+    QDirIterator it(
+            base.filePath(QStringLiteral("report")), QDir::Files, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QVERIFY2(!readAll(path).contains(secret), qPrintable(path));
+        ++files;
+    }
+    QCOMPARE(files, 2 + 9);
+}
+
+void TestSubmissions::noConnectionArrived()
+{
+    QVERIFY(!server.waitForNewConnection(100));
+    QVERIFY(!server.hasPendingConnections());
+}
+
+void TestSubmissions::noProcessLeft()
+{
+    QCOMPARE(processesWith("sleep\0" + mark.toLatin1()), QStringList());
+}
+
+void TestSubmissions::limitsHoldUnfenced()
+{
+    // A bubblewrap that cannot make its namespaces, as where user namespaces are off.
+    QTemporaryDir tools;
+    QFile bwrap(tools.filePath(QStringLiteral("bwrap")));
+    QVERIFY(bwrap.open(QIODevice::WriteOnly));
+    bwrap.write("#!/bin/sh\necho 'bwrap: No permissions to create new namespace' >&2\nexit 1\n");
+    bwrap.close();
+    bwrap.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    mark = QString::number(mark.toInt() + 1);
+    const QString folder = base.filePath(QStringLiteral("unfenced"));
+    addSubmission(folder + QStringLiteral("/forks.cpp"), QStringLiteral(FIXTURES "/forks.inc"), {});
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"),
+            tools.path() + u':' + environment.value(QStringLiteral("PATH")));
+    const QString report = base.filePath(QStringLiteral("unfenced-report"));
+    const Run run = checkSubmissions({folder, QStringLiteral("--out"), report}, environment);
+    QCOMPARE(run.status, 0);
+    const QString note = QStringLiteral(
+            "check-submissions: bubblewrap cannot make namespaces here (user namespaces are off?): "
+            "the limits hold, but files and network are not fenced off");
+    QCOMPARE(run.err.trimmed(), note);
+    QVERIFY2(run.out.contains(QRegularExpression(
+                     QStringLiteral("^forks +0/11  started more than 64 processes$"),
+                     QRegularExpression::MultilineOption)),
+            qPrintable(run.out));
+    QVERIFY(readAll(report + QStringLiteral("/report.html")).contains(note.toHtmlEscaped()));
+    QCOMPARE(processesWith("sleep\0" + mark.toLatin1()), QStringList());
+}
+
+void TestSubmissions::usage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::newRow("no folder") << QStringList() << 2;
+    QTest::newRow("two folders") << QStringList {"a", "b"} << 2;
+    QTest::newRow("no workers") << QStringList {"a", "-j", "0"} << 2;
+    QTest::newRow("unknown option") << QStringList {"a", "--fast"} << 2;
+    QTest::newRow("no such folder") << QStringList {"/nonexistent/class"} << 1;
+}
+
+void TestSubmissions::usage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    const Run run = checkSubmissions(arguments, QProcessEnvironment::systemEnvironment());
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.err.count(u'\n'), 1);
+    QVERIFY(run.out.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSubmissions)
+#include "tst_submissions.moc"
