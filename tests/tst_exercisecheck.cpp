@@ -1,7 +1,11 @@
 #include "checker/exercisecheck.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -24,6 +28,9 @@ private slots:
     void checkerOnRoutines_data();
     void checkerOnRoutines();
     void rowsAsTheyCome();
+    void options_data();
+    void options();
+    void forMachines();
 };
 
 void TestExerciseCheck::readMove_data()
@@ -259,6 +266,78 @@ void TestExerciseCheck::rowsAsTheyCome()
     QCOMPARE(process.state(), QProcess::Running);
     process.kill();
     process.waitForFinished();
+}
+
+void TestExerciseCheck::options_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("printed"); // a line on stdout; the one on stderr for status 2
+    const QString usage =
+            "usage: check-exercise [--disks N] [--json] [--junit FILE] (N from 0 to 10)";
+    QTest::newRow("one count, right") << QStringList {"--disks", "0"} << 0 << "The count is right.";
+    QTest::newRow("one count, wrong") << QStringList {"--disks", "1"} << 1
+                                      << "First fault: 1 disk: the list holds 0 lines, but the "
+                                         "tower needs 1 move";
+    QTest::newRow("a count too many") << QStringList {"--disks", "11"} << 2 << usage;
+    QTest::newRow("a count below 0") << QStringList {"--disks", "-1"} << 2 << usage;
+    QTest::newRow("no count") << QStringList {"--disks"} << 2 << usage;
+    QTest::newRow("not a count") << QStringList {"--disks", "three"} << 2 << usage;
+    QTest::newRow("an unknown option") << QStringList {"--verbose"} << 2 << usage;
+}
+
+void TestExerciseCheck::options()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, printed);
+    QProcess process;
+    process.start(CHECK_EMPTY, arguments);
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitCode(), status);
+    const QByteArray channel =
+            status == 2 ? process.readAllStandardError() : process.readAllStandardOutput();
+    const QStringList lines = QString::fromUtf8(channel).trimmed().split(u'\n');
+    QVERIFY2(lines.contains(printed), qPrintable(lines.join(u'\n')));
+    if (status == 2)
+        QCOMPARE(lines.size(), 1);
+    else
+        QCOMPARE(lines.count(QStringLiteral("disks  lines  moves shown  verdict")), 1);
+}
+
+void TestExerciseCheck::forMachines()
+{
+    // A routine that never returns from 1 disk on: the counts above are not tried.
+    QTemporaryDir folder;
+    const QString junitFile = folder.filePath(QStringLiteral("check.xml"));
+    QProcess process;
+    process.start(CHECK_HANGS, {QStringLiteral("--json"), QStringLiteral("--junit"), junitFile});
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitCode(), 1);
+
+    const QJsonObject table = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    QCOMPARE(table.value("judged").toInt(), exercisecheck::mostDisks + 1);
+    QCOMPARE(table.value("right").toInt(), 1);
+    const QJsonArray counts = table.value("counts").toArray();
+    QCOMPARE(counts.size(), exercisecheck::mostDisks + 1);
+    QCOMPARE(counts[0].toObject().value("verdict").toString(), QStringLiteral("right"));
+    QCOMPARE(counts[0].toObject().value("lines").toInt(), 0);
+    QCOMPARE(counts[1].toObject().value("fault").toString(),
+            QStringLiteral("1 disk: Start did not return within 5 s (a loop that never ends?)"));
+    QCOMPARE(counts[2].toObject().value("tried").toBool(), false);
+
+    QFile junit(junitFile);
+    QVERIFY(junit.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(junit.readAll());
+    QVERIFY2(xml.contains(QStringLiteral(
+                     "<testsuite name=\"check-exercise\" tests=\"11\" failures=\"1\" "
+                     "errors=\"0\" skipped=\"9\">")),
+            qPrintable(xml));
+    QVERIFY2(xml.contains(QStringLiteral(
+                     "<testcase classname=\"check-exercise\" name=\"1 disk\">\n"
+                     "            <failure message=\"1 disk: Start did not return within 5 s (a "
+                     "loop that never ends?)\" type=\"no return\"")),
+            qPrintable(xml));
 }
 
 QTEST_GUILESS_MAIN(TestExerciseCheck)

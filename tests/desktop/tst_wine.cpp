@@ -34,6 +34,7 @@ private slots:
     void debugLog();
     void recursionWithoutEnd();
     void checkerOutlivesACrash();
+    void submissionsContained();
 
 private:
     QProcessEnvironment wineEnvironment() const;
@@ -93,6 +94,8 @@ void TestWine::initTestCase()
     QVERIFY(QFile::copy(QStringLiteral(ENDLESS), fixtures.filePath(QStringLiteral("endless.exe"))));
     QVERIFY(QFile::copy(QStringLiteral(CHECK_CRASHES),
             fixtures.filePath(QStringLiteral("check-exercise-crashes.exe"))));
+    QVERIFY(QFile::copy(QStringLiteral(CHECK_SUBMISSIONS),
+            fixtures.filePath(QStringLiteral("check-submissions.exe"))));
 
     // Large enough for the window at 200 %.
     desktop = std::make_unique<Desktop>(QSize(2560, 2048));
@@ -476,3 +479,25 @@ void TestWine::checkerOutlivesACrash()
 
 QTEST_GUILESS_MAIN(TestWine)
 #include "tst_wine.moc"
+
+void TestWine::submissionsContained()
+{
+    // check-submissions runs a submission's checker in a job object that holds its limits. Wine
+    // makes the job and runs the command in it, but holds none of the limits: what can be seen
+    // here is the command run as it is, with its status and output passed through.
+    QProcess contained;
+    contained.setProcessEnvironment(wineEnvironment());
+    contained.start(wine64,
+            {fixtures.filePath(QStringLiteral("check-submissions.exe")),
+                    QStringLiteral("--contain"), QStringLiteral("60"), QStringLiteral("1073741824"),
+                    QStringLiteral("64"), QStringLiteral("67108864"), QStringLiteral("unfenced"),
+                    QStringLiteral("--"),
+                    fixtures.filePath(QStringLiteral("check-exercise-crashes.exe")),
+                    QStringLiteral("--disks"), QStringLiteral("2")});
+    QVERIFY(contained.waitForFinished(180000));
+    QCOMPARE(contained.exitCode(), 1);
+    const QString output = QString::fromUtf8(contained.readAllStandardOutput()).remove(u'\r');
+    QVERIFY2(output.contains(QStringLiteral(
+                     "First fault: 2 disks: the routine crashed the program (access violation)")),
+            qPrintable(output));
+}

@@ -1,0 +1,152 @@
+#include "submissions/containmode.h"
+
+#include <QProcess>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace sandbox {
+
+namespace {
+
+// One argument as CommandLineToArgvW reads it back.
+std::wstring quoted(const wchar_t *argument)
+{
+    const std::wstring text(argument);
+    if (!text.empty() && text.find_first_of(L" \t\"") == std::wstring::npos)
+        return text;
+    std::wstring result = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : text) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        result.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        result += c;
+    }
+    result.append(2 * backslashes, L'\\');
+    return result + L"\"";
+}
+
+} // namespace
+
+QString unfencedNote()
+{
+    return QStringLiteral("check-submissions: Windows has no bubblewrap: the limits hold, but "
+                          "files and network are not fenced off");
+}
+
+void start(QProcess &process, const Plan &plan, const QString &self)
+{
+    process.setWorkingDirectory(plan.workingDirectory);
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    const QStringList command = containmode::arguments(self, plan.limits, false, plan.command);
+    process.start(command.first(), command.mid(1));
+}
+
+void stop(QProcess &process)
+{
+    // The watcher's job ends every process in it when the watcher's handle to it closes.
+    process.kill();
+    process.waitForFinished();
+}
+
+int contain(int argc, char **argv)
+{
+    const auto request = containmode::parse(argc, argv);
+    if (!request) {
+        std::fputs("usage: check-submissions --contain CPU MEMORY PROCESSES FILE "
+                   "fenced|unfenced -- COMMAND...\n",
+                stderr);
+        return 2;
+    }
+    const Limits &limits = request->limits;
+    // The command as the system gave it, wide, from the argument after "--" on.
+    int count = 0;
+    wchar_t **arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::wstring commandLine;
+    for (int at = 8; arguments && at < count; ++at)
+        commandLine += (commandLine.empty() ? L"" : L" ") + quoted(arguments[at]);
+    LocalFree(arguments);
+
+    HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    HANDLE port = CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1);
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limit = {};
+    limit.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_ACTIVE_PROCESS
+            | JOB_OBJECT_LIMIT_JOB_MEMORY | JOB_OBJECT_LIMIT_PROCESS_TIME
+            | JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE | JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION;
+    limit.BasicLimitInformation.ActiveProcessLimit = DWORD(limits.processes);
+    limit.BasicLimitInformation.PerProcessUserTimeLimit.QuadPart =
+            LONGLONG(limits.cpuSeconds) * 10 * 1000 * 1000;
+    limit.JobMemoryLimit = SIZE_T(limits.memoryBytes);
+    JOBOBJECT_ASSOCIATE_COMPLETION_PORT association = {};
+    association.CompletionKey = job;
+    association.CompletionPort = port;
+    if (!job || !port
+            || !SetInformationJobObject(
+                    job, JobObjectExtendedLimitInformation, &limit, sizeof limit)
+            || !SetInformationJobObject(job, JobObjectAssociateCompletionPortInformation,
+                    &association, sizeof association)) {
+        std::fprintf(stderr, "check-submissions: cannot make a job object (error %lu)\n",
+                GetLastError());
+        return 2;
+    }
+
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started = {};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED,
+                nullptr, nullptr, &startup, &started)) {
+        std::fprintf(stderr, "check-submissions: cannot start the command (error %lu)\n",
+                GetLastError());
+        return 127;
+    }
+    AssignProcessToJobObject(job, started.hProcess);
+    ResumeThread(started.hThread);
+    CloseHandle(started.hThread);
+
+    int status = 0;
+    for (;;) {
+        if (WaitForSingleObject(started.hProcess, 0) == WAIT_OBJECT_0)
+            break;
+        DWORD message = 0;
+        ULONG_PTR key = 0;
+        OVERLAPPED *overlapped = nullptr;
+        if (!GetQueuedCompletionStatus(port, &message, &key, &overlapped, 50))
+            continue;
+        if (message == JOB_OBJECT_MSG_ACTIVE_PROCESS_LIMIT
+                || message == JOB_OBJECT_MSG_JOB_MEMORY_LIMIT) {
+            TerminateJobObject(job, 3);
+            WaitForSingleObject(started.hProcess, INFINITE);
+            containmode::report(message == JOB_OBJECT_MSG_ACTIVE_PROCESS_LIMIT
+                            ? containmode::Limit::Processes
+                            : containmode::Limit::Memory);
+            status = 3;
+            break;
+        }
+    }
+    DWORD code = 0;
+    if (status == 0 && GetExitCodeProcess(started.hProcess, &code))
+        status = int(code);
+    TerminateJobObject(job, 1);
+    CloseHandle(started.hProcess);
+    CloseHandle(job);
+    CloseHandle(port);
+    return status;
+}
+
+QString limitOfCrash(const QString &crash, const Limits &limits)
+{
+    // A process past its CPU time is ended by its job with this status.
+    if (crash == QStringLiteral("exit status %1").arg(ERROR_NOT_ENOUGH_QUOTA))
+        return QStringLiteral("used more than %1 s of CPU time").arg(limits.cpuSeconds);
+    return {};
+}
+
+} // namespace sandbox
