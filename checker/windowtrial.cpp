@@ -98,6 +98,7 @@ void passOnMessages(const QByteArray &messages)
 int runInThisProcess(int &argc, char **argv, int disks)
 {
     native::quietCrashes();
+    native::endWithParent();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);

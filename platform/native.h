@@ -32,6 +32,11 @@ qint64 cgroupMemoryLeft(const QString &cgroupFile, const QString &root);
 // runs it as a child reports the crash itself.
 void quietCrashes();
 
+// A checked process ends when the checker that started it does, so that a routine that never
+// returns does not spin on once nobody waits for it. Linux only; elsewhere the checker's own end
+// leaves such a process to the user.
+void endWithParent();
+
 // What ended a crashed child, from the status QProcess gives (the signal, or the exception code
 // on Windows), in words: "segmentation fault", "access violation".
 QString crashName(int status);

@@ -13,6 +13,9 @@
 #include <limits>
 #include <memory>
 #include <pthread.h>
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -111,6 +114,13 @@ void quietCrashes()
 {
     const rlimit noCore {0, 0};
     ::setrlimit(RLIMIT_CORE, &noCore);
+}
+
+void endWithParent()
+{
+#if defined(__linux__)
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+#endif
 }
 
 QString crashName(int status)

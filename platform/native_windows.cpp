@@ -62,6 +62,8 @@ void quietCrashes()
 #endif
 }
 
+void endWithParent() { }
+
 QString crashName(int status)
 {
     switch (DWORD(status)) {

@@ -33,14 +33,17 @@ void keepOutput(QProcess &process, QByteArray &out, QByteArray &err)
 QString firstError(const QByteArray &output, const QString &slotSource, const QString &shownAs)
 {
     static const QRegularExpression error(QStringLiteral("\\b(fatal )?error\\b( C\\d+)?:"));
+    QString firstLine;
     for (const QByteArray &raw : output.split('\n')) {
-        QString line = QString::fromLocal8Bit(raw).trimmed();
-        if (line.startsWith(u"FAILED:") || !error.match(line).hasMatch())
-            continue;
-        line.replace(slotSource, shownAs);
-        return line.left(400);
+        QString line = QString::fromLocal8Bit(raw).trimmed().replace(slotSource, shownAs);
+        if (firstLine.isEmpty())
+            firstLine = line;
+        if (!line.startsWith(u"FAILED:") && error.match(line).hasMatch())
+            return line.left(400);
     }
-    return QStringLiteral("the build failed without an error of the compiler's");
+    // Not the compiler's: what the build said first.
+    return firstLine.isEmpty() ? QStringLiteral("the build failed without a word")
+                               : firstLine.left(400);
 }
 
 QString safeFileName(const QString &name)
@@ -228,11 +231,8 @@ void ClassCheck::giveWork(SubmissionWorker *worker)
 void ClassCheck::record(int index, const StudentResult &result)
 {
     results[index] = result;
-    const QString verdict =
-            result.firstFault.isEmpty() ? QStringLiteral("every count right") : result.firstFault;
-    std::printf("%-24s %2d/%d  %s\n", qUtf8Printable(result.name), result.right(),
-            int(result.rows.size()), qUtf8Printable(verdict));
-    std::fflush(stdout);
+    // Written before the row is printed: a run stopped at any point has every row it printed in
+    // its reports.
     if (options.junit) {
         QSaveFile junit(options.out + QStringLiteral("/junit/") + safeFileName(result.name)
                 + QStringLiteral(".xml"));
@@ -243,6 +243,11 @@ void ClassCheck::record(int index, const StudentResult &result)
     if (!writeReports())
         std::fprintf(
                 stderr, "check-submissions: cannot write into %s\n", qUtf8Printable(options.out));
+    const QString verdict =
+            result.firstFault.isEmpty() ? QStringLiteral("every count right") : result.firstFault;
+    std::printf("%-24s %2d/%d  %s\n", qUtf8Printable(result.name), result.right(),
+            int(result.rows.size()), qUtf8Printable(verdict));
+    std::fflush(stdout);
     if (++judgedCount == submissions.size())
         emit finished();
 }

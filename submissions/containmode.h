@@ -21,6 +21,7 @@ struct Request
     bool fenced = false;
     char **command = nullptr; // null-terminated, as argv
 };
+// The request, or none after a line of usage on stderr.
 std::optional<Request> parse(int argc, char **argv);
 
 // Said on stderr once the command is ended for it.

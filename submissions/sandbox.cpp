@@ -36,8 +36,12 @@ QStringList arguments(
 
 std::optional<Request> parse(int argc, char **argv)
 {
-    if (argc < 9 || std::strcmp(argv[1], containArgument) != 0 || std::strcmp(argv[7], "--") != 0)
+    if (argc < 9 || std::strcmp(argv[1], containArgument) != 0 || std::strcmp(argv[7], "--") != 0) {
+        std::fputs("usage: check-submissions --contain CPU MEMORY PROCESSES FILE "
+                   "fenced|unfenced -- COMMAND...\n",
+                stderr);
         return std::nullopt;
+    }
     Request request;
     request.limits.cpuSeconds = std::atoi(argv[2]);
     request.limits.memoryBytes = std::atoll(argv[3]);

@@ -23,6 +23,9 @@ namespace sandbox {
 
 namespace {
 
+// A private /tmp lives in memory, outside the watcher's sum: it gets a size of its own.
+constexpr qint64 privateTmpBytes = qint64(256) << 20;
+
 QString bubblewrap()
 {
     return QStandardPaths::findExecutable(QStringLiteral("bwrap"));
@@ -36,9 +39,11 @@ bool canFence()
         if (bwrap.isEmpty())
             return false;
         QProcess trial;
+        // With every kind of argument the fence takes: an older bubblewrap lacks --size.
         trial.start(bwrap,
                 {QStringLiteral("--unshare-all"), QStringLiteral("--ro-bind"), QStringLiteral("/"),
-                        QStringLiteral("/"), QStringLiteral("true")});
+                        QStringLiteral("/"), QStringLiteral("--size"), QStringLiteral("4096"),
+                        QStringLiteral("--tmpfs"), QStringLiteral("/tmp"), QStringLiteral("true")});
         return trial.waitForFinished(10000) && trial.exitStatus() == QProcess::NormalExit
                 && trial.exitCode() == 0;
     }();
@@ -73,9 +78,10 @@ QStringList fenceArguments(const Plan &plan)
             QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"),
             QStringLiteral("--setenv"), QStringLiteral("XDG_RUNTIME_DIR"),
             QStringLiteral("/tmp/runtime"), QStringLiteral("--proc"), QStringLiteral("/proc"),
-            QStringLiteral("--dev"), QStringLiteral("/dev"), QStringLiteral("--tmpfs"),
-            QStringLiteral("/tmp"), QStringLiteral("--perms"), QStringLiteral("0700"),
-            QStringLiteral("--dir"), QStringLiteral("/tmp/runtime")};
+            QStringLiteral("--dev"), QStringLiteral("/dev"), QStringLiteral("--size"),
+            QString::number(privateTmpBytes), QStringLiteral("--tmpfs"), QStringLiteral("/tmp"),
+            QStringLiteral("--perms"), QStringLiteral("0700"), QStringLiteral("--dir"),
+            QStringLiteral("/tmp/runtime")};
     arguments << systemArguments();
     for (const Mount &mount : plan.mounts) {
         if (mount.kind == Mount::Hidden)
@@ -84,6 +90,11 @@ QStringList fenceArguments(const Plan &plan)
             arguments << (mount.kind == Mount::Writable ? QStringLiteral("--bind")
                                                         : QStringLiteral("--ro-bind"))
                       << mount.path << mount.path;
+    }
+    // Read-only once what shows through it is in place.
+    for (const Mount &mount : plan.mounts) {
+        if (mount.kind == Mount::Hidden)
+            arguments << QStringLiteral("--remount-ro") << mount.path;
     }
     arguments << QStringLiteral("--chdir") << plan.workingDirectory << QStringLiteral("--");
     return arguments;
@@ -240,12 +251,8 @@ void stop(QProcess &process)
 int contain(int argc, char **argv)
 {
     const auto request = containmode::parse(argc, argv);
-    if (!request) {
-        std::fputs("usage: check-submissions --contain CPU MEMORY PROCESSES FILE "
-                   "fenced|unfenced -- COMMAND...\n",
-                stderr);
+    if (!request)
         return 2;
-    }
     const Limits &limits = request->limits;
     const pid_t parent = ::getppid();
     if (!request->fenced)

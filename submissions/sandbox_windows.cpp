@@ -60,12 +60,8 @@ void stop(QProcess &process)
 int contain(int argc, char **argv)
 {
     const auto request = containmode::parse(argc, argv);
-    if (!request) {
-        std::fputs("usage: check-submissions --contain CPU MEMORY PROCESSES FILE "
-                   "fenced|unfenced -- COMMAND...\n",
-                stderr);
+    if (!request)
         return 2;
-    }
     const Limits &limits = request->limits;
     // The command as the system gave it, wide, from the argument after "--" on.
     int count = 0;

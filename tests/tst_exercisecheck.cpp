@@ -1,5 +1,6 @@
 #include "checker/exercisecheck.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -255,6 +256,25 @@ void TestExerciseCheck::checkerOnRoutines()
     QCOMPARE(*fault, QStringLiteral("First fault: ") + firstFault);
 }
 
+namespace {
+
+// The checker's children still running: the processes of the checker's program started with the
+// argument that makes them run the window.
+int trialsOf(const QString &checker)
+{
+    int trials = 0;
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmdline.open(QIODevice::ReadOnly)
+                && cmdline.readAll().startsWith(
+                        checker.toUtf8() + '\0' + "--start-window-with-disks"))
+            ++trials;
+    }
+    return trials;
+}
+
+} // namespace
+
 void TestExerciseCheck::rowsAsTheyCome()
 {
     // The routine hangs from 1 disk on; the row for 0 disks is out long before the checker ends.
@@ -266,6 +286,8 @@ void TestExerciseCheck::rowsAsTheyCome()
     QCOMPARE(process.state(), QProcess::Running);
     process.kill();
     process.waitForFinished();
+    // The child that runs the routine, in a loop that never ends, goes with the checker.
+    QTRY_COMPARE(trialsOf(CHECK_HANGS), 0);
 }
 
 void TestExerciseCheck::options_data()

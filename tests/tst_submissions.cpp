@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QUuid>
 
+#include <csignal>
+
 // check-submissions on a class with hostile submissions: each is fenced off and held to its limits,
 // and the reports say what each did.
 class TestSubmissions : public QObject
@@ -24,6 +26,7 @@ private slots:
     void noConnectionArrived();
     void noProcessLeft();
     void limitsHoldUnfenced();
+    void stopsAtInterrupt();
     void usage_data();
     void usage();
 
@@ -43,6 +46,9 @@ private:
 };
 
 namespace {
+
+// In the class: the hostile ones, one wrong, one that does not compile, one folder without a unit.
+constexpr int students = 7 + 3;
 
 struct Run
 {
@@ -162,7 +168,7 @@ void TestSubmissions::initTestCase()
     const QString folder = base.filePath(QStringLiteral("class"));
     const QStringList hostile {QStringLiteral("deletes"), QStringLiteral("reads"),
             QStringLiteral("includes"), QStringLiteral("connects"), QStringLiteral("forks"),
-            QStringLiteral("grows")};
+            QStringLiteral("grows"), QStringLiteral("writes")};
     for (const QString &name : hostile)
         addSubmission(folder + u'/' + name + QStringLiteral(".cpp"),
                 fixtures + u'/' + name + QStringLiteral(".inc"), {});
@@ -204,6 +210,8 @@ void TestSubmissions::rows_data()
     QTest::newRow("starts hundreds of processes")
             << "forks" << 0 << "started more than 64 processes";
     QTest::newRow("takes memory without end") << "grows" << 0 << "used more than 1 GB";
+    QTest::newRow("writes a file without end")
+            << "writes" << 0 << "0 disks: wrote a file larger than 64 MB";
 }
 
 void TestSubmissions::rows()
@@ -229,7 +237,7 @@ void TestSubmissions::reports()
     // The byte order mark that tells a spreadsheet the text is UTF-8.
     QVERIFY(csvBytes.startsWith("\xEF\xBB\xBFname,right,0 disks,1 disk,"));
     const QStringList csv = QString::fromUtf8(csvBytes).split(QStringLiteral("\r\n"));
-    QCOMPARE(csv.size(), 1 + 9 + 1); // the header, a row a student, the last line's end
+    QCOMPARE(csv.size(), 1 + students + 1); // the header, a row a student, the last line's end
     QVERIFY2(csv.contains(QStringLiteral(
                      "joined,2,right,right,wrong,wrong,wrong,wrong,wrong,wrong,wrong,wrong,wrong,"
                      "\"2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1\"")),
@@ -267,7 +275,7 @@ void TestSubmissions::secretInNoReport()
         QVERIFY2(!readAll(path).contains(secret), qPrintable(path));
         ++files;
     }
-    QCOMPARE(files, 2 + 9);
+    QCOMPARE(files, 2 + students);
 }
 
 void TestSubmissions::noConnectionArrived()
@@ -309,6 +317,27 @@ void TestSubmissions::limitsHoldUnfenced()
             qPrintable(run.out));
     QVERIFY(readAll(report + QStringLiteral("/report.html")).contains(note.toHtmlEscaped()));
     QCOMPARE(processesWith("sleep\0" + mark.toLatin1()), QStringList());
+}
+
+void TestSubmissions::stopsAtInterrupt()
+{
+    // Ctrl+C ends the run at once; the reports hold every student printed until then.
+    const QString report = base.filePath(QStringLiteral("interrupted-report"));
+    QProcess process;
+    process.start(QStringLiteral(CHECK_SUBMISSIONS),
+            {base.filePath(QStringLiteral("class")), QStringLiteral("--out"), report,
+                    QStringLiteral("-j"), QStringLiteral("1")});
+    QByteArray printed;
+    QTRY_VERIFY_WITH_TIMEOUT(
+            (printed += process.readAllStandardOutput()).contains('\n'), 120 * 1000);
+    QVERIFY(::kill(pid_t(process.processId()), SIGINT) == 0);
+    QVERIFY(process.waitForFinished(5000));
+    printed += process.readAllStandardOutput();
+    const QStringList rows = readAll(report + QStringLiteral("/report.csv"))
+                                     .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY2(rows.size() - 1 >= printed.count('\n'), qPrintable(rows.join(u'\n')));
+    // Nothing goes on in the slots where the submissions were built and run.
+    QTRY_COMPARE(processesWith("/submission-slots/slot-"), QStringList());
 }
 
 void TestSubmissions::usage_data()
