@@ -99,6 +99,9 @@ QList<checkreport::Row> judgeCounts(const Options &options)
 
 void printSummary(const QList<checkreport::Row> &rows)
 {
+    const QString boxes = checkreport::boxesNote(rows);
+    if (!boxes.isEmpty())
+        print(boxes);
     for (const auto &row : rows) {
         if (row.verdict.right)
             continue;

@@ -15,6 +15,8 @@ Row rowFor(const exercisecheck::Outcome &outcome)
     row.lines = outcome.lines.size() + outcome.moreLines;
     row.movesShown = outcome.movesShown;
     row.crash = outcome.crash;
+    row.boxes = outcome.boxes;
+    row.boxesAnswered = outcome.boxesAnswered;
     row.verdict = exercisecheck::judge(outcome);
     return row;
 }
@@ -26,6 +28,25 @@ Row notTried(int disks)
     row.tried = false;
     row.verdict.summary = QStringLiteral("not tried");
     return row;
+}
+
+QString boxesNote(const QList<Row> &rows)
+{
+    int opened = 0;
+    int answered = 0;
+    for (const Row &row : rows) {
+        opened += row.boxes;
+        answered += row.boxesAnswered;
+    }
+    if (opened == 0)
+        return {};
+    return QStringLiteral("The routine opened %1 box%2 (message boxes or other dialogs); %3 %4 "
+                          "answered with the default button.")
+            .arg(opened)
+            .arg(opened == 1 ? "" : "es")
+            .arg(answered == opened ? (opened == 1 ? QStringLiteral("it") : QStringLiteral("each"))
+                                    : QString::number(answered))
+            .arg(answered == 1 || answered == opened ? "was" : "were");
 }
 
 QByteArray toJson(const QList<Row> &rows)
@@ -44,6 +65,10 @@ QByteArray toJson(const QList<Row> &rows)
         }
         if (!row.crash.isEmpty())
             count.insert(QStringLiteral("crash"), row.crash);
+        if (row.boxes > 0) {
+            count.insert(QStringLiteral("boxes"), row.boxes);
+            count.insert(QStringLiteral("boxesAnswered"), row.boxesAnswered);
+        }
         if (!row.verdict.fault.isEmpty())
             count.insert(QStringLiteral("fault"), row.verdict.fault);
         if (!row.verdict.picture.isEmpty())
@@ -68,6 +93,8 @@ QList<Row> fromJson(const QByteArray &json)
         row.lines = count.value(QStringLiteral("lines")).toInteger();
         row.movesShown = count.value(QStringLiteral("movesShown")).toString();
         row.crash = count.value(QStringLiteral("crash")).toString();
+        row.boxes = count.value(QStringLiteral("boxes")).toInt();
+        row.boxesAnswered = count.value(QStringLiteral("boxesAnswered")).toInt();
         row.verdict.right = count.value(QStringLiteral("right")).toBool();
         row.verdict.summary = count.value(QStringLiteral("verdict")).toString();
         row.verdict.fault = count.value(QStringLiteral("fault")).toString();

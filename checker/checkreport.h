@@ -19,11 +19,17 @@ struct Row
     qsizetype lines = 0;
     QString movesShown;
     QString crash; // what ended the window's process, in words; empty when it did not crash
+    int boxes = 0; // modal windows the routine opened, and of them those answered
+    int boxesAnswered = 0;
     exercisecheck::Verdict verdict;
 };
 
 Row rowFor(const exercisecheck::Outcome &outcome);
 Row notTried(int disks);
+
+// Said once after the table where the routine opened boxes: how many, and how many were answered
+// with their default button; empty where it opened none.
+QString boxesNote(const QList<Row> &rows);
 
 QByteArray toJson(const QList<Row> &rows);
 // The rows of toJson's text; an empty list when it holds none.

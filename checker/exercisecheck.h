@@ -39,6 +39,8 @@ struct Outcome
     qsizetype moreLines = 0; // lines the list held beyond those in lines
     bool returned = true; // false when Start did not return within startSeconds
     QString crash; // what ended the window's process, in words; empty when it did not crash
+    int boxes = 0; // modal windows the routine opened
+    int boxesAnswered = 0; // of them, those answered with their default button
 };
 
 struct Verdict

@@ -7,17 +7,21 @@
 #include "uhanoi.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace windowtrial {
@@ -28,6 +32,10 @@ namespace {
 constexpr char marker[] = "\036check-exercise ";
 constexpr char startLine[] = "start";
 constexpr char outcomeLine[] = "outcome ";
+constexpr char boxOpenLine[] = "box open";
+constexpr char boxesLine[] = "boxes ";
+// A box that its default button does not close stops the count after this long.
+constexpr int boxMilliseconds = 60 * 1000;
 
 // Ten disks take 1023 short lines; a routine that adds lines without end is stopped long before
 // it could slow the machine down.
@@ -36,6 +44,9 @@ constexpr qint64 listBudget = 64 * 1024 * 1024;
 constexpr int linesSent = 1 << 16;
 // Starting the window takes a fraction of a second, but far longer under a sanitizer or Wine.
 constexpr int startupMilliseconds = 120 * 1000;
+// What a routine prints is passed on up to this much a count; a routine that prints without end
+// would otherwise fill the student's screen for good.
+constexpr qint64 printedPassedOn = 1024 * 1024;
 
 void writeLine(const QByteArray &line)
 {
@@ -45,6 +56,88 @@ void writeLine(const QByteArray &line)
     std::fflush(stdout);
 }
 
+// Qt's notes about the trial itself (the offscreen platform's, the window's) are not the
+// student's; what the routine says while it runs is.
+bool routineRunning = false;
+QtMessageHandler qtMessageHandler = nullptr;
+
+void routineMessagesOnly(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    // The offscreen platform says what it does not support whenever a window of the routine's,
+    // such as a message box, is shown; a user's screen would support it.
+    const bool aboutThePlatform = text.startsWith(u"This plugin does not support");
+    if ((!routineRunning || aboutThePlatform) && type != QtFatalMsg)
+        return;
+    if (qtMessageHandler) {
+        qtMessageHandler(type, context, text);
+        return;
+    }
+    std::fputs(qUtf8Printable(qFormatLogMessage(type, context, text) + u'\n'), stderr);
+}
+
+// Answers every modal window the routine opens (a message box, any dialog) as a user would,
+// with its default button, and tells the checker how long the boxes took: the time limit is for
+// the routine, not for them.
+class BoxAnswerer : public QObject
+{
+public:
+    using QObject::QObject;
+
+    int opened = 0;
+    int answered = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QWidget *>(watched);
+        if (!routineRunning || !box || !box->isWindow() || !box->isModal())
+            return false;
+        if (event->type() == QEvent::Show && !shown.contains(box)) {
+            ++opened;
+            shown[box].start();
+            writeLine(boxOpenLine);
+            QTimer::singleShot(0, box, [this, box] { answer(box); });
+        } else if (event->type() == QEvent::Hide && shown.contains(box)) {
+            boxMilliseconds += shown.take(box).elapsed();
+            writeLine(boxesLine + QByteArray::number(boxMilliseconds));
+        }
+        return false;
+    }
+
+private:
+    void answer(QWidget *box)
+    {
+        QAbstractButton *button = nullptr;
+        if (auto *messageBox = qobject_cast<QMessageBox *>(box)) {
+            button = messageBox->defaultButton();
+            const auto buttons = messageBox->buttons();
+            for (auto *candidate : buttons) {
+                const auto role = messageBox->buttonRole(candidate);
+                if (!button && (role == QMessageBox::AcceptRole || role == QMessageBox::YesRole))
+                    button = candidate;
+            }
+            if (!button && !buttons.isEmpty())
+                button = buttons.first();
+        } else {
+            const auto buttons = box->findChildren<QPushButton *>();
+            for (auto *candidate : buttons) {
+                if (!button && candidate->isDefault() && candidate->isVisible())
+                    button = candidate;
+            }
+        }
+        ++answered;
+        if (button)
+            button->click();
+        else if (auto *dialog = qobject_cast<QDialog *>(box))
+            dialog->accept();
+        else
+            box->close();
+    }
+
+    QHash<QWidget *, QElapsedTimer> shown;
+    qint64 boxMilliseconds = 0;
+};
+
 QJsonObject startWindow(Tf_rek2 &window, int disks)
 {
     auto *list = window.findChild<TListBox *>(QStringLiteral("lbtransportiere"));
@@ -52,9 +145,14 @@ QJsonObject startWindow(Tf_rek2 &window, int disks)
     window.findChild<QLineEdit *>(QStringLiteral("escheibe"))->setText(QString::number(disks));
     // The report's OK: the window goes on, as it does for a user.
     MessageBox::setNextAnswer(MessageBox::Answer::Ok);
+    BoxAnswerer boxes;
+    qApp->installEventFilter(&boxes);
     writeLine(startLine);
+    routineRunning = true;
     window.findChild<QPushButton *>(QStringLiteral("bstart"))->click();
     QCoreApplication::processEvents();
+    routineRunning = false;
+    qApp->removeEventFilter(&boxes);
 
     QJsonArray lines;
     const int sent = std::min(list->count(), linesSent);
@@ -62,36 +160,80 @@ QJsonObject startWindow(Tf_rek2 &window, int disks)
         lines.append(list->itemText(row));
     return {{QStringLiteral("lines"), lines}, {QStringLiteral("more"), list->count() - sent},
             {QStringLiteral("moves"), moves->text()},
-            {QStringLiteral("failure"), MessageBox::answeredText().section(u'\r', 0, 0)}};
+            {QStringLiteral("failure"), MessageBox::answeredText().section(u'\r', 0, 0)},
+            {QStringLiteral("boxes"), boxes.opened}, {QStringLiteral("answered"), boxes.answered}};
 }
 
-// The rest of the child's last line that begins with what, when there is one.
-std::optional<QByteArray> childLine(const QByteArray &output, const QByteArray &what)
+// The child's output as it comes: its own lines kept, the routine's passed on to the student in
+// the order it printed them.
+class ChildOutput
 {
-    const QByteArray begin = QByteArray(marker) + what;
-    const qsizetype at = output.lastIndexOf(begin);
-    if (at < 0 || (at > 0 && output[at - 1] != '\n'))
-        return std::nullopt;
-    const qsizetype from = at + begin.size();
-    const qsizetype end = output.indexOf('\n', from);
-    if (end < 0)
-        return std::nullopt;
-    return output.mid(from, end - from).trimmed();
-}
+public:
+    void take(const QByteArray &bytes)
+    {
+        pending += bytes;
+        qsizetype end = 0;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            line(pending.left(end));
+            pending.remove(0, end + 1);
+        }
+    }
 
-// What the routine or Qt says in a child reaches the student, beside the table; Qt's notes, the
-// same in every child, only once.
-void passOnMessages(const QByteArray &messages)
-{
-    static QSet<QByteArray> passed;
-    for (const QByteArray &line : messages.split('\n')) {
-        if (line.trimmed().isEmpty() || passed.contains(line))
-            continue;
-        passed.insert(line);
-        std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+    void finish()
+    {
+        if (!pending.isEmpty())
+            line(pending);
+        pending.clear();
+        if (dropped > 0)
+            std::fprintf(stderr, "(%lld more bytes the routine printed are not shown)\n",
+                    static_cast<long long>(dropped));
+    }
+
+    // Whether a box the routine opened is open, and how long those closed were open in all.
+    bool boxOpen() const { return boxIsOpen; }
+    qint64 boxTime() const { return boxesMilliseconds; }
+
+    // The rest of the child's last line that begins with what, when there is one.
+    std::optional<QByteArray> last(const QByteArray &what) const
+    {
+        for (auto it = own.crbegin(); it != own.crend(); ++it) {
+            if (it->startsWith(what))
+                return it->mid(what.size());
+        }
+        return std::nullopt;
+    }
+
+private:
+    void line(QByteArray text)
+    {
+        if (text.endsWith('\r'))
+            text.chop(1);
+        if (text.startsWith(marker)) {
+            own << text.mid(qsizetype(std::strlen(marker)));
+            if (own.last() == boxOpenLine)
+                boxIsOpen = true;
+            if (own.last().startsWith(boxesLine)) {
+                boxIsOpen = false;
+                boxesMilliseconds = own.last().mid(qsizetype(std::strlen(boxesLine))).toLongLong();
+            }
+            return;
+        }
+        if (passed + text.size() > printedPassedOn) {
+            dropped += text.size() + 1;
+            return;
+        }
+        passed += text.size() + 1;
+        std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
         std::fputc('\n', stderr);
     }
-}
+
+    QByteArray pending;
+    QList<QByteArray> own;
+    bool boxIsOpen = false;
+    qint64 boxesMilliseconds = 0;
+    qint64 passed = 0;
+    qint64 dropped = 0;
+};
 
 } // namespace
 
@@ -99,6 +241,9 @@ int runInThisProcess(int &argc, char **argv, int disks)
 {
     native::quietCrashes();
     native::endWithParent();
+    // Unbuffered, so that the routine's output and the child's own lines arrive in order.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    qtMessageHandler = qInstallMessageHandler(&routineMessagesOnly);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
@@ -117,30 +262,49 @@ exercisecheck::Outcome runInChild(int disks)
     outcome.disks = disks;
 
     QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
             {QString::fromLatin1(childArgument), QString::number(disks)});
-    QByteArray output;
+    ChildOutput output;
     QElapsedTimer startup;
     startup.start();
-    while (!childLine(output, startLine) && !startup.hasExpired(startupMilliseconds)
+    while (!output.last(startLine) && !startup.hasExpired(startupMilliseconds)
             && child.waitForReadyRead(int(startupMilliseconds - startup.elapsed())))
-        output += child.readAllStandardOutput();
-    if (!child.waitForFinished(exercisecheck::startSeconds * 1000)
-            && child.state() != QProcess::NotRunning) {
-        child.kill();
-        child.waitForFinished();
-        passOnMessages(child.readAllStandardError());
-        outcome.returned = false;
-        return outcome;
+        output.take(child.readAll());
+
+    // From the click on: the routine's own time, the boxes it opened not counted.
+    QElapsedTimer routine;
+    routine.start();
+    QElapsedTimer box;
+    for (;;) {
+        if (child.state() == QProcess::NotRunning)
+            break;
+        if (output.boxOpen() && !box.isValid())
+            box.start();
+        else if (!output.boxOpen())
+            box.invalidate();
+        const qint64 left = output.boxOpen()
+                ? boxMilliseconds - box.elapsed()
+                : exercisecheck::startSeconds * 1000 + output.boxTime() - routine.elapsed();
+        if (left <= 0) {
+            child.kill();
+            child.waitForFinished();
+            output.take(child.readAll());
+            output.finish();
+            outcome.returned = false;
+            return outcome;
+        }
+        child.waitForReadyRead(int(std::min<qint64>(left, 200)));
+        output.take(child.readAll());
     }
-    output += child.readAllStandardOutput();
-    passOnMessages(child.readAllStandardError());
+    output.take(child.readAll());
+    output.finish();
     if (child.exitStatus() == QProcess::CrashExit) {
         outcome.crash = native::crashName(child.exitCode());
         return outcome;
     }
     const QJsonObject shown =
-            QJsonDocument::fromJson(childLine(output, outcomeLine).value_or(QByteArray())).object();
+            QJsonDocument::fromJson(output.last(outcomeLine).value_or(QByteArray())).object();
     if (child.exitCode() != 0 || shown.isEmpty()) {
         outcome.crash = QStringLiteral("exit status %1").arg(child.exitCode());
         return outcome;
@@ -150,6 +314,8 @@ exercisecheck::Outcome runInChild(int disks)
     outcome.moreLines = shown.value(QStringLiteral("more")).toInteger();
     outcome.movesShown = shown.value(QStringLiteral("moves")).toString();
     outcome.failure = shown.value(QStringLiteral("failure")).toString();
+    outcome.boxes = shown.value(QStringLiteral("boxes")).toInt();
+    outcome.boxesAnswered = shown.value(QStringLiteral("answered")).toInt();
     return outcome;
 }
 

@@ -32,6 +32,7 @@ private slots:
     void options_data();
     void options();
     void forMachines();
+    void boxesAnsweredAndPrintsPassedOn();
 };
 
 void TestExerciseCheck::readMove_data()
@@ -360,6 +361,30 @@ void TestExerciseCheck::forMachines()
                      "            <failure message=\"1 disk: Start did not return within 5 s (a "
                      "loop that never ends?)\" type=\"no return\"")),
             qPrintable(xml));
+}
+
+void TestExerciseCheck::boxesAnsweredAndPrintsPassedOn()
+{
+    // A box for the one move of 1 disk; for 2 disks a box that takes longer to show than Start
+    // may take: the time limit is the routine's, not its boxes'.
+    QProcess process;
+    process.start(CHECK_BOXES, {QStringLiteral("--disks"), QStringLiteral("1")});
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(out.contains(QStringLiteral("The routine opened 1 box (message boxes or other "
+                                         "dialogs); it was answered with the default button.")),
+            qPrintable(out));
+    // What the routine printed, in its order, and none of Qt's notes about the trial.
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(err, QStringLiteral("printf 1\nqDebug 1\nstderr 1\n"));
+
+    const CheckerRun run = runChecker(CHECK_BOXES);
+    QCOMPARE(run.rows.mid(0, 3), QStringList({"0 0 0 right", "1 1 1 right", "2 0 0 wrong"}));
+    QVERIFY2(run.after.contains(QStringLiteral("The routine opened 2 boxes (message boxes or other "
+                                               "dialogs); each was answered with the default "
+                                               "button.")),
+            qPrintable(run.after.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestExerciseCheck)

@@ -1,8 +1,12 @@
 # Writes OUT: the window unit IN with the transport routine's body replaced by BODY, the way a
-# student fills it in. Fails when the routine cannot be found, so the tests never run the shipped
-# empty routine by mistake.
+# student fills it in; BODY's #include lines go to the top of the unit. Fails when the routine
+# cannot be found, so the tests never run the shipped empty routine by mistake.
 file(READ ${IN} unit)
 file(READ ${BODY} body)
+string(REGEX MATCHALL "#include [^\n]*\n" includes "${body}")
+string(REGEX REPLACE "#include [^\n]*\n" "" body "${body}")
+string(REPLACE ";" "" includes "${includes}")
+string(PREPEND unit "${includes}")
 string(REGEX MATCH "transportiere = \\[&\\]\\([^)]*\\) {\n" header "${unit}")
 if(header STREQUAL "")
     message(FATAL_ERROR "${IN}: no routine 'transportiere = [&](...) {' to fill")
