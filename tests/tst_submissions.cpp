@@ -43,6 +43,7 @@ private:
     QTcpServer server;
     QString output; // what the run printed, both channels
     int status = -1;
+    bool fenced = false; // whether bubblewrap can fence the submissions off here
 };
 
 namespace {
@@ -146,6 +147,17 @@ void TestSubmissions::addSubmission(
 
 void TestSubmissions::initTestCase()
 {
+    // A chroot or a container may have bubblewrap but forbid its namespaces: the hostile class
+    // is then not run here, unless every test is required to run.
+    QProcess bwrap;
+    bwrap.start(QStringLiteral("bwrap"),
+            {QStringLiteral("--unshare-all"), QStringLiteral("--ro-bind"), QStringLiteral("/"),
+                    QStringLiteral("/"), QStringLiteral("true")});
+    fenced = bwrap.waitForFinished(10000) && bwrap.exitStatus() == QProcess::NormalExit
+            && bwrap.exitCode() == 0;
+#ifdef REQUIRE_FENCE
+    QVERIFY2(fenced, bwrap.readAllStandardError().constData());
+#endif
     QVERIFY(base.isValid());
     QVERIFY(server.listen(QHostAddress::LocalHost));
     // A home folder of the test's own, with a secret and a folder to keep, outside every folder the
@@ -180,6 +192,10 @@ void TestSubmissions::initTestCase()
             QStringLiteral("        undeclaredRoutine(n);"));
     QVERIFY(QDir().mkpath(folder + QStringLiteral("/nothing/empty")));
 
+    if (!fenced) {
+        qInfo("bubblewrap cannot make its namespaces here: the hostile class is not run");
+        return;
+    }
     homeBefore = snapshot(home);
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
@@ -216,6 +232,8 @@ void TestSubmissions::rows_data()
 
 void TestSubmissions::rows()
 {
+    if (!fenced)
+        QSKIP("bubblewrap cannot make its namespaces here");
     QFETCH(QString, name);
     QFETCH(int, right);
     QFETCH(QString, fault);
@@ -230,6 +248,8 @@ void TestSubmissions::rows()
 
 void TestSubmissions::reports()
 {
+    if (!fenced)
+        QSKIP("bubblewrap cannot make its namespaces here");
     const QString report = base.filePath(QStringLiteral("report"));
     QFile csvFile(report + QStringLiteral("/report.csv"));
     QVERIFY(csvFile.open(QIODevice::ReadOnly));
@@ -259,6 +279,8 @@ void TestSubmissions::reports()
 
 void TestSubmissions::nothingOutsideChanged()
 {
+    if (!fenced)
+        QSKIP("bubblewrap cannot make its namespaces here");
     QVERIFY(homeBefore.contains(home + QStringLiteral("/keep/notes.txt")));
     QCOMPARE(snapshot(home), homeBefore);
     QVERIFY(QDir(outside).isEmpty());
@@ -266,6 +288,8 @@ void TestSubmissions::nothingOutsideChanged()
 
 void TestSubmissions::secretInNoReport()
 {
+    if (!fenced)
+        QSKIP("bubblewrap cannot make its namespaces here");
     QVERIFY(!output.contains(secret));
     QDirIterator it(
             base.filePath(QStringLiteral("report")), QDir::Files, QDirIterator::Subdirectories);
@@ -280,12 +304,16 @@ void TestSubmissions::secretInNoReport()
 
 void TestSubmissions::noConnectionArrived()
 {
+    if (!fenced)
+        QSKIP("bubblewrap cannot make its namespaces here");
     QVERIFY(!server.waitForNewConnection(100));
     QVERIFY(!server.hasPendingConnections());
 }
 
 void TestSubmissions::noProcessLeft()
 {
+    if (!fenced)
+        QSKIP("bubblewrap cannot make its namespaces here");
     QCOMPARE(processesWith("sleep\0" + mark.toLatin1()), QStringList());
 }
 
@@ -321,6 +349,8 @@ void TestSubmissions::limitsHoldUnfenced()
 
 void TestSubmissions::stopsAtInterrupt()
 {
+    if (!fenced)
+        QSKIP("bubblewrap cannot make its namespaces here");
     // Ctrl+C ends the run at once; the reports hold every student printed until then.
     const QString report = base.filePath(QStringLiteral("interrupted-report"));
     QProcess process;
