@@ -11,6 +11,7 @@
 // that never returns or that crashes ends that process, not the judge, and the table goes on.
 
 #include "checker/checkreport.h"
+#include "checker/checktable.h"
 #include "checker/exercisecheck.h"
 #include "checker/windowtrial.h"
 
@@ -30,9 +31,6 @@ struct Options
     bool json = false;
     QString junit;
 };
-
-constexpr char usage[] = "usage: check-exercise [--disks N] [--json] [--junit FILE]"
-                         " (N from 0 to 10)\n";
 
 std::optional<Options> parse(const QStringList &arguments)
 {
@@ -64,54 +62,26 @@ void print(const QString &text)
     std::fflush(stdout);
 }
 
-QString tableRow(const checkreport::Row &row)
-{
-    return QStringLiteral("%1  %2  %3  %4")
-            .arg(row.disks, 5)
-            .arg(row.ran ? QString::number(row.lines) : QStringLiteral("-"), 5)
-            .arg(row.ran ? row.movesShown.left(11) : QStringLiteral("-"), -11)
-            .arg(row.verdict.summary);
-}
-
 QList<checkreport::Row> judgeCounts(const Options &options)
 {
     if (!options.json)
-        print(QStringLiteral("disks  lines  moves shown  verdict"));
+        print(checktable::header());
     QList<checkreport::Row> rows;
     for (int disks = options.fewestDisks; disks <= options.mostDisks; ++disks) {
         const auto outcome = windowtrial::runInChild(disks);
         rows << checkreport::rowFor(outcome);
         if (!options.json)
-            print(tableRow(rows.last()));
+            print(checktable::row(rows.last()));
         // The counts above one that never returned would each wait as long again.
         if (!outcome.returned) {
             if (disks < options.mostDisks && !options.json)
-                print(QStringLiteral("%1 to %2 disks: not tried")
-                                .arg(disks + 1)
-                                .arg(options.mostDisks));
+                print(checktable::notTried(disks + 1, options.mostDisks));
             for (int above = disks + 1; above <= options.mostDisks; ++above)
                 rows << checkreport::notTried(above);
             break;
         }
     }
     return rows;
-}
-
-void printSummary(const QList<checkreport::Row> &rows)
-{
-    const QString boxes = checkreport::boxesNote(rows);
-    if (!boxes.isEmpty())
-        print(boxes);
-    for (const auto &row : rows) {
-        if (row.verdict.right)
-            continue;
-        print(QStringLiteral("First fault: ") + row.verdict.fault);
-        if (!row.verdict.picture.isEmpty())
-            print(QStringLiteral("\n") + row.verdict.picture);
-        return;
-    }
-    print(rows.size() == 1 ? QStringLiteral("The count is right.")
-                           : QStringLiteral("Every count is right."));
 }
 
 bool writeJUnit(const QString &path, const QList<checkreport::Row> &rows)
@@ -133,16 +103,17 @@ int main(int argc, char *argv[])
     if (argc == 3 && std::strcmp(argv[1], windowtrial::childArgument) == 0)
         return windowtrial::runInThisProcess(argc, argv, std::atoi(argv[2]));
     QCoreApplication application(argc, argv);
+    checktable::speakTheSystemsLanguage(application);
     const auto options = parse(QCoreApplication::arguments());
     if (!options) {
-        std::fputs(usage, stderr);
+        std::fputs(qUtf8Printable(checktable::usage() + u'\n'), stderr);
         return 2;
     }
     const QList<checkreport::Row> rows = judgeCounts(*options);
     if (options->json)
         std::fputs(checkreport::toJson(rows).constData(), stdout);
     else
-        printSummary(rows);
+        print(checktable::summary(rows).join(u'\n'));
     if (!options->junit.isEmpty() && !writeJUnit(options->junit, rows))
         return 2;
     const bool allRight = std::all_of(rows.cbegin(), rows.cend(),

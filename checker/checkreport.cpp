@@ -1,11 +1,21 @@
 #include "checkreport.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QXmlStreamWriter>
 
 namespace checkreport {
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(checkreport)
+};
+
+} // namespace
 
 Row rowFor(const exercisecheck::Outcome &outcome)
 {
@@ -26,7 +36,7 @@ Row notTried(int disks)
     Row row;
     row.disks = disks;
     row.tried = false;
-    row.verdict.summary = QStringLiteral("not tried");
+    row.verdict.summary = Text::tr("not tried");
     return row;
 }
 
@@ -40,13 +50,17 @@ QString boxesNote(const QList<Row> &rows)
     }
     if (opened == 0)
         return {};
-    return QStringLiteral("The routine opened %1 box%2 (message boxes or other dialogs); %3 %4 "
-                          "answered with the default button.")
+    if (opened == 1 && answered == 1)
+        return Text::tr("The routine opened 1 box (message boxes or other dialogs); it was "
+                        "answered with the default button.");
+    if (answered == opened)
+        return Text::tr("The routine opened %1 boxes (message boxes or other dialogs); each was "
+                        "answered with the default button.")
+                .arg(opened);
+    return Text::tr("The routine opened %1 boxes (message boxes or other dialogs); %2 of them "
+                    "were answered with the default button.")
             .arg(opened)
-            .arg(opened == 1 ? "" : "es")
-            .arg(answered == opened ? (opened == 1 ? QStringLiteral("it") : QStringLiteral("each"))
-                                    : QString::number(answered))
-            .arg(answered == 1 || answered == opened ? "was" : "were");
+            .arg(answered);
 }
 
 QByteArray toJson(const QList<Row> &rows)

@@ -1,5 +1,6 @@
 #include "exercisecheck.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QRegularExpression>
 
@@ -12,20 +13,33 @@ namespace {
 
 const QString rods = QStringLiteral("QZH");
 
-// "1 disk", "3 disks"
-QString counted(qsizetype count, const QString &noun)
+struct Text
 {
-    return QStringLiteral("%1 %2%3").arg(count).arg(
-            noun, count == 1 ? QString() : QStringLiteral("s"));
+    Q_DECLARE_TR_FUNCTIONS(exercisecheck)
+};
+
+// "1 disk", "3 disks"
+QString disksCounted(qsizetype count)
+{
+    return (count == 1 ? Text::tr("%1 disk") : Text::tr("%1 disks")).arg(count);
 }
 
-QString diskList(const std::vector<int> &disks)
+QString linesCounted(qsizetype count)
+{
+    return (count == 1 ? Text::tr("%1 line") : Text::tr("%1 lines")).arg(count);
+}
+
+QString movesCounted(qsizetype count)
+{
+    return (count == 1 ? Text::tr("%1 move") : Text::tr("%1 moves")).arg(count);
+}
+
+QString numbers(const std::vector<int> &disks)
 {
     QStringList numbers;
     for (const int disk : disks)
         numbers << QString::number(disk);
-    return (disks.size() == 1 ? QStringLiteral("disk ") : QStringLiteral("disks "))
-            + numbers.join(QStringLiteral(", "));
+    return numbers.join(QStringLiteral(", "));
 }
 
 Verdict wrong(const QString &summary, const QString &fault, const QString &picture = QString())
@@ -95,9 +109,9 @@ QString drawRods(const std::vector<int> &q, const std::vector<int> &z, const std
         bases << base;
         QString mark;
         if (move && move->from == rods[rod])
-            mark = move->to == rods[rod] ? QStringLiteral("from, to") : QStringLiteral("from");
+            mark = move->to == rods[rod] ? Text::tr("from, to") : Text::tr("from");
         else if (move && move->to == rods[rod])
-            mark = QStringLiteral("to");
+            mark = Text::tr("to");
         marks << centred(mark, width);
     }
     lines << indent + bases.join(gap);
@@ -112,28 +126,26 @@ QString drawRods(const std::vector<int> &q, const std::vector<int> &z, const std
 
 Verdict judge(const Outcome &outcome)
 {
-    const QString disks = counted(outcome.disks, QStringLiteral("disk"));
+    const QString disks = disksCounted(outcome.disks);
     if (!outcome.returned)
-        return wrong(QStringLiteral("no return"),
-                QStringLiteral("%1: Start did not return within %2 s (a loop that never ends?)")
+        return wrong(Text::tr("no return"),
+                Text::tr("%1: Start did not return within %2 s (a loop that never ends?)")
                         .arg(disks)
                         .arg(startSeconds));
     if (!outcome.crash.isEmpty())
-        return wrong(QStringLiteral("crashed"),
-                QStringLiteral("%1: the routine crashed the program (%2)")
-                        .arg(disks, outcome.crash));
+        return wrong(Text::tr("crashed"),
+                Text::tr("%1: the routine crashed the program (%2)").arg(disks, outcome.crash));
     if (!outcome.failure.isEmpty()) {
         const QString message = outcome.failure.section(u'.', 0, 0);
         if (message == u"Stack overflow")
             return wrong(message,
-                    QStringLiteral("%1: the routine called itself without end (Stack overflow)")
+                    Text::tr("%1: the routine called itself without end (Stack overflow)")
                             .arg(disks));
         if (message == u"Out of memory")
             return wrong(message,
-                    QStringLiteral("%1: the routine added lines without end (Out of memory)")
-                            .arg(disks));
-        return wrong(QStringLiteral("error"),
-                QStringLiteral("%1: Start ended in the error \"%2\"").arg(disks, message));
+                    Text::tr("%1: the routine added lines without end (Out of memory)").arg(disks));
+        return wrong(Text::tr("error"),
+                Text::tr("%1: Start ended in the error \"%2\"").arg(disks, message));
     }
 
     // The rods, each from the bottom up; the tower starts on Q, the largest disk at the bottom.
@@ -143,32 +155,29 @@ Verdict judge(const Outcome &outcome)
 
     for (qsizetype index = 0; index < outcome.lines.size(); ++index) {
         const QString &line = outcome.lines[index];
-        const QString where =
-                QStringLiteral("%1, line %2 '%3'").arg(disks).arg(index + 1).arg(line);
+        const QString where = Text::tr("%1, line %2 '%3'").arg(disks).arg(index + 1).arg(line);
         const auto move = readMove(line);
         const QString picture =
                 drawRods(stacks[u'Q'], stacks[u'Z'], stacks[u'H'], outcome.disks, move);
         if (!move)
-            return wrong(QStringLiteral("wrong"),
-                    QStringLiteral("%1: names no move (two of the rods Q, Z, H, from and to)")
-                            .arg(where),
+            return wrong(Text::tr("wrong"),
+                    Text::tr("%1: names no move (two of the rods Q, Z, H, from and to)").arg(where),
                     picture);
         if (move->from == move->to)
-            return wrong(QStringLiteral("wrong"),
-                    QStringLiteral("%1: a disk cannot move from %2 onto %2")
+            return wrong(Text::tr("wrong"),
+                    Text::tr("%1: a disk cannot move from %2 onto %2")
                             .arg(where, QString(move->from)),
                     picture);
         std::vector<int> &from = stacks[move->from];
         std::vector<int> &to = stacks[move->to];
         if (from.empty())
-            return wrong(QStringLiteral("wrong"),
-                    QStringLiteral("%1: there is no disk on %2 to move")
-                            .arg(where, QString(move->from)),
+            return wrong(Text::tr("wrong"),
+                    Text::tr("%1: there is no disk on %2 to move").arg(where, QString(move->from)),
                     picture);
         const int disk = from.back();
         if (!to.empty() && to.back() < disk)
-            return wrong(QStringLiteral("wrong"),
-                    QStringLiteral("%1: disk %2 cannot go onto the smaller disk %3")
+            return wrong(Text::tr("wrong"),
+                    Text::tr("%1: disk %2 cannot go onto the smaller disk %3")
                             .arg(where)
                             .arg(disk)
                             .arg(to.back()),
@@ -181,27 +190,26 @@ Verdict judge(const Outcome &outcome)
     const qsizetype moves = (qsizetype(1) << outcome.disks) - 1;
     const qsizetype lines = outcome.lines.size() + outcome.moreLines;
     if (lines != moves)
-        return wrong(QStringLiteral("wrong"),
-                QStringLiteral("%1: the list holds %2, but the tower needs %3")
-                        .arg(disks, counted(lines, QStringLiteral("line")),
-                                counted(moves, QStringLiteral("move"))),
+        return wrong(Text::tr("wrong"),
+                Text::tr("%1: the list holds %2, but the tower needs %3")
+                        .arg(disks, linesCounted(lines), movesCounted(moves)),
                 atTheEnd);
     for (const QChar rod : {u'Q', u'H'}) {
         if (!stacks[rod].empty())
-            return wrong(QStringLiteral("wrong"),
-                    QStringLiteral("%1: after the last line %2 still on %3, not on Z")
-                            .arg(disks,
-                                    diskList(stacks[rod])
-                                            + (stacks[rod].size() == 1 ? QStringLiteral(" is")
-                                                                       : QStringLiteral(" are")),
-                                    QString(rod)),
+            return wrong(Text::tr("wrong"),
+                    (stacks[rod].size() == 1
+                                    ? Text::tr("%1: after the last line disk %2 is still on %3, "
+                                               "not on Z")
+                                    : Text::tr("%1: after the last line disks %2 are still on "
+                                               "%3, not on Z"))
+                            .arg(disks, numbers(stacks[rod]), QString(rod)),
                     atTheEnd);
     }
     if (outcome.movesShown != QString::number(moves))
-        return wrong(QStringLiteral("wrong"),
-                QStringLiteral("%1: \"Anzahl der Züge\" shows \"%2\", but the list holds %3")
-                        .arg(disks, outcome.movesShown, counted(moves, QStringLiteral("move"))));
-    return {true, QStringLiteral("right"), QString(), QString()};
+        return wrong(Text::tr("wrong"),
+                Text::tr("%1: \"Anzahl der Züge\" shows \"%2\", but the list holds %3")
+                        .arg(disks, outcome.movesShown, movesCounted(moves)));
+    return {true, Text::tr("right"), QString(), QString()};
 }
 
 } // namespace exercisecheck

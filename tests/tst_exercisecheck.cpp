@@ -33,6 +33,8 @@ private slots:
     void options();
     void forMachines();
     void boxesAnsweredAndPrintsPassedOn();
+    void systemsLanguage_data();
+    void systemsLanguage();
 };
 
 void TestExerciseCheck::readMove_data()
@@ -385,6 +387,49 @@ void TestExerciseCheck::boxesAnsweredAndPrintsPassedOn()
                                                "dialogs); each was answered with the default "
                                                "button.")),
             qPrintable(run.after.join(u'\n')));
+}
+
+void TestExerciseCheck::systemsLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("table"); // its heading, then its rows for 0 and 1 disks
+    QTest::addColumn<QString>("firstFault");
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << QStringList {"Scheiben  Zeilen  Züge angezeigt  Urteil",
+                                       "       0       0  0               richtig",
+                                       "       1       0  0               falsch"}
+                            << "Erster Fehler: 1 Scheibe: Die Liste hat 0 Zeilen, aber der Turm "
+                               "braucht 1 Zug";
+    QTest::newRow("English") << "en_GB.UTF-8"
+                             << QStringList {"disks  lines  moves shown  verdict",
+                                        "    0      0  0            right",
+                                        "    1      0  0            wrong"}
+                             << "First fault: 1 disk: the list holds 0 lines, but the tower needs "
+                                "1 move";
+    QTest::newRow("a language without a translation")
+            << "fr_FR.UTF-8"
+            << QStringList {"disks  lines  moves shown  verdict",
+                       "    0      0  0            right", "    1      0  0            wrong"}
+            << "First fault: 1 disk: the list holds 0 lines, but the tower needs 1 move";
+}
+
+void TestExerciseCheck::systemsLanguage()
+{
+#ifndef CHECKER_TRANSLATED
+    QSKIP("built without Qt's Linguist tools: the checker speaks English only");
+#endif
+    QFETCH(QString, locale);
+    QFETCH(QStringList, table);
+    QFETCH(QString, firstFault);
+    QProcess process;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(environment);
+    process.start(CHECK_EMPTY, QStringList());
+    QVERIFY(process.waitForFinished(120000));
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    QCOMPARE(lines.mid(0, 3), table);
+    QVERIFY2(lines.contains(firstFault), qPrintable(lines.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestExerciseCheck)

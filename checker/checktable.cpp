@@ -1,0 +1,93 @@
+#include "checktable.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+#include <algorithm>
+
+namespace checktable {
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(checktable)
+};
+
+// The table's columns: each as wide as its heading, and at least as wide as its numbers.
+struct Columns
+{
+    QString disks = Text::tr("disks");
+    QString lines = Text::tr("lines");
+    QString moves = Text::tr("moves shown");
+    QString verdict = Text::tr("verdict");
+
+    int width(const QString &heading, int least) const
+    {
+        return std::max(int(heading.size()), least);
+    }
+};
+
+} // namespace
+
+void speakTheSystemsLanguage(QCoreApplication &application)
+{
+    auto *translator = new QTranslator(&application);
+    if (translator->load(QLocale(), QStringLiteral("checker"), QStringLiteral("_"),
+                QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(translator);
+}
+
+QString usage()
+{
+    return Text::tr("usage: check-exercise [--disks N] [--json] [--junit FILE] (N from 0 to 10)");
+}
+
+QString header()
+{
+    const Columns columns;
+    return QStringLiteral("%1  %2  %3  %4")
+            .arg(columns.disks, columns.width(columns.disks, 5))
+            .arg(columns.lines, columns.width(columns.lines, 5))
+            .arg(columns.moves, -columns.width(columns.moves, 11))
+            .arg(columns.verdict);
+}
+
+QString row(const checkreport::Row &row)
+{
+    const Columns columns;
+    return QStringLiteral("%1  %2  %3  %4")
+            .arg(row.disks, columns.width(columns.disks, 5))
+            .arg(row.ran ? QString::number(row.lines) : QStringLiteral("-"),
+                    columns.width(columns.lines, 5))
+            .arg(row.ran ? row.movesShown.left(11) : QStringLiteral("-"),
+                    -columns.width(columns.moves, 11))
+            .arg(row.verdict.summary);
+}
+
+QString notTried(int from, int most)
+{
+    return Text::tr("%1 to %2 disks: not tried").arg(from).arg(most);
+}
+
+QStringList summary(const QList<checkreport::Row> &rows)
+{
+    QStringList lines;
+    const QString boxes = checkreport::boxesNote(rows);
+    if (!boxes.isEmpty())
+        lines << boxes;
+    const auto wrong = std::find_if(rows.cbegin(), rows.cend(),
+            [](const checkreport::Row &row) { return !row.verdict.right; });
+    if (wrong == rows.cend()) {
+        lines << (rows.size() == 1 ? Text::tr("The count is right.")
+                                   : Text::tr("Every count is right."));
+        return lines;
+    }
+    lines << Text::tr("First fault: %1").arg(wrong->verdict.fault);
+    if (!wrong->verdict.picture.isEmpty())
+        lines << QString() << wrong->verdict.picture;
+    return lines;
+}
+
+} // namespace checktable
