@@ -33,6 +33,8 @@ constexpr char marker[] = "\036check-exercise ";
 constexpr char startLine[] = "start";
 constexpr char outcomeLine[] = "outcome ";
 constexpr char boxOpenLine[] = "box open";
+// Tells the child which process is its checker.
+constexpr char checkerVariable[] = "PHANOI_CHECKER_PID";
 constexpr char boxesLine[] = "boxes ";
 // A box that its default button does not close stops the count after this long.
 constexpr int boxMilliseconds = 60 * 1000;
@@ -240,7 +242,7 @@ private:
 int runInThisProcess(int &argc, char **argv, int disks)
 {
     native::quietCrashes();
-    native::endWithParent();
+    native::endWithParent(qEnvironmentVariableIntValue(checkerVariable));
     // Unbuffered, so that the routine's output and the child's own lines arrive in order.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     qtMessageHandler = qInstallMessageHandler(&routineMessagesOnly);
@@ -263,6 +265,10 @@ exercisecheck::Outcome runInChild(int disks)
 
     QProcess child;
     child.setProcessChannelMode(QProcess::MergedChannels);
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(checkerVariable),
+            QString::number(QCoreApplication::applicationPid()));
+    child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
             {QString::fromLatin1(childArgument), QString::number(disks)});
     ChildOutput output;

@@ -34,8 +34,9 @@ void quietCrashes();
 
 // A checked process ends when the checker that started it does, so that a routine that never
 // returns does not spin on once nobody waits for it. Linux only; elsewhere the checker's own end
-// leaves such a process to the user.
-void endWithParent();
+// leaves such a process to the user. parent is the checker's process id, for a checker that
+// ended before this call.
+void endWithParent(qint64 parent);
 
 // What ended a crashed child, from the status QProcess gives (the signal, or the exception code
 // on Windows), in words: "segmentation fault", "access violation".

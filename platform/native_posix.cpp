@@ -116,10 +116,14 @@ void quietCrashes()
     ::setrlimit(RLIMIT_CORE, &noCore);
 }
 
-void endWithParent()
+void endWithParent(qint64 parent)
 {
 #if defined(__linux__)
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (parent > 0 && ::getppid() != pid_t(parent))
+        ::_exit(1);
+#else
+    Q_UNUSED(parent);
 #endif
 }
 

@@ -62,7 +62,7 @@ void quietCrashes()
 #endif
 }
 
-void endWithParent() { }
+void endWithParent(qint64) { }
 
 QString crashName(int status)
 {

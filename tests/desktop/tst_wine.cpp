@@ -35,6 +35,7 @@ private slots:
     void recursionWithoutEnd();
     void checkerOutlivesACrash();
     void submissionsContained();
+    void checkerSpeaksGerman();
 
 private:
     QProcessEnvironment wineEnvironment() const;
@@ -94,6 +95,8 @@ void TestWine::initTestCase()
     QVERIFY(QFile::copy(QStringLiteral(ENDLESS), fixtures.filePath(QStringLiteral("endless.exe"))));
     QVERIFY(QFile::copy(QStringLiteral(CHECK_CRASHES),
             fixtures.filePath(QStringLiteral("check-exercise-crashes.exe"))));
+    QVERIFY(QFile::copy(QStringLiteral(CHECK_EXERCISE),
+            fixtures.filePath(QStringLiteral("check-exercise.exe"))));
     QVERIFY(QFile::copy(QStringLiteral(CHECK_SUBMISSIONS),
             fixtures.filePath(QStringLiteral("check-submissions.exe"))));
 
@@ -500,4 +503,23 @@ void TestWine::submissionsContained()
     QVERIFY2(output.contains(QStringLiteral(
                      "First fault: 2 disks: the routine crashed the program (access violation)")),
             qPrintable(output));
+}
+
+void TestWine::checkerSpeaksGerman()
+{
+    // Windows set to German: the checker's table and sentences in the exercise's words.
+    QProcess checker;
+    auto environment = wineEnvironment();
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    checker.setProcessEnvironment(environment);
+    checker.start(wine64,
+            {fixtures.filePath(QStringLiteral("check-exercise.exe")), QStringLiteral("--disks"),
+                    QStringLiteral("1")});
+    QVERIFY(checker.waitForFinished(180000));
+    QCOMPARE(checker.exitCode(), 1);
+    const QStringList lines =
+            QString::fromUtf8(checker.readAllStandardOutput()).remove(u'\r').split(u'\n');
+    QVERIFY2(lines.contains(QStringLiteral("Erster Fehler: 1 Scheibe: Die Liste hat 0 Zeilen, aber "
+                                           "der Turm braucht 1 Zug")),
+            qPrintable(lines.join(u'\n')));
 }
