@@ -139,14 +139,8 @@ private:
             return finish(unjudged(name, QStringLiteral("no result"),
                     QStringLiteral("the check ended without a result (exit status %1)")
                             .arg(process.exitCode())));
-        QString crashLimit;
-        for (const auto &row : rows) {
-            if (!row.verdict.right) {
-                crashLimit = sandbox::limitOfCrash(row.crash, limits);
-                break;
-            }
-        }
-        finish(judged(name, rows, crashLimit));
+        finish(judged(name, rows,
+                [this](const QString &crash) { return sandbox::limitOfCrash(crash, limits); }));
     }
 
     void finish(const StudentResult &result)

@@ -24,6 +24,9 @@ struct Request
 // The request, or none after a line of usage on stderr.
 std::optional<Request> parse(int argc, char **argv);
 
+// Starts the contain mode on plan without a fence: in the plan's folder, with this environment.
+void startUnfenced(QProcess &process, const Plan &plan, const QString &self);
+
 // Said on stderr once the command is ended for it.
 void report(Limit limit);
 

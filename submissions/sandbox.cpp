@@ -1,5 +1,7 @@
 #include "submissions/containmode.h"
 
+#include <QProcess>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +52,16 @@ std::optional<Request> parse(int argc, char **argv)
     request.fenced = std::strcmp(argv[6], "fenced") == 0;
     request.command = argv + 8;
     return request;
+}
+
+void startUnfenced(QProcess &process, const Plan &plan, const QString &self)
+{
+    process.setWorkingDirectory(plan.workingDirectory);
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    const QStringList command = arguments(self, plan.limits, false, plan.command);
+    process.start(command.first(), command.mid(1));
 }
 
 void report(Limit limit)

@@ -226,16 +226,10 @@ QString unfencedNote()
 
 void start(QProcess &process, const Plan &plan, const QString &self)
 {
-    const bool fenced = canFence();
-    QStringList command = containmode::arguments(self, plan.limits, fenced, plan.command);
-    if (fenced) {
-        command = QStringList {bubblewrap()} + fenceArguments(plan) + command;
-    } else {
-        process.setWorkingDirectory(plan.workingDirectory);
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        process.setProcessEnvironment(environment);
-    }
+    if (!canFence())
+        return containmode::startUnfenced(process, plan, self);
+    const QStringList command = QStringList {bubblewrap()} + fenceArguments(plan)
+            + containmode::arguments(self, plan.limits, true, plan.command);
     process.start(command.first(), command.mid(1));
 }
 
@@ -263,8 +257,10 @@ int contain(int argc, char **argv)
     // Each process may map four times what all may hold, so Qt's reservations fit; the watcher
     // holds the sum.
     setLimit(RLIMIT_AS, rlim_t(limits.memoryBytes) * 4);
+    // Room for the fence's init and the watcher, or the user's processes, the watcher among them,
+    // and for one process past the limit, so that the watcher sees it passed.
     setLimit(
-            RLIMIT_NPROC, rlim_t(limits.processes + 2 + (request->fenced ? 0 : processesOfUser())));
+            RLIMIT_NPROC, rlim_t(limits.processes + (request->fenced ? 3 : processesOfUser() + 1)));
 
     const pid_t command = ::fork();
     if (command < 0) {

@@ -42,12 +42,7 @@ QString unfencedNote()
 
 void start(QProcess &process, const Plan &plan, const QString &self)
 {
-    process.setWorkingDirectory(plan.workingDirectory);
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    const QStringList command = containmode::arguments(self, plan.limits, false, plan.command);
-    process.start(command.first(), command.mid(1));
+    containmode::startUnfenced(process, plan, self);
 }
 
 void stop(QProcess &process)

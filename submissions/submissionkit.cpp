@@ -70,11 +70,7 @@ QString SubmissionSlot::buildFolder() const
 
 QString SubmissionSlot::checker() const
 {
-#ifdef Q_OS_WIN
-    return buildFolder() + QStringLiteral("/check-exercise.exe");
-#else
-    return buildFolder() + QStringLiteral("/check-exercise");
-#endif
+    return buildFolder() + QStringLiteral("/check-exercise" PHANOI_EXECUTABLE_SUFFIX);
 }
 
 QString SubmissionSlot::cmake()
