@@ -100,8 +100,8 @@ bool writeJUnit(const QString &path, const QList<checkreport::Row> &rows)
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && std::strcmp(argv[1], windowtrial::childArgument) == 0)
-        return windowtrial::runInThisProcess(argc, argv, std::atoi(argv[2]));
+    if (windowtrial::isChild(argc, argv))
+        return windowtrial::runInThisProcess(argc, argv);
     QCoreApplication application(argc, argv);
     checktable::speakTheSystemsLanguage(application);
     const auto options = parse(QCoreApplication::arguments());

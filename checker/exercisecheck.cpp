@@ -42,9 +42,10 @@ QString numbers(const std::vector<int> &disks)
     return numbers.join(QStringLiteral(", "));
 }
 
-Verdict wrong(const QString &summary, const QString &fault, const QString &picture = QString())
+Verdict wrong(const QString &summary, const QString &fault, const QString &picture = QString(),
+        qsizetype line = -1)
 {
-    return {false, summary, fault, picture};
+    return {false, summary, fault, picture, line};
 }
 
 // A disk as a bar two columns wider for each size, its number in the middle: "[1]", "[=2=]".
@@ -162,18 +163,18 @@ Verdict judge(const Outcome &outcome)
         if (!move)
             return wrong(Text::tr("wrong"),
                     Text::tr("%1: names no move (two of the rods Q, Z, H, from and to)").arg(where),
-                    picture);
+                    picture, index);
         if (move->from == move->to)
             return wrong(Text::tr("wrong"),
                     Text::tr("%1: a disk cannot move from %2 onto %2")
                             .arg(where, QString(move->from)),
-                    picture);
+                    picture, index);
         std::vector<int> &from = stacks[move->from];
         std::vector<int> &to = stacks[move->to];
         if (from.empty())
             return wrong(Text::tr("wrong"),
                     Text::tr("%1: there is no disk on %2 to move").arg(where, QString(move->from)),
-                    picture);
+                    picture, index);
         const int disk = from.back();
         if (!to.empty() && to.back() < disk)
             return wrong(Text::tr("wrong"),
@@ -181,7 +182,7 @@ Verdict judge(const Outcome &outcome)
                             .arg(where)
                             .arg(disk)
                             .arg(to.back()),
-                    picture);
+                    picture, index);
         from.pop_back();
         to.push_back(disk);
     }
@@ -209,7 +210,7 @@ Verdict judge(const Outcome &outcome)
         return wrong(Text::tr("wrong"),
                 Text::tr("%1: \"Anzahl der Züge\" shows \"%2\", but the list holds %3")
                         .arg(disks, outcome.movesShown, movesCounted(moves)));
-    return {true, Text::tr("right"), QString(), QString()};
+    return {true, Text::tr("right"), QString(), QString(), -1};
 }
 
 } // namespace exercisecheck

@@ -29,6 +29,13 @@ struct Move
 // Other words and numbers in the line are the student's own.
 std::optional<Move> readMove(const QString &line);
 
+// A call of the routine, as the trial recorded it when asked to.
+struct Call
+{
+    int parent = -1; // the call that made this one; -1 for the handler's own
+    QString arguments; // as written: "3, 'Q', 'Z', 'H'"
+};
+
 // What the window showed after Start with a number of disks.
 struct Outcome
 {
@@ -41,6 +48,11 @@ struct Outcome
     QString crash; // what ended the window's process, in words; empty when it did not crash
     int boxes = 0; // modal windows the routine opened
     int boxesAnswered = 0; // of them, those answered with their default button
+    // Recorded only when asked: every call in the order made, and for each of lines the call that
+    // added it, an index into calls (-1 for none).
+    QList<Call> calls;
+    QList<int> lineCalls;
+    qsizetype moreCalls = 0; // calls made beyond those in calls
 };
 
 struct Verdict
@@ -49,6 +61,7 @@ struct Verdict
     QString summary; // a word or two for the table
     QString fault; // one sentence that says what is wrong; empty when right
     QString picture; // the rods as text where the fault is, with the wrong move marked
+    qsizetype line = -1; // the line the fault is in, from 0; -1 when the fault is in no one line
 };
 
 Verdict judge(const Outcome &outcome);

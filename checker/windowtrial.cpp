@@ -4,11 +4,13 @@
 #include "platform/listbox.h"
 #include "platform/messagebox.h"
 #include "platform/native.h"
+#include "platform/routine.h"
 #include "uhanoi.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -140,7 +142,61 @@ private:
     qint64 boxMilliseconds = 0;
 };
 
-QJsonObject startWindow(Tf_rek2 &window, int disks)
+// Records each call of the routine, and for each line of the list the call that added it: the
+// innermost call open while the list grew.
+class CallRecorder : public RoutineCalls
+{
+public:
+    explicit CallRecorder(const TListBox &list)
+        : list(list)
+    { }
+
+    void entered(const QString &arguments) override
+    {
+        assignLines();
+        if (calls.size() >= linesSent) {
+            ++moreCalls;
+            open << -1;
+            return;
+        }
+        calls.append(QJsonArray {open.isEmpty() ? -1 : open.last(), arguments});
+        open << int(calls.size() - 1);
+    }
+
+    void left() override
+    {
+        assignLines();
+        if (!open.isEmpty())
+            open.removeLast();
+    }
+
+    void addTo(QJsonObject &outcome)
+    {
+        assignLines();
+        outcome.insert(QStringLiteral("calls"), calls);
+        outcome.insert(QStringLiteral("moreCalls"), moreCalls);
+        outcome.insert(QStringLiteral("lineCalls"), lineCalls);
+    }
+
+private:
+    void assignLines()
+    {
+        const qsizetype lines = std::min<qsizetype>(list.count(), linesSent);
+        // A routine may clear the list on its way; its lines are then added anew.
+        while (lineCalls.size() > lines)
+            lineCalls.removeLast();
+        while (lineCalls.size() < lines)
+            lineCalls.append(open.isEmpty() ? -1 : open.last());
+    }
+
+    const TListBox &list;
+    QJsonArray calls;
+    QJsonArray lineCalls;
+    QList<int> open;
+    qint64 moreCalls = 0;
+};
+
+QJsonObject startWindow(Tf_rek2 &window, int disks, bool recordCalls)
 {
     auto *list = window.findChild<TListBox *>(QStringLiteral("lbtransportiere"));
     auto *moves = window.findChild<QLineEdit *>(QStringLiteral("ezuege"));
@@ -149,22 +205,32 @@ QJsonObject startWindow(Tf_rek2 &window, int disks)
     MessageBox::setNextAnswer(MessageBox::Answer::Ok);
     BoxAnswerer boxes;
     qApp->installEventFilter(&boxes);
+    CallRecorder calls(*list);
+    if (recordCalls)
+        RoutineCalls::watcher = &calls;
     writeLine(startLine);
     routineRunning = true;
     window.findChild<QPushButton *>(QStringLiteral("bstart"))->click();
     QCoreApplication::processEvents();
     routineRunning = false;
+    RoutineCalls::watcher = nullptr;
     qApp->removeEventFilter(&boxes);
 
     QJsonArray lines;
     const int sent = std::min(list->count(), linesSent);
     for (int row = 0; row < sent; ++row)
         lines.append(list->itemText(row));
-    return {{QStringLiteral("lines"), lines}, {QStringLiteral("more"), list->count() - sent},
+    QJsonObject outcome {{QStringLiteral("lines"), lines},
+            {QStringLiteral("more"), list->count() - sent},
             {QStringLiteral("moves"), moves->text()},
             {QStringLiteral("failure"), MessageBox::answeredText().section(u'\r', 0, 0)},
             {QStringLiteral("boxes"), boxes.opened}, {QStringLiteral("answered"), boxes.answered}};
+    if (recordCalls)
+        calls.addTo(outcome);
+    return outcome;
 }
+
+} // namespace
 
 // The child's output as it comes: its own lines kept, the routine's passed on to the student in
 // the order it printed them.
@@ -237,10 +303,16 @@ private:
     qint64 dropped = 0;
 };
 
-} // namespace
 
-int runInThisProcess(int &argc, char **argv, int disks)
+bool isChild(int argc, char **argv)
 {
+    return argc >= 3 && std::strcmp(argv[1], childArgument) == 0;
+}
+
+int runInThisProcess(int &argc, char **argv)
+{
+    const int disks = std::atoi(argv[2]);
+    const bool recordCalls = argc >= 4 && std::strcmp(argv[3], callsArgument) == 0;
     native::quietCrashes();
     native::endWithParent(qEnvironmentVariableIntValue(checkerVariable));
     // Unbuffered, so that the routine's output and the child's own lines arrive in order.
@@ -253,67 +325,101 @@ int runInThisProcess(int &argc, char **argv, int disks)
     ListBoxItems::overrideMemoryBudget(listBudget);
     Tf_rek2 window;
     window.show();
-    const QJsonObject outcome = startWindow(window, disks);
+    const QJsonObject outcome = startWindow(window, disks, recordCalls);
     writeLine(outcomeLine + QJsonDocument(outcome).toJson(QJsonDocument::Compact));
     return 0;
 }
 
-exercisecheck::Outcome runInChild(int disks)
+Trial::Trial(QObject *parent)
+    : QObject(parent)
+    , output(std::make_unique<ChildOutput>())
 {
-    exercisecheck::Outcome outcome;
-    outcome.disks = disks;
-
-    QProcess child;
     child.setProcessChannelMode(QProcess::MergedChannels);
+    connect(&child, &QProcess::readyRead, this, &Trial::read);
+    connect(&child, &QProcess::finished, this, &Trial::childEnded);
+    connect(&child, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            outcome.crash = child.errorString();
+            end();
+        }
+    });
+    // The routine's time is watched between the child's lines as well.
+    clock.setInterval(50);
+    connect(&clock, &QTimer::timeout, this, &Trial::watchTheClock);
+}
+
+Trial::~Trial()
+{
+    child.disconnect(this);
+    if (child.state() != QProcess::NotRunning) {
+        child.kill();
+        child.waitForFinished();
+    }
+}
+
+void Trial::start(int disks, bool recordCalls)
+{
+    outcome.disks = disks;
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(checkerVariable),
             QString::number(QCoreApplication::applicationPid()));
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-            {QString::fromLatin1(childArgument), QString::number(disks)});
-    ChildOutput output;
-    QElapsedTimer startup;
+    QStringList arguments {QString::fromLatin1(childArgument), QString::number(disks)};
+    if (recordCalls)
+        arguments << QString::fromLatin1(callsArgument);
     startup.start();
-    while (!output.last(startLine) && !startup.hasExpired(startupMilliseconds)
-            && child.waitForReadyRead(int(startupMilliseconds - startup.elapsed())))
-        output.take(child.readAll());
+    clock.start();
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+}
 
+void Trial::read()
+{
+    output->take(child.readAll());
+    watchTheClock();
+}
+
+void Trial::watchTheClock()
+{
+    if (ended || child.state() == QProcess::NotRunning)
+        return;
     // From the click on: the routine's own time, the boxes it opened not counted.
-    QElapsedTimer routine;
-    routine.start();
-    QElapsedTimer box;
-    for (;;) {
-        if (child.state() == QProcess::NotRunning)
-            break;
-        if (output.boxOpen() && !box.isValid())
-            box.start();
-        else if (!output.boxOpen())
-            box.invalidate();
-        const qint64 left = output.boxOpen()
-                ? boxMilliseconds - box.elapsed()
-                : exercisecheck::startSeconds * 1000 + output.boxTime() - routine.elapsed();
-        if (left <= 0) {
-            child.kill();
-            child.waitForFinished();
-            output.take(child.readAll());
-            output.finish();
-            outcome.returned = false;
-            return outcome;
-        }
-        child.waitForReadyRead(int(std::min<qint64>(left, 200)));
-        output.take(child.readAll());
+    if (!routine.isValid()) {
+        if (!output->last(startLine) && !startup.hasExpired(startupMilliseconds))
+            return;
+        routine.start();
     }
-    output.take(child.readAll());
-    output.finish();
+    if (output->boxOpen() && !box.isValid())
+        box.start();
+    else if (!output->boxOpen())
+        box.invalidate();
+    const qint64 left = output->boxOpen()
+            ? boxMilliseconds - box.elapsed()
+            : exercisecheck::startSeconds * 1000 + output->boxTime() - routine.elapsed();
+    if (left > 0)
+        return;
+    outcome.returned = false;
+    child.kill();
+    child.waitForFinished();
+    output->take(child.readAll());
+    end();
+}
+
+void Trial::childEnded()
+{
+    if (ended)
+        return;
+    output->take(child.readAll());
     if (child.exitStatus() == QProcess::CrashExit) {
         outcome.crash = native::crashName(child.exitCode());
-        return outcome;
+        end();
+        return;
     }
     const QJsonObject shown =
-            QJsonDocument::fromJson(output.last(outcomeLine).value_or(QByteArray())).object();
+            QJsonDocument::fromJson(output->last(outcomeLine).value_or(QByteArray())).object();
     if (child.exitCode() != 0 || shown.isEmpty()) {
         outcome.crash = QStringLiteral("exit status %1").arg(child.exitCode());
-        return outcome;
+        end();
+        return;
     }
     for (const auto &line : shown.value(QStringLiteral("lines")).toArray())
         outcome.lines << line.toString();
@@ -322,6 +428,40 @@ exercisecheck::Outcome runInChild(int disks)
     outcome.failure = shown.value(QStringLiteral("failure")).toString();
     outcome.boxes = shown.value(QStringLiteral("boxes")).toInt();
     outcome.boxesAnswered = shown.value(QStringLiteral("answered")).toInt();
+    for (const auto &call : shown.value(QStringLiteral("calls")).toArray()) {
+        const QJsonArray fields = call.toArray();
+        outcome.calls << exercisecheck::Call {fields.at(0).toInt(-1), fields.at(1).toString()};
+    }
+    for (const auto &call : shown.value(QStringLiteral("lineCalls")).toArray())
+        outcome.lineCalls << call.toInt(-1);
+    outcome.moreCalls = shown.value(QStringLiteral("moreCalls")).toInteger();
+    end();
+}
+
+void Trial::end()
+{
+    if (ended)
+        return;
+    ended = true;
+    clock.stop();
+    output->finish();
+    emit finished(outcome);
+}
+
+exercisecheck::Outcome runInChild(int disks)
+{
+    Trial trial;
+    exercisecheck::Outcome outcome;
+    bool done = false;
+    QEventLoop loop;
+    QObject::connect(&trial, &Trial::finished, &loop, [&](const exercisecheck::Outcome &result) {
+        outcome = result;
+        done = true;
+        loop.quit();
+    });
+    trial.start(disks);
+    if (!done)
+        loop.exec();
     return outcome;
 }
 

@@ -8,10 +8,38 @@
 
 #include "sysutils.h"
 
+#include <QStringList>
+
 #include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <utility>
+
+// Told of each call of every nested routine while one is set, so that a run can be watched call by
+// call (the viewer's trial sets one). Unset, a call costs one test of a null pointer.
+class RoutineCalls
+{
+public:
+    virtual ~RoutineCalls() = default;
+    // The arguments as the call was written: "3, 'Q', 'Z', 'H'".
+    virtual void entered(const QString &arguments) = 0;
+    // Also when the call ends in an exception.
+    virtual void left() = 0;
+
+    static inline RoutineCalls *watcher = nullptr;
+};
+
+// An argument as a call writes it.
+template<class Parameter>
+QString writtenArgument(const Parameter &argument)
+{
+    if constexpr (std::is_same_v<Parameter, AnsiChar>)
+        return QStringLiteral("'%1'").arg(QLatin1Char(char(argument)));
+    else if constexpr (std::is_arithmetic_v<Parameter>)
+        return QString::number(argument);
+    else
+        return QStringLiteral("…");
+}
 
 // The lowest stack address at which a routine may be entered; below it lies what raising and
 // unwinding the exception need.
@@ -57,11 +85,28 @@ public:
         if (reinterpret_cast<std::uintptr_t>(&here) < floor)
             throw EStackOverflow();
         ++depth;
-        body->call(passedAs<Parameters>(std::forward<Arguments>(arguments))...);
+        if (RoutineCalls::watcher) [[unlikely]]
+            watchedCall(passedAs<Parameters>(std::forward<Arguments>(arguments))...);
+        else
+            body->call(passedAs<Parameters>(std::forward<Arguments>(arguments))...);
         --depth;
     }
 
 private:
+    void watchedCall(Parameters... arguments) const
+    {
+        RoutineCalls *watcher = RoutineCalls::watcher;
+        QStringList written {writtenArgument(arguments)...};
+        watcher->entered(written.join(QStringLiteral(", ")));
+        try {
+            body->call(arguments...);
+        } catch (...) {
+            watcher->left();
+            throw;
+        }
+        watcher->left();
+    }
+
     // Not std::function: in a debug build it puts four frames between the routine and its body
     // on every call, and a student's recursion would get that much less deep.
     struct Callable
