@@ -357,7 +357,7 @@ Trial::~Trial()
     }
 }
 
-void Trial::start(int disks, bool recordCalls)
+void Trial::start(int disks, bool recordCalls, const QString &program)
 {
     outcome.disks = disks;
     auto environment = QProcessEnvironment::systemEnvironment();
@@ -369,7 +369,7 @@ void Trial::start(int disks, bool recordCalls)
         arguments << QString::fromLatin1(callsArgument);
     startup.start();
     clock.start();
-    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.start(program.isEmpty() ? QCoreApplication::applicationFilePath() : program, arguments);
 }
 
 void Trial::read()

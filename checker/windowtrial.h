@@ -31,7 +31,8 @@ public:
     explicit Trial(QObject *parent = nullptr);
     ~Trial() override;
 
-    void start(int disks, bool recordCalls = false);
+    // The program whose window is tried: this one unless named.
+    void start(int disks, bool recordCalls = false, const QString &program = QString());
 
 signals:
     void finished(const exercisecheck::Outcome &outcome);

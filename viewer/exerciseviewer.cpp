@@ -1,0 +1,239 @@
+#include "exerciseviewer.h"
+
+#include "checker/checkreport.h"
+#include "checker/windowtrial.h"
+
+#include <QSignalBlocker>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+// Lines a second, the first the one the window starts with.
+constexpr int speeds[] = {2, 1, 5, 10, 25, 50};
+
+replay::Rods towerOnQ(int disks)
+{
+    replay::Rods rods;
+    for (int disk = disks; disk >= 1; --disk)
+        rods[0].push_back(disk);
+    return rods;
+}
+
+} // namespace
+
+ExerciseViewer::ExerciseViewer(std::optional<int> disks, const QString &program, QWidget *parent)
+    : QWidget(parent)
+    , program(program)
+{
+    setupUi(this);
+    startButton->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
+    backButton->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward));
+    playButton->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    forwardButton->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
+    endButton->setIcon(style()->standardIcon(QStyle::SP_MediaSkipForward));
+    for (const int speed : speeds)
+        speedBox->addItem(tr("%1 lines a second").arg(speed), 1000 / speed);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    splitter->setSizes({560, 380});
+    QFont emphasis = verdictLabel->font();
+    emphasis.setBold(true);
+    verdictLabel->setFont(emphasis);
+    disksBox->setMaximum(exercisecheck::mostDisks);
+
+    connect(startButton, &QToolButton::clicked, this, [this] { setStep(0); });
+    connect(backButton, &QToolButton::clicked, this, [this] { setStep(shownStep - 1); });
+    connect(forwardButton, &QToolButton::clicked, this, [this] { setStep(shownStep + 1); });
+    connect(endButton, &QToolButton::clicked, this, [this] { setStep(run ? run->lastStep() : 0); });
+    connect(playButton, &QToolButton::clicked, this, &ExerciseViewer::togglePlaying);
+    connect(stepSlider, &QSlider::valueChanged, this, &ExerciseViewer::setStep);
+    connect(rodsView, &RodsView::stepped, this, [this](int by) { setStep(shownStep + by); });
+    connect(rodsView, &RodsView::toStart, startButton, &QToolButton::click);
+    connect(rodsView, &RodsView::toEnd, endButton, &QToolButton::click);
+    connect(rodsView, &RodsView::playToggled, this, &ExerciseViewer::togglePlaying);
+    connect(speedBox, &QComboBox::currentIndexChanged, this,
+            [this] { player.setInterval(speedBox->currentData().toInt()); });
+    player.setInterval(speedBox->currentData().toInt());
+    connect(&player, &QTimer::timeout, this, &ExerciseViewer::playOn);
+
+    // A count typed or stepped through is run once the student stops at one.
+    countChosen.setSingleShot(true);
+    countChosen.setInterval(300);
+    connect(disksBox, &QSpinBox::valueChanged, &countChosen, qOverload<>(&QTimer::start));
+    connect(&countChosen, &QTimer::timeout, this, [this] {
+        searching = false;
+        startTrial(disksBox->value());
+    });
+
+    rodsView->setFocus();
+    searching = !disks;
+    startTrial(disks.value_or(0));
+}
+
+void ExerciseViewer::startTrial(int disks)
+{
+    if (trial) {
+        trial->disconnect(this);
+        trial->deleteLater();
+    }
+    player.stop();
+    run.reset();
+    {
+        const QSignalBlocker blocker(disksBox);
+        disksBox->setValue(disks);
+    }
+    linesList->clear();
+    callTree->clear();
+    callItems.clear();
+    openCallsLabel->clear();
+    stepLabel->clear();
+    for (QWidget *control : {static_cast<QWidget *>(startButton), static_cast<QWidget *>(backButton),
+                 static_cast<QWidget *>(playButton), static_cast<QWidget *>(forwardButton),
+                 static_cast<QWidget *>(endButton), static_cast<QWidget *>(stepSlider)})
+        control->setEnabled(false);
+    rodsView->showRods(towerOnQ(disks), disks, std::nullopt, false);
+    verdictLabel->setText(searching ? tr("Looking for the first count that is wrong: %1 disks…").arg(disks)
+                                    : tr("Running the routine with %1 disks…").arg(disks));
+    trial = new windowtrial::Trial(this);
+    connect(trial, &windowtrial::Trial::finished, this, &ExerciseViewer::trialEnded);
+    trial->start(disks, true, program);
+}
+
+void ExerciseViewer::trialEnded(const exercisecheck::Outcome &outcome)
+{
+    if (searching) {
+        if (outcome.disks == 3)
+            threeDisks = outcome;
+        const bool right = exercisecheck::judge(outcome).right;
+        if (right && outcome.disks < exercisecheck::mostDisks) {
+            startTrial(outcome.disks + 1);
+            return;
+        }
+        searching = false;
+        if (right && threeDisks) {
+            showRun(*threeDisks);
+            return;
+        }
+    }
+    showRun(outcome);
+}
+
+void ExerciseViewer::showRun(exercisecheck::Outcome outcome)
+{
+    const int disks = outcome.disks;
+    run.emplace(std::move(outcome));
+    {
+        const QSignalBlocker blocker(disksBox);
+        disksBox->setValue(disks);
+    }
+    linesList->addItems(run->outcome().lines);
+    if (auto *wrong = linesList->item(run->faultStep() - 1)) {
+        wrong->setForeground(QColor(0xC0, 0x00, 0x00));
+        wrong->setText(wrong->text() + QStringLiteral("   ✗"));
+    }
+
+    // The tree: every call under the call that made it, those that added no line as well.
+    const auto &calls = run->outcome().calls;
+    auto &items = callItems;
+    items.reserve(std::size_t(calls.size()));
+    QList<QTreeWidgetItem *> outermost;
+    for (int call = 0; call < calls.size(); ++call) {
+        const int parent = calls[call].parent;
+        const bool nested = parent >= 0 && parent < call;
+        auto *item = nested ? new QTreeWidgetItem(items[std::size_t(parent)])
+                            : new QTreeWidgetItem;
+        item->setText(0, run->callText(call));
+        items.push_back(item);
+        if (!nested)
+            outermost << item;
+    }
+    callTree->addTopLevelItems(outermost);
+    callTree->expandAll();
+
+    verdictLabel->setText(verdictText());
+    for (QWidget *control : {static_cast<QWidget *>(startButton), static_cast<QWidget *>(backButton),
+                 static_cast<QWidget *>(playButton), static_cast<QWidget *>(forwardButton),
+                 static_cast<QWidget *>(endButton), static_cast<QWidget *>(stepSlider)})
+        control->setEnabled(true);
+    {
+        const QSignalBlocker blocker(stepSlider);
+        stepSlider->setRange(0, run->lastStep());
+    }
+    shownStep = -1;
+    setStep(0);
+    emit runShown();
+}
+
+void ExerciseViewer::setStep(int step)
+{
+    if (!run)
+        return;
+    step = std::clamp(step, 0, run->lastStep());
+    if (step == run->lastStep())
+        player.stop();
+    playButton->setIcon(style()->standardIcon(
+            player.isActive() ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    playButton->setAccessibleName(player.isActive() ? tr("Pause") : tr("Play"));
+    if (step == shownStep)
+        return;
+    shownStep = step;
+    rodsView->showRods(run->rodsAt(step), run->disks(), run->moveAt(step),
+            step == run->faultStep());
+    linesList->setCurrentRow(step - 1);
+    if (step == 0)
+        linesList->scrollToTop();
+
+    QStringList open;
+    for (const int call : run->openCallsAt(step))
+        open << run->callText(call);
+    openCallsLabel->setText(open.isEmpty() ? tr("none") : open.join(QStringLiteral(" › ")));
+    const int call = run->callAt(step);
+    QTreeWidgetItem *item = call >= 0 && std::size_t(call) < callItems.size()
+            ? callItems[std::size_t(call)]
+            : nullptr;
+    callTree->setCurrentItem(item);
+    if (item)
+        callTree->scrollToItem(item);
+    {
+        const QSignalBlocker blocker(stepSlider);
+        stepSlider->setValue(step);
+    }
+    stepLabel->setText(tr("Line %1 of %2").arg(step).arg(run->lastStep()));
+}
+
+void ExerciseViewer::togglePlaying()
+{
+    if (!run)
+        return;
+    if (player.isActive()) {
+        player.stop();
+    } else {
+        if (shownStep >= run->lastStep())
+            setStep(0);
+        player.start();
+    }
+    const int step = shownStep;
+    shownStep = -1;
+    setStep(step);
+}
+
+void ExerciseViewer::playOn()
+{
+    setStep(shownStep + 1);
+}
+
+QString ExerciseViewer::verdictText() const
+{
+    const auto &verdict = run->verdict();
+    QString text = verdict.right
+            ? tr("Right: the tower of %1 disks stands on Z after %2 lines.")
+                      .arg(run->disks())
+                      .arg(run->outcome().lines.size())
+            : verdict.fault;
+    const QString boxes = checkreport::boxesNote({checkreport::rowFor(run->outcome())});
+    if (!boxes.isEmpty())
+        text += u' ' + boxes;
+    return text;
+}

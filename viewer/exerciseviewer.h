@@ -1,0 +1,57 @@
+#pragma once
+
+// The viewer's window: the student's routine run for a number of disks in a trial of its own, then
+// replayed line by line on the rods, beside the list's lines and the calls that wrote them.
+
+#include "ui_exerciseviewer.h"
+#include "viewer/replay.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+namespace windowtrial {
+class Trial;
+}
+
+class ExerciseViewer : public QWidget, private Ui::ExerciseViewer
+{
+    Q_OBJECT
+public:
+    // Without a count, the window shows the smallest count the checker finds wrong, or 3 when all
+    // are right. The routine is the one of the program named, this one unless named.
+    explicit ExerciseViewer(std::optional<int> disks = std::nullopt,
+            const QString &program = QString(), QWidget *parent = nullptr);
+
+    int step() const { return shownStep; }
+    bool playing() const { return player.isActive(); }
+    // Whether a run is shown: its trial has ended.
+    bool hasRun() const { return run.has_value(); }
+
+    void setStep(int step);
+
+signals:
+    // A run is shown, its trial ended.
+    void runShown();
+
+private:
+    void startTrial(int disks);
+    void trialEnded(const exercisecheck::Outcome &outcome);
+    void showRun(exercisecheck::Outcome outcome);
+    void togglePlaying();
+    void playOn();
+    QString verdictText() const;
+
+    const QString program;
+    windowtrial::Trial *trial = nullptr;
+    std::optional<replay::Run> run;
+    // Looking for the first count that is wrong, from 0 up; the counts found right meanwhile.
+    bool searching = false;
+    std::optional<exercisecheck::Outcome> threeDisks;
+    std::vector<QTreeWidgetItem *> callItems; // by call, owned by callTree
+    int shownStep = 0;
+    QTimer player;
+    QTimer countChosen;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+// The rods Q, Z and H with their disks, drawn: each disk as wide as its size and numbered, the
+// line's move marked by an arrow from rod to rod. The keys that step through a run are taken here,
+// where the focus rests; a screen reader reads what stands on each rod from the description.
+
+#include "checker/exercisecheck.h"
+#include "viewer/replay.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class RodsView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RodsView(QWidget *parent = nullptr);
+
+    // A wrong move is drawn as one the rules forbid.
+    void showRods(const replay::Rods &rods, int disks, std::optional<exercisecheck::Move> move,
+            bool wrongMove);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void stepped(int by);
+    void toStart();
+    void toEnd();
+    void playToggled();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    replay::Rods rods;
+    int disks = 0;
+    std::optional<exercisecheck::Move> move;
+    bool wrongMove = false;
+};

@@ -1,0 +1,166 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>ExerciseViewer</name>
+    <message>
+        <location filename="../exerciseviewer.ui" line="9"/>
+        <source>See your run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="16"/>
+        <source>&amp;Disks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="22"/>
+        <source>Disks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="43"/>
+        <source>Rods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="53"/>
+        <source>&amp;Lines of the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="59"/>
+        <source>Lines of the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="65"/>
+        <source>Open calls:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="70"/>
+        <source>Open calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="77"/>
+        <source>&amp;Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="83"/>
+        <source>Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="97"/>
+        <source>To the start (Home)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="98"/>
+        <source>To the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="103"/>
+        <source>One line back (Left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="104"/>
+        <source>One line back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="109"/>
+        <source>Play or pause (Space)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="110"/>
+        <location filename="../exerciseviewer.cpp" line="173"/>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="115"/>
+        <source>One line forward (Right)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="116"/>
+        <source>One line forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="121"/>
+        <source>To the end (End)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="122"/>
+        <source>To the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="127"/>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="138"/>
+        <source>S&amp;peed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="144"/>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="36"/>
+        <source>%1 lines a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="92"/>
+        <source>Looking for the first count that is wrong: %1 disks…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="93"/>
+        <source>Running the routine with %1 disks…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="173"/>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="186"/>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="198"/>
+        <source>Line %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="226"/>
+        <source>Right: the tower of %1 disks stands on Z after %2 lines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../show-exercise.cpp" line="50"/>
+        <source>usage: show-exercise [--disks N] (N from 0 to 10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
