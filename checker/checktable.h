@@ -20,7 +20,7 @@ QString row(const checkreport::Row &row);
 // The counts from to most that were not tried after one that never returned.
 QString notTried(int from, int most);
 // The lines after the table: the boxes the routine opened, then the first fault with its picture
-// of the rods, or that every count is right.
+// of the rods and the command that shows that count step by step, or that every count is right.
 QStringList summary(const QList<checkreport::Row> &rows);
 
 } // namespace checktable

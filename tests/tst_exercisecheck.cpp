@@ -257,6 +257,9 @@ void TestExerciseCheck::checkerOnRoutines()
             [](const QString &line) { return line.startsWith(u"First fault: "); });
     QVERIFY2(fault != run.after.cend(), qPrintable(run.after.join(u'\n')));
     QCOMPARE(*fault, QStringLiteral("First fault: ") + firstFault);
+    // The viewer is named with the count that is wrong.
+    const QString count = firstFault.section(u' ', 0, 0);
+    QVERIFY(run.after.contains(QStringLiteral("See it step by step: show-exercise --disks ") + count));
 }
 
 namespace {

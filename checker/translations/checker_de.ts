@@ -62,14 +62,19 @@
         <translation>Die Anzahl ist richtig.</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="83"/>
+        <location filename="../checktable.cpp" line="84"/>
         <source>Every count is right.</source>
         <translation>Jede Anzahl ist richtig.</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="86"/>
+        <location filename="../checktable.cpp" line="87"/>
         <source>First fault: %1</source>
         <translation>Erster Fehler: %1</translation>
+    </message>
+    <message>
+        <location filename="../checktable.cpp" line="91"/>
+        <source>See it step by step: show-exercise --disks %1</source>
+        <translation>Schritt für Schritt ansehen: show-exercise --disks %1</translation>
     </message>
 </context>
 <context>
@@ -105,37 +110,37 @@
         <translation>%1 Züge</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="112"/>
+        <location filename="../exercisecheck.cpp" line="113"/>
         <source>from, to</source>
         <translation>von, nach</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="112"/>
+        <location filename="../exercisecheck.cpp" line="113"/>
         <source>from</source>
         <translation>von</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="114"/>
+        <location filename="../exercisecheck.cpp" line="115"/>
         <source>to</source>
         <translation>nach</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="131"/>
+        <location filename="../exercisecheck.cpp" line="132"/>
         <source>no return</source>
         <translation>kehrt nicht zurück</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="132"/>
+        <location filename="../exercisecheck.cpp" line="133"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation>%1: Start kehrte nicht binnen %2 s zurück (eine Schleife ohne Ende?)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="136"/>
+        <location filename="../exercisecheck.cpp" line="137"/>
         <source>crashed</source>
         <translation>abgestürzt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="137"/>
+        <location filename="../exercisecheck.cpp" line="138"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation>%1: Die Routine hat das Programm abstürzen lassen (%2)</translation>
     </message>
@@ -150,73 +155,73 @@
         <translation>%1: Die Routine fügt ohne Ende Zeilen hinzu (Out of memory)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="149"/>
+        <location filename="../exercisecheck.cpp" line="148"/>
         <source>error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="150"/>
+        <location filename="../exercisecheck.cpp" line="149"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation>%1: Start endete mit dem Fehler „%2“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="160"/>
+        <location filename="../exercisecheck.cpp" line="159"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation>%1, Zeile %2 „%3“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="165"/>
-        <location filename="../exercisecheck.cpp" line="170"/>
-        <location filename="../exercisecheck.cpp" line="177"/>
-        <location filename="../exercisecheck.cpp" line="183"/>
-        <location filename="../exercisecheck.cpp" line="197"/>
-        <location filename="../exercisecheck.cpp" line="203"/>
-        <location filename="../exercisecheck.cpp" line="213"/>
+        <location filename="../exercisecheck.cpp" line="164"/>
+        <location filename="../exercisecheck.cpp" line="168"/>
+        <location filename="../exercisecheck.cpp" line="175"/>
+        <location filename="../exercisecheck.cpp" line="180"/>
+        <location filename="../exercisecheck.cpp" line="194"/>
+        <location filename="../exercisecheck.cpp" line="200"/>
+        <location filename="../exercisecheck.cpp" line="210"/>
         <source>wrong</source>
         <translation>falsch</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="166"/>
+        <location filename="../exercisecheck.cpp" line="165"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation>%1: nennt keinen Zug (zwei der Stäbe Q, Z, H, erst von, dann nach)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="171"/>
+        <location filename="../exercisecheck.cpp" line="169"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation>%1: Eine Scheibe kann nicht von %2 auf %2 ziehen</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="178"/>
+        <location filename="../exercisecheck.cpp" line="176"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation>%1: Auf %2 liegt keine Scheibe, die ziehen könnte</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="184"/>
+        <location filename="../exercisecheck.cpp" line="181"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation>%1: Scheibe %2 darf nicht auf die kleinere Scheibe %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="198"/>
+        <location filename="../exercisecheck.cpp" line="195"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation>%1: Die Liste hat %2, aber der Turm braucht %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="205"/>
+        <location filename="../exercisecheck.cpp" line="202"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegt Scheibe %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="207"/>
+        <location filename="../exercisecheck.cpp" line="204"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegen die Scheiben %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="214"/>
+        <location filename="../exercisecheck.cpp" line="211"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation>%1: „Anzahl der Züge“ zeigt „%2“, aber die Liste hat %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="216"/>
+        <location filename="../exercisecheck.cpp" line="213"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>

@@ -62,13 +62,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="83"/>
+        <location filename="../checktable.cpp" line="84"/>
         <source>Every count is right.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="86"/>
+        <location filename="../checktable.cpp" line="87"/>
         <source>First fault: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../checktable.cpp" line="91"/>
+        <source>See it step by step: show-exercise --disks %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -105,37 +110,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="112"/>
+        <location filename="../exercisecheck.cpp" line="113"/>
         <source>from, to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="112"/>
+        <location filename="../exercisecheck.cpp" line="113"/>
         <source>from</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="114"/>
+        <location filename="../exercisecheck.cpp" line="115"/>
         <source>to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="131"/>
+        <location filename="../exercisecheck.cpp" line="132"/>
         <source>no return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="132"/>
+        <location filename="../exercisecheck.cpp" line="133"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="136"/>
+        <location filename="../exercisecheck.cpp" line="137"/>
         <source>crashed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="137"/>
+        <location filename="../exercisecheck.cpp" line="138"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -150,73 +155,73 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="149"/>
+        <location filename="../exercisecheck.cpp" line="148"/>
         <source>error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="150"/>
+        <location filename="../exercisecheck.cpp" line="149"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="160"/>
+        <location filename="../exercisecheck.cpp" line="159"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="165"/>
-        <location filename="../exercisecheck.cpp" line="170"/>
-        <location filename="../exercisecheck.cpp" line="177"/>
-        <location filename="../exercisecheck.cpp" line="183"/>
-        <location filename="../exercisecheck.cpp" line="197"/>
-        <location filename="../exercisecheck.cpp" line="203"/>
-        <location filename="../exercisecheck.cpp" line="213"/>
+        <location filename="../exercisecheck.cpp" line="164"/>
+        <location filename="../exercisecheck.cpp" line="168"/>
+        <location filename="../exercisecheck.cpp" line="175"/>
+        <location filename="../exercisecheck.cpp" line="180"/>
+        <location filename="../exercisecheck.cpp" line="194"/>
+        <location filename="../exercisecheck.cpp" line="200"/>
+        <location filename="../exercisecheck.cpp" line="210"/>
         <source>wrong</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="166"/>
+        <location filename="../exercisecheck.cpp" line="165"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="171"/>
+        <location filename="../exercisecheck.cpp" line="169"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="178"/>
+        <location filename="../exercisecheck.cpp" line="176"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="184"/>
+        <location filename="../exercisecheck.cpp" line="181"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="198"/>
+        <location filename="../exercisecheck.cpp" line="195"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="205"/>
+        <location filename="../exercisecheck.cpp" line="202"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="207"/>
+        <location filename="../exercisecheck.cpp" line="204"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="214"/>
+        <location filename="../exercisecheck.cpp" line="211"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="216"/>
+        <location filename="../exercisecheck.cpp" line="213"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>

@@ -6,153 +6,153 @@
     <message>
         <location filename="../exerciseviewer.ui" line="9"/>
         <source>See your run</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Lauf</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="16"/>
         <source>&amp;Disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scheiben:</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="22"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheiben</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="43"/>
         <source>Rods</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäbe</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="53"/>
         <source>&amp;Lines of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeilen der Liste</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="59"/>
         <source>Lines of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen der Liste</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="65"/>
         <source>Open calls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Aufrufe:</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="70"/>
         <source>Open calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Aufrufe</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="77"/>
         <source>&amp;Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufrufe</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="83"/>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufrufe</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="97"/>
         <source>To the start (Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Anfang (Pos1)</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="98"/>
         <source>To the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Anfang</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="103"/>
         <source>One line back (Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile zurück (Links)</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="104"/>
         <source>One line back</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile zurück</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="109"/>
         <source>Play or pause (Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen oder anhalten (Leertaste)</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="110"/>
-        <location filename="../exerciseviewer.cpp" line="173"/>
+        <location filename="../exerciseviewer.cpp" line="178"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="115"/>
         <source>One line forward (Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile vor (Rechts)</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="116"/>
         <source>One line forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile vor</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="121"/>
         <source>To the end (End)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Ende (Ende)</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="122"/>
         <source>To the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Ende</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="127"/>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="138"/>
         <source>S&amp;peed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tempo:</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="144"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="36"/>
+        <location filename="../exerciseviewer.cpp" line="37"/>
         <source>%1 lines a second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen pro Sekunde</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="92"/>
+        <location filename="../exerciseviewer.cpp" line="97"/>
         <source>Looking for the first count that is wrong: %1 disks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche die erste falsche Anzahl: %1 Scheiben …</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="93"/>
+        <location filename="../exerciseviewer.cpp" line="98"/>
         <source>Running the routine with %1 disks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Routine läuft mit %1 Scheiben …</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="173"/>
+        <location filename="../exerciseviewer.cpp" line="178"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="186"/>
+        <location filename="../exerciseviewer.cpp" line="191"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="198"/>
+        <location filename="../exerciseviewer.cpp" line="203"/>
         <source>Line %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 von %2</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="226"/>
+        <location filename="../exerciseviewer.cpp" line="231"/>
         <source>Right: the tower of %1 disks stands on Z after %2 lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig: Der Turm aus %1 Scheiben steht nach %2 Zeilen auf Z.</translation>
     </message>
 </context>
 <context>
@@ -160,7 +160,7 @@
     <message>
         <location filename="../show-exercise.cpp" line="50"/>
         <source>usage: show-exercise [--disks N] (N from 0 to 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: show-exercise [--disks N] (N von 0 bis 10)</translation>
     </message>
 </context>
 </TS>

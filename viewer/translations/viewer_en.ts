@@ -80,7 +80,7 @@
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="110"/>
-        <location filename="../exerciseviewer.cpp" line="173"/>
+        <location filename="../exerciseviewer.cpp" line="178"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
@@ -120,37 +120,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="36"/>
+        <location filename="../exerciseviewer.cpp" line="37"/>
         <source>%1 lines a second</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="92"/>
+        <location filename="../exerciseviewer.cpp" line="97"/>
         <source>Looking for the first count that is wrong: %1 disks…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="93"/>
+        <location filename="../exerciseviewer.cpp" line="98"/>
         <source>Running the routine with %1 disks…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="173"/>
+        <location filename="../exerciseviewer.cpp" line="178"/>
         <source>Pause</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="186"/>
+        <location filename="../exerciseviewer.cpp" line="191"/>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="198"/>
+        <location filename="../exerciseviewer.cpp" line="203"/>
         <source>Line %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="226"/>
+        <location filename="../exerciseviewer.cpp" line="231"/>
         <source>Right: the tower of %1 disks stands on Z after %2 lines.</source>
         <translation type="unfinished"></translation>
     </message>
