@@ -153,6 +153,8 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome)
     callTree->expandAll();
 
     verdictLabel->setText(verdictText());
+    setWindowTitle(disks == 1 ? tr("See your run with 1 disk")
+                              : tr("See your run with %1 disks").arg(disks));
     for (QWidget *control : {static_cast<QWidget *>(startButton), static_cast<QWidget *>(backButton),
                  static_cast<QWidget *>(playButton), static_cast<QWidget *>(forwardButton),
                  static_cast<QWidget *>(endButton), static_cast<QWidget *>(stepSlider)})

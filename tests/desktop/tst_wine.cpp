@@ -36,6 +36,7 @@ private slots:
     void checkerOutlivesACrash();
     void submissionsContained();
     void checkerSpeaksGerman();
+    void viewerShowsARun();
 
 private:
     QProcessEnvironment wineEnvironment() const;
@@ -97,6 +98,8 @@ void TestWine::initTestCase()
             fixtures.filePath(QStringLiteral("check-exercise-crashes.exe"))));
     QVERIFY(QFile::copy(QStringLiteral(CHECK_EXERCISE),
             fixtures.filePath(QStringLiteral("check-exercise.exe"))));
+    QVERIFY(QFile::copy(QStringLiteral(WINDOWS_BUILD "/show-exercise.exe"),
+            fixtures.filePath(QStringLiteral("show-exercise.exe"))));
     QVERIFY(QFile::copy(QStringLiteral(CHECK_SUBMISSIONS),
             fixtures.filePath(QStringLiteral("check-submissions.exe"))));
 
@@ -478,6 +481,23 @@ void TestWine::checkerOutlivesACrash()
     QVERIFY2(lines.contains(QStringLiteral("First fault: 2 disks: the routine crashed the program "
                                            "(access violation)")),
             qPrintable(lines.join(u'\n')));
+}
+
+void TestWine::viewerShowsARun()
+{
+    // The viewer runs its trial in a process of its own under Wine too, and titles the window with
+    // the run it shows, in German on a German Windows.
+    auto environment = wineEnvironment();
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    program = std::make_unique<Program>(*desktop, wine64,
+            QStringList {fixtures.filePath(QStringLiteral("show-exercise.exe")),
+                    QStringLiteral("--disks"), QStringLiteral("1")},
+            environment);
+    window = program->waitForWindow(QStringLiteral("Dein Lauf mit 1 Scheibe"));
+    QVERIFY2(!window.isEmpty(), qPrintable(program->errorOutput()));
+    // The tower of one disk stands on Q: the smallest disk's orange.
+    const QImage picture = program->framedPicture(window);
+    QVERIFY(countPixels(picture, picture.rect(), QColor(0xE6, 0x9F, 0x00)) > 100);
 }
 
 QTEST_GUILESS_MAIN(TestWine)

@@ -39,83 +39,78 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="70"/>
-        <source>Open calls</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exerciseviewer.ui" line="77"/>
+        <location filename="../exerciseviewer.ui" line="76"/>
         <source>&amp;Calls</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="83"/>
+        <location filename="../exerciseviewer.ui" line="82"/>
         <source>Calls</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="97"/>
+        <location filename="../exerciseviewer.ui" line="96"/>
         <source>To the start (Home)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="98"/>
+        <location filename="../exerciseviewer.ui" line="97"/>
         <source>To the start</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="103"/>
+        <location filename="../exerciseviewer.ui" line="102"/>
         <source>One line back (Left)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="104"/>
+        <location filename="../exerciseviewer.ui" line="103"/>
         <source>One line back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="109"/>
+        <location filename="../exerciseviewer.ui" line="108"/>
         <source>Play or pause (Space)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="110"/>
-        <location filename="../exerciseviewer.cpp" line="178"/>
+        <location filename="../exerciseviewer.ui" line="109"/>
+        <location filename="../exerciseviewer.cpp" line="180"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="115"/>
+        <location filename="../exerciseviewer.ui" line="114"/>
         <source>One line forward (Right)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="116"/>
+        <location filename="../exerciseviewer.ui" line="115"/>
         <source>One line forward</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="121"/>
+        <location filename="../exerciseviewer.ui" line="120"/>
         <source>To the end (End)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="122"/>
+        <location filename="../exerciseviewer.ui" line="121"/>
         <source>To the end</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="127"/>
+        <location filename="../exerciseviewer.ui" line="126"/>
         <source>Line</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="138"/>
+        <location filename="../exerciseviewer.ui" line="137"/>
         <source>S&amp;peed:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="144"/>
+        <location filename="../exerciseviewer.ui" line="143"/>
         <source>Speed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -135,22 +130,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="178"/>
+        <location filename="../exerciseviewer.cpp" line="156"/>
+        <source>See your run with 1 disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="157"/>
+        <source>See your run with %1 disks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="180"/>
         <source>Pause</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="191"/>
+        <location filename="../exerciseviewer.cpp" line="193"/>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="203"/>
+        <location filename="../exerciseviewer.cpp" line="205"/>
         <source>Line %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="231"/>
+        <location filename="../exerciseviewer.cpp" line="233"/>
         <source>Right: the tower of %1 disks stands on Z after %2 lines.</source>
         <translation type="unfinished"></translation>
     </message>
