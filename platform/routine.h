@@ -15,8 +15,9 @@
 #include <type_traits>
 #include <utility>
 
-// Told of each call of every nested routine while one is set, so that a run can be watched call by
-// call (the viewer's trial sets one). Unset, a call costs one test of a null pointer.
+// Told of each call of a nested routine whose body was given while one was set, so that a run can
+// be watched call by call (the viewer's trial sets one before Start). A routine given its body
+// while none is set is called as if this did not exist.
 class RoutineCalls
 {
 public:
@@ -72,7 +73,11 @@ public:
     template<class Body>
     NestedRoutine &operator=(Body &&newBody)
     {
-        body = std::make_unique<Holder<std::decay_t<Body>>>(std::forward<Body>(newBody));
+        if (RoutineCalls::watcher)
+            body = std::make_unique<Watched<std::decay_t<Body>>>(
+                    std::forward<Body>(newBody), *RoutineCalls::watcher);
+        else
+            body = std::make_unique<Holder<std::decay_t<Body>>>(std::forward<Body>(newBody));
         return *this;
     }
 
@@ -85,28 +90,11 @@ public:
         if (reinterpret_cast<std::uintptr_t>(&here) < floor)
             throw EStackOverflow();
         ++depth;
-        if (RoutineCalls::watcher) [[unlikely]]
-            watchedCall(passedAs<Parameters>(std::forward<Arguments>(arguments))...);
-        else
-            body->call(passedAs<Parameters>(std::forward<Arguments>(arguments))...);
+        body->call(passedAs<Parameters>(std::forward<Arguments>(arguments))...);
         --depth;
     }
 
 private:
-    void watchedCall(Parameters... arguments) const
-    {
-        RoutineCalls *watcher = RoutineCalls::watcher;
-        QStringList written {writtenArgument(arguments)...};
-        watcher->entered(written.join(QStringLiteral(", ")));
-        try {
-            body->call(arguments...);
-        } catch (...) {
-            watcher->left();
-            throw;
-        }
-        watcher->left();
-    }
-
     // Not std::function: in a debug build it puts four frames between the routine and its body
     // on every call, and a student's recursion would get that much less deep.
     struct Callable
@@ -122,6 +110,29 @@ private:
         { }
         void call(Parameters... arguments) override { body(arguments...); }
         Body body;
+    };
+
+    template<class Body>
+    struct Watched final : Callable
+    {
+        Watched(Body body, RoutineCalls &watcher)
+            : body(std::move(body))
+            , watcher(watcher)
+        { }
+        void call(Parameters... arguments) override
+        {
+            const QStringList written {writtenArgument(arguments)...};
+            watcher.entered(written.join(QStringLiteral(", ")));
+            try {
+                body(arguments...);
+            } catch (...) {
+                watcher.left();
+                throw;
+            }
+            watcher.left();
+        }
+        Body body;
+        RoutineCalls &watcher;
     };
 
     std::unique_ptr<Callable> body;
