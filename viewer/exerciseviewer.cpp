@@ -3,12 +3,18 @@
 #include "checker/checkreport.h"
 #include "checker/windowtrial.h"
 
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 
 #include <algorithm>
 
 namespace {
+
+// Deeper calls stand side by side in the tree, beneath their ancestor at this depth.
+constexpr int treeDepth = 48;
+// Open calls shown at each end of a longer chain.
+constexpr qsizetype openCallsShown = 6;
 
 // Lines a second, the first the one the window starts with.
 constexpr int speeds[] = {2, 1, 5, 10, 25, 50};
@@ -38,6 +44,9 @@ ExerciseViewer::ExerciseViewer(std::optional<int> disks, const QString &program,
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     splitter->setSizes({560, 380});
+    // The form's size, within the screen at any scale.
+    if (const QScreen *screen = this->screen())
+        resize(size().boundedTo(screen->availableSize() * 0.9));
     QFont emphasis = verdictLabel->font();
     emphasis.setBold(true);
     verdictLabel->setFont(emphasis);
@@ -134,19 +143,29 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome)
         wrong->setText(wrong->text() + QStringLiteral("   ✗"));
     }
 
-    // The tree: every call under the call that made it, those that added no line as well.
+    // The tree: every call under the call that made it, those that added no line as well. A
+    // recursion without end nests thousands deep; below treeDepth its calls stand side by side,
+    // as a tree view lays out each level of nesting on the stack.
     const auto &calls = run->outcome().calls;
     auto &items = callItems;
     items.reserve(std::size_t(calls.size()));
+    std::vector<int> depths;
+    depths.reserve(std::size_t(calls.size()));
     QList<QTreeWidgetItem *> outermost;
     for (int call = 0; call < calls.size(); ++call) {
         const int parent = calls[call].parent;
         const bool nested = parent >= 0 && parent < call;
-        auto *item = nested ? new QTreeWidgetItem(items[std::size_t(parent)])
-                            : new QTreeWidgetItem;
-        item->setText(0, run->callText(call));
+        const int depth = nested ? depths[std::size_t(parent)] + 1 : 0;
+        depths.push_back(depth);
+        QTreeWidgetItem *holder = nested ? items[std::size_t(parent)] : nullptr;
+        if (holder && depth > treeDepth)
+            holder = holder->parent();
+        auto *item = holder ? new QTreeWidgetItem(holder) : new QTreeWidgetItem;
+        item->setText(0, depth > treeDepth
+                        ? tr("%1 (level %2)").arg(run->callText(call)).arg(depth + 1)
+                        : run->callText(call));
         items.push_back(item);
-        if (!nested)
+        if (!holder)
             outermost << item;
     }
     callTree->addTopLevelItems(outermost);
@@ -187,9 +206,17 @@ void ExerciseViewer::setStep(int step)
     if (step == 0)
         linesList->scrollToTop();
 
+    // The outermost calls and the innermost ones, where a recursion without end has opened
+    // thousands.
+    const QList<int> openCalls = run->openCallsAt(step);
     QStringList open;
-    for (const int call : run->openCallsAt(step))
-        open << run->callText(call);
+    for (qsizetype at = 0; at < openCalls.size(); ++at) {
+        if (openCalls.size() > 2 * openCallsShown && at == openCallsShown) {
+            open << tr("%1 more").arg(openCalls.size() - 2 * openCallsShown);
+            at = openCalls.size() - openCallsShown;
+        }
+        open << run->callText(openCalls[at]);
+    }
     openCallsLabel->setText(open.isEmpty() ? tr("none") : open.join(QStringLiteral(" › ")));
     const int call = run->callAt(step);
     QTreeWidgetItem *item = call >= 0 && std::size_t(call) < callItems.size()

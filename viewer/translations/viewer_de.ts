@@ -79,7 +79,7 @@
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="109"/>
-        <location filename="../exerciseviewer.cpp" line="180"/>
+        <location filename="../exerciseviewer.cpp" line="199"/>
         <source>Play</source>
         <translation>Abspielen</translation>
     </message>
@@ -119,47 +119,57 @@
         <translation>Tempo</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="37"/>
+        <location filename="../exerciseviewer.cpp" line="43"/>
         <source>%1 lines a second</source>
         <translation>%1 Zeilen pro Sekunde</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="97"/>
+        <location filename="../exerciseviewer.cpp" line="106"/>
         <source>Looking for the first count that is wrong: %1 disks…</source>
         <translation>Suche die erste falsche Anzahl: %1 Scheiben …</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="98"/>
+        <location filename="../exerciseviewer.cpp" line="107"/>
         <source>Running the routine with %1 disks…</source>
         <translation>Die Routine läuft mit %1 Scheiben …</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="156"/>
+        <location filename="../exerciseviewer.cpp" line="165"/>
+        <source>%1 (level %2)</source>
+        <translation>%1 (Ebene %2)</translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="175"/>
         <source>See your run with 1 disk</source>
         <translation>Dein Lauf mit 1 Scheibe</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="157"/>
+        <location filename="../exerciseviewer.cpp" line="176"/>
         <source>See your run with %1 disks</source>
         <translation>Dein Lauf mit %1 Scheiben</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="180"/>
+        <location filename="../exerciseviewer.cpp" line="199"/>
         <source>Pause</source>
         <translation>Anhalten</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="193"/>
+        <location filename="../exerciseviewer.cpp" line="215"/>
+        <source>%1 more</source>
+        <translation>%1 weitere</translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="220"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="205"/>
+        <location filename="../exerciseviewer.cpp" line="232"/>
         <source>Line %1 of %2</source>
         <translation>Zeile %1 von %2</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="233"/>
+        <location filename="../exerciseviewer.cpp" line="260"/>
         <source>Right: the tower of %1 disks stands on Z after %2 lines.</source>
         <translation>Richtig: Der Turm aus %1 Scheiben steht nach %2 Zeilen auf Z.</translation>
     </message>
