@@ -303,7 +303,6 @@ private:
     qint64 dropped = 0;
 };
 
-
 bool isChild(int argc, char **argv)
 {
     return argc >= 3 && std::strcmp(argv[1], childArgument) == 0;

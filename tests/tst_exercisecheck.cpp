@@ -259,7 +259,8 @@ void TestExerciseCheck::checkerOnRoutines()
     QCOMPARE(*fault, QStringLiteral("First fault: ") + firstFault);
     // The viewer is named with the count that is wrong.
     const QString count = firstFault.section(u' ', 0, 0);
-    QVERIFY(run.after.contains(QStringLiteral("See it step by step: show-exercise --disks ") + count));
+    QVERIFY(run.after.contains(
+            QStringLiteral("See it step by step: show-exercise --disks ") + count));
 }
 
 namespace {

@@ -64,52 +64,62 @@ void TestReplay::steps_data()
 
     const QStringList twoDisks {"Q -> H", "Q -> Z", "H -> Z"};
     QTest::newRow("right, before the first line")
-            << oneCall(2, twoDisks) << 0 << "Q: 2 1 · Z: – · H: –" << "" << "" << 3 << -1;
-    QTest::newRow("right, a line in")
-            << oneCall(2, twoDisks) << 1 << "Q: 2 · Z: – · H: 1" << "QH"
-            << "transportiere(2, 'Q', 'Z', 'H')" << 3 << -1;
-    QTest::newRow("right, at the end")
-            << oneCall(2, twoDisks) << 3 << "Q: – · Z: 2 1 · H: –" << "HZ"
-            << "transportiere(2, 'Q', 'Z', 'H')" << 3 << -1;
-    QTest::newRow("past the end, the end")
-            << oneCall(2, twoDisks) << 9 << "Q: – · Z: 2 1 · H: –" << "HZ"
-            << "transportiere(2, 'Q', 'Z', 'H')" << 3 << -1;
+            << oneCall(2, twoDisks) << 0 << "Q: 2 1 · Z: – · H: –"
+            << ""
+            << "" << 3 << -1;
+    QTest::newRow("right, a line in") << oneCall(2, twoDisks) << 1 << "Q: 2 · Z: – · H: 1"
+                                      << "QH"
+                                      << "transportiere(2, 'Q', 'Z', 'H')" << 3 << -1;
+    QTest::newRow("right, at the end") << oneCall(2, twoDisks) << 3 << "Q: – · Z: 2 1 · H: –"
+                                       << "HZ"
+                                       << "transportiere(2, 'Q', 'Z', 'H')" << 3 << -1;
+    QTest::newRow("past the end, the end") << oneCall(2, twoDisks) << 9 << "Q: – · Z: 2 1 · H: –"
+                                           << "HZ"
+                                           << "transportiere(2, 'Q', 'Z', 'H')" << 3 << -1;
 
     const QStringList ontoSmaller {"Q -> Z", "Q -> Z"};
     QTest::newRow("nested, one level down")
-            << levels(2, ontoSmaller) << 2 << "Q: 2 · Z: 1 · H: –" << "QZ"
+            << levels(2, ontoSmaller) << 2 << "Q: 2 · Z: 1 · H: –"
+            << "QZ"
             << "transportiere(2, 'Q', 'Z', 'H') › transportiere(1, 'Q', 'Z', 'H')" << 2 << 2;
-    QTest::newRow("nested, the outer line")
-            << levels(2, ontoSmaller) << 1 << "Q: 2 · Z: 1 · H: –" << "QZ"
-            << "transportiere(2, 'Q', 'Z', 'H')" << 2 << 2;
+    QTest::newRow("nested, the outer line") << levels(2, ontoSmaller) << 1 << "Q: 2 · Z: 1 · H: –"
+                                            << "QZ"
+                                            << "transportiere(2, 'Q', 'Z', 'H')" << 2 << 2;
     QTest::newRow("lines after the fault are not replayed")
             << levels(3, {"Q nach Z", "Q nach Z", "Z nach H"}) << 3 << "Q: 3 2 · Z: 1 · H: –"
-            << "QZ" << "transportiere(3, 'Q', 'Z', 'H') › transportiere(2, 'Q', 'Z', 'H')" << 2
-            << 2;
-    QTest::newRow("a line that names no move")
-            << oneCall(1, {"hallo"}) << 1 << "Q: 1 · Z: – · H: –" << "" << "transportiere(1, "
-                                                                         "'Q', 'Z', 'H')"
-            << 1 << 1;
-    QTest::newRow("from an empty rod")
-            << oneCall(1, {"H -> Z"}) << 1 << "Q: 1 · Z: – · H: –" << "HZ"
-            << "transportiere(1, 'Q', 'Z', 'H')" << 1 << 1;
+            << "QZ"
+            << "transportiere(3, 'Q', 'Z', 'H') › transportiere(2, 'Q', 'Z', 'H')" << 2 << 2;
+    QTest::newRow("a line that names no move") << oneCall(1, {"hallo"}) << 1 << "Q: 1 · Z: – · H: –"
+                                               << ""
+                                               << "transportiere(1, "
+                                                  "'Q', 'Z', 'H')"
+                                               << 1 << 1;
+    QTest::newRow("from an empty rod") << oneCall(1, {"H -> Z"}) << 1 << "Q: 1 · Z: – · H: –"
+                                       << "HZ"
+                                       << "transportiere(1, 'Q', 'Z', 'H')" << 1 << 1;
     QTest::newRow("tower left on H: wrong at the end, not at a line")
-            << oneCall(1, {"Q -> H"}) << 1 << "Q: – · Z: – · H: 1" << "QH"
+            << oneCall(1, {"Q -> H"}) << 1 << "Q: – · Z: – · H: 1"
+            << "QH"
             << "transportiere(1, 'Q', 'Z', 'H')" << 1 << -1;
 
     Outcome stackOverflow = recorded(3, {});
     stackOverflow.failure = QStringLiteral("Stack overflow.");
-    QTest::newRow("ended in an error box")
-            << stackOverflow << 0 << "Q: 3 2 1 · Z: – · H: –" << "" << "" << 0 << -1;
+    QTest::newRow("ended in an error box") << stackOverflow << 0 << "Q: 3 2 1 · Z: – · H: –"
+                                           << ""
+                                           << "" << 0 << -1;
     Outcome crashed = recorded(2, {});
     crashed.crash = QStringLiteral("segmentation fault");
-    QTest::newRow("crashed") << crashed << 0 << "Q: 2 1 · Z: – · H: –" << "" << "" << 0 << -1;
+    QTest::newRow("crashed") << crashed << 0 << "Q: 2 1 · Z: – · H: –"
+                             << ""
+                             << "" << 0 << -1;
     Outcome hung = recorded(4, {});
     hung.returned = false;
-    QTest::newRow("never returned") << hung << 0 << "Q: 4 3 2 1 · Z: – · H: –" << "" << "" << 0
-                                    << -1;
-    QTest::newRow("no disks") << recorded(0, {}) << 0 << "Q: – · Z: – · H: –" << "" << "" << 0
-                              << -1;
+    QTest::newRow("never returned") << hung << 0 << "Q: 4 3 2 1 · Z: – · H: –"
+                                    << ""
+                                    << "" << 0 << -1;
+    QTest::newRow("no disks") << recorded(0, {}) << 0 << "Q: – · Z: – · H: –"
+                              << ""
+                              << "" << 0 << -1;
 }
 
 void TestReplay::steps()

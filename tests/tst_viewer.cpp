@@ -121,7 +121,8 @@ void TestViewer::saidInWords_data()
                                    << "1 disk: Start did not return within 5 s (a loop that "
                                       "never ends?)";
     QTest::newRow("calls itself without end")
-            << CHECK_ENDLESS << 3 << "3 disks: the routine called itself without end (Stack overflow)";
+            << CHECK_ENDLESS << 3
+            << "3 disks: the routine called itself without end (Stack overflow)";
     QTest::newRow("crashes") << CHECK_CRASHES << 2
                              << "2 disks: the routine crashed the program (segmentation fault)";
     QTest::newRow("adds no line") << CHECK_EMPTY << 1

@@ -98,13 +98,15 @@ void ExerciseViewer::startTrial(int disks)
     callItems.clear();
     openCallsLabel->clear();
     stepLabel->clear();
-    for (QWidget *control : {static_cast<QWidget *>(startButton), static_cast<QWidget *>(backButton),
-                 static_cast<QWidget *>(playButton), static_cast<QWidget *>(forwardButton),
-                 static_cast<QWidget *>(endButton), static_cast<QWidget *>(stepSlider)})
+    for (QWidget *control :
+            {static_cast<QWidget *>(startButton), static_cast<QWidget *>(backButton),
+                    static_cast<QWidget *>(playButton), static_cast<QWidget *>(forwardButton),
+                    static_cast<QWidget *>(endButton), static_cast<QWidget *>(stepSlider)})
         control->setEnabled(false);
     rodsView->showRods(towerOnQ(disks), disks, std::nullopt, false);
-    verdictLabel->setText(searching ? tr("Looking for the first count that is wrong: %1 disks…").arg(disks)
-                                    : tr("Running the routine with %1 disks…").arg(disks));
+    verdictLabel->setText(searching
+                    ? tr("Looking for the first count that is wrong: %1 disks…").arg(disks)
+                    : tr("Running the routine with %1 disks…").arg(disks));
     trial = new windowtrial::Trial(this);
     connect(trial, &windowtrial::Trial::finished, this, &ExerciseViewer::trialEnded);
     trial->start(disks, true, program);
@@ -161,9 +163,9 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome)
         if (holder && depth > treeDepth)
             holder = holder->parent();
         auto *item = holder ? new QTreeWidgetItem(holder) : new QTreeWidgetItem;
-        item->setText(0, depth > treeDepth
-                        ? tr("%1 (level %2)").arg(run->callText(call)).arg(depth + 1)
-                        : run->callText(call));
+        item->setText(0,
+                depth > treeDepth ? tr("%1 (level %2)").arg(run->callText(call)).arg(depth + 1)
+                                  : run->callText(call));
         items.push_back(item);
         if (!holder)
             outermost << item;
@@ -174,9 +176,10 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome)
     verdictLabel->setText(verdictText());
     setWindowTitle(disks == 1 ? tr("See your run with 1 disk")
                               : tr("See your run with %1 disks").arg(disks));
-    for (QWidget *control : {static_cast<QWidget *>(startButton), static_cast<QWidget *>(backButton),
-                 static_cast<QWidget *>(playButton), static_cast<QWidget *>(forwardButton),
-                 static_cast<QWidget *>(endButton), static_cast<QWidget *>(stepSlider)})
+    for (QWidget *control :
+            {static_cast<QWidget *>(startButton), static_cast<QWidget *>(backButton),
+                    static_cast<QWidget *>(playButton), static_cast<QWidget *>(forwardButton),
+                    static_cast<QWidget *>(endButton), static_cast<QWidget *>(stepSlider)})
         control->setEnabled(true);
     {
         const QSignalBlocker blocker(stepSlider);
@@ -200,8 +203,8 @@ void ExerciseViewer::setStep(int step)
     if (step == shownStep)
         return;
     shownStep = step;
-    rodsView->showRods(run->rodsAt(step), run->disks(), run->moveAt(step),
-            step == run->faultStep());
+    rodsView->showRods(
+            run->rodsAt(step), run->disks(), run->moveAt(step), step == run->faultStep());
     linesList->setCurrentRow(step - 1);
     if (step == 0)
         linesList->scrollToTop();
@@ -256,11 +259,10 @@ void ExerciseViewer::playOn()
 QString ExerciseViewer::verdictText() const
 {
     const auto &verdict = run->verdict();
-    QString text = verdict.right
-            ? tr("Right: the tower of %1 disks stands on Z after %2 lines.")
-                      .arg(run->disks())
-                      .arg(run->outcome().lines.size())
-            : verdict.fault;
+    QString text = verdict.right ? tr("Right: the tower of %1 disks stands on Z after %2 lines.")
+                                           .arg(run->disks())
+                                           .arg(run->outcome().lines.size())
+                                 : verdict.fault;
     const QString boxes = checkreport::boxesNote({checkreport::rowFor(run->outcome())});
     if (!boxes.isEmpty())
         text += u' ' + boxes;

@@ -41,7 +41,8 @@ Run::Run(exercisecheck::Outcome outcome)
 
 Rods Run::rodsAt(int step) const
 {
-    const QByteArray &at = positions[std::size_t(std::min(clamped(step), int(positions.size()) - 1))];
+    const QByteArray &at =
+            positions[std::size_t(std::min(clamped(step), int(positions.size()) - 1))];
     Rods rods;
     for (int disk = recorded.disks; disk >= 1; --disk)
         rods[std::size_t(at[disk - 1])].push_back(disk);

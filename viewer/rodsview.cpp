@@ -79,8 +79,8 @@ void RodsView::paintEvent(QPaintEvent *)
     const double letterHeight = metrics.height() + 4;
     const double arrowHeight = std::max(40.0, metrics.height() * 2.5);
     const int shown = std::max(disks, 1);
-    const double diskHeight = std::clamp(
-            (area.height() - letterHeight - arrowHeight) / (shown + 1), 8.0, 40.0);
+    const double diskHeight =
+            std::clamp((area.height() - letterHeight - arrowHeight) / (shown + 1), 8.0, 40.0);
     // The drawing stands in the middle of the height it needs no more of.
     const double needed = arrowHeight + diskHeight * (shown + 1) + letterHeight;
     const double base = area.bottom() - letterHeight - std::max(0.0, (area.height() - needed) / 2);
@@ -117,8 +117,8 @@ void RodsView::paintEvent(QPaintEvent *)
                     width, diskHeight - 2);
             const QColor colour = diskColours[(disk - 1) % std::size(diskColours)];
             const bool marked = rod == markedRod && level + 1 == stack.size();
-            painter.setPen(marked ? QPen(wrongMove ? wrongColour : ink, 3)
-                                  : QPen(colour.darker(160), 1));
+            painter.setPen(
+                    marked ? QPen(wrongMove ? wrongColour : ink, 3) : QPen(colour.darker(160), 1));
             painter.setBrush(colour);
             painter.drawRoundedRect(shape, 4, 4);
             painter.setPen(numberColour(colour));

@@ -26,8 +26,8 @@ std::optional<int> countAsked(const QStringList &arguments, bool &understood)
         return std::nullopt;
     bool number = false;
     const int disks = arguments.size() == 3 ? arguments[2].toInt(&number) : -1;
-    understood = arguments[1] == u"--disks" && number && disks >= 0
-            && disks <= exercisecheck::mostDisks;
+    understood =
+            arguments[1] == u"--disks" && number && disks >= 0 && disks <= exercisecheck::mostDisks;
     return disks;
 }
 
@@ -40,15 +40,15 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     checktable::speakTheSystemsLanguage(application);
     auto *translator = new QTranslator(&application);
-    if (translator->load(QLocale(), QStringLiteral("viewer"), QStringLiteral("_"),
-                QStringLiteral(":/i18n")))
+    if (translator->load(
+                QLocale(), QStringLiteral("viewer"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(translator);
     bool understood = false;
     const auto disks = countAsked(QCoreApplication::arguments(), understood);
     if (!understood) {
-        std::fputs(qUtf8Printable(
-                           QCoreApplication::translate("main", "usage: show-exercise [--disks N] "
-                                                               "(N from 0 to 10)")
+        std::fputs(qUtf8Printable(QCoreApplication::translate("main",
+                                          "usage: show-exercise [--disks N] "
+                                          "(N from 0 to 10)")
                            + u'\n'),
                 stderr);
         return 2;
