@@ -98,15 +98,16 @@ void ExerciseViewer::startTrial(int disks)
     callItems.clear();
     openCallsLabel->clear();
     stepLabel->clear();
-    for (QWidget *control :
-            {static_cast<QWidget *>(startButton), static_cast<QWidget *>(backButton),
-                    static_cast<QWidget *>(playButton), static_cast<QWidget *>(forwardButton),
-                    static_cast<QWidget *>(endButton), static_cast<QWidget *>(stepSlider)})
-        control->setEnabled(false);
+    enableStepping(false);
     rodsView->showRods(towerOnQ(disks), disks, std::nullopt, false);
-    verdictLabel->setText(searching
-                    ? tr("Looking for the first count that is wrong: %1 disks…").arg(disks)
-                    : tr("Running the routine with %1 disks…").arg(disks));
+    setWindowTitle(tr("See your run"));
+    if (searching)
+        verdictLabel->setText(
+                tr("Looking for the first count that is wrong: %1 disks…").arg(disks));
+    else if (disks == 1)
+        verdictLabel->setText(tr("Running the routine with 1 disk…"));
+    else
+        verdictLabel->setText(tr("Running the routine with %1 disks…").arg(disks));
     trial = new windowtrial::Trial(this);
     connect(trial, &windowtrial::Trial::finished, this, &ExerciseViewer::trialEnded);
     trial->start(disks, true, program);
@@ -176,11 +177,7 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome)
     verdictLabel->setText(verdictText());
     setWindowTitle(disks == 1 ? tr("See your run with 1 disk")
                               : tr("See your run with %1 disks").arg(disks));
-    for (QWidget *control :
-            {static_cast<QWidget *>(startButton), static_cast<QWidget *>(backButton),
-                    static_cast<QWidget *>(playButton), static_cast<QWidget *>(forwardButton),
-                    static_cast<QWidget *>(endButton), static_cast<QWidget *>(stepSlider)})
-        control->setEnabled(true);
+    enableStepping(true);
     {
         const QSignalBlocker blocker(stepSlider);
         stepSlider->setRange(0, run->lastStep());
@@ -233,6 +230,14 @@ void ExerciseViewer::setStep(int step)
         stepSlider->setValue(step);
     }
     stepLabel->setText(tr("Line %1 of %2").arg(step).arg(run->lastStep()));
+}
+
+void ExerciseViewer::enableStepping(bool enabled)
+{
+    const QList<QWidget *> controls {
+            startButton, backButton, playButton, forwardButton, endButton, stepSlider};
+    for (QWidget *control : controls)
+        control->setEnabled(enabled);
 }
 
 void ExerciseViewer::togglePlaying()

@@ -40,6 +40,7 @@ private:
     void startTrial(int disks);
     void trialEnded(const exercisecheck::Outcome &outcome);
     void showRun(exercisecheck::Outcome outcome);
+    void enableStepping(bool enabled);
     void togglePlaying();
     void playOn();
     QString verdictText() const;

@@ -72,7 +72,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="91"/>
+        <location filename="../checktable.cpp" line="92"/>
         <source>See it step by step: show-exercise --disks %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -5,6 +5,7 @@
     <name>ExerciseViewer</name>
     <message>
         <location filename="../exerciseviewer.ui" line="9"/>
+        <location filename="../exerciseviewer.cpp" line="103"/>
         <source>See your run</source>
         <translation>Dein Lauf</translation>
     </message>
@@ -129,22 +130,27 @@
         <translation>Suche die erste falsche Anzahl: %1 Scheiben …</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="107"/>
+        <location filename="../exerciseviewer.cpp" line="108"/>
+        <source>Running the routine with 1 disk…</source>
+        <translation>Die Routine läuft mit 1 Scheibe …</translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="110"/>
         <source>Running the routine with %1 disks…</source>
         <translation>Die Routine läuft mit %1 Scheiben …</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="165"/>
+        <location filename="../exerciseviewer.cpp" line="168"/>
         <source>%1 (level %2)</source>
         <translation>%1 (Ebene %2)</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="175"/>
+        <location filename="../exerciseviewer.cpp" line="178"/>
         <source>See your run with 1 disk</source>
         <translation>Dein Lauf mit 1 Scheibe</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="176"/>
+        <location filename="../exerciseviewer.cpp" line="179"/>
         <source>See your run with %1 disks</source>
         <translation>Dein Lauf mit %1 Scheiben</translation>
     </message>
@@ -169,7 +175,7 @@
         <translation>Zeile %1 von %2</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="260"/>
+        <location filename="../exerciseviewer.cpp" line="267"/>
         <source>Right: the tower of %1 disks stands on Z after %2 lines.</source>
         <translation>Richtig: Der Turm aus %1 Scheiben steht nach %2 Zeilen auf Z.</translation>
     </message>
@@ -177,7 +183,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../show-exercise.cpp" line="50"/>
+        <location filename="../show-exercise.cpp" line="49"/>
         <source>usage: show-exercise [--disks N] (N from 0 to 10)</source>
         <translation>Aufruf: show-exercise [--disks N] (N von 0 bis 10)</translation>
     </message>

@@ -5,6 +5,7 @@
     <name>ExerciseViewer</name>
     <message>
         <location filename="../exerciseviewer.ui" line="9"/>
+        <location filename="../exerciseviewer.cpp" line="103"/>
         <source>See your run</source>
         <translation type="unfinished"></translation>
     </message>
@@ -125,22 +126,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="107"/>
+        <location filename="../exerciseviewer.cpp" line="108"/>
+        <source>Running the routine with 1 disk…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="110"/>
         <source>Running the routine with %1 disks…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="165"/>
+        <location filename="../exerciseviewer.cpp" line="168"/>
         <source>%1 (level %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="175"/>
+        <location filename="../exerciseviewer.cpp" line="178"/>
         <source>See your run with 1 disk</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="176"/>
+        <location filename="../exerciseviewer.cpp" line="179"/>
         <source>See your run with %1 disks</source>
         <translation type="unfinished"></translation>
     </message>
@@ -165,7 +171,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="260"/>
+        <location filename="../exerciseviewer.cpp" line="267"/>
         <source>Right: the tower of %1 disks stands on Z after %2 lines.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -173,7 +179,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../show-exercise.cpp" line="50"/>
+        <location filename="../show-exercise.cpp" line="49"/>
         <source>usage: show-exercise [--disks N] (N from 0 to 10)</source>
         <translation type="unfinished"></translation>
     </message>
