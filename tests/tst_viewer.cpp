@@ -33,12 +33,20 @@ class TestViewer : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void stepsByKey();
     void playsToTheFault();
     void saidInWords_data();
     void saidInWords();
     void firstWrongCount();
 };
+
+void TestViewer::initTestCase()
+{
+    // A crash must reach the trial as the signal, not as AddressSanitizer's report; read by the
+    // trials' processes, not by this one, which has started.
+    qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":handle_segv=0");
+}
 
 // A wrong routine: "Q -> Z" a level, one level a call. The keys on the rods step through it, and
 // the list, the open calls and the tree follow.
