@@ -68,8 +68,14 @@ bool Desktop::start()
         qWarning("openbox did not take display %s: %s", qPrintable(display),
                 windowManager.readAllStandardError().constData());
         display.clear();
+        return false;
     }
-    return managed;
+    // The first key sent through XTEST switches the server to that device's keyboard map, and
+    // openbox, told the map changed, drops and takes again its key bindings: an Alt+F4 sent
+    // meanwhile reaches the window instead and is lost. Sent now, before any program starts,
+    // the switch is done once the window manager has managed the program's window.
+    run(QStringLiteral("xdotool"), {"key", "shift"});
+    return true;
 }
 
 Desktop::~Desktop()
