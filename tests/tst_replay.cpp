@@ -107,6 +107,12 @@ void TestReplay::steps_data()
     QTest::newRow("ended in an error box") << stackOverflow << 0 << "Q: 3 2 1 · Z: – · H: –"
                                            << ""
                                            << "" << 0 << -1;
+    Outcome brokeThenFailed = oneCall(2, {"Q -> Z", "Q -> Z", "hallo"});
+    brokeThenFailed.failure = QStringLiteral("Stack overflow.");
+    QTest::newRow("an error box after a line that breaks a rule")
+            << brokeThenFailed << 3 << "Q: 2 · Z: 1 · H: –"
+            << "QZ"
+            << "transportiere(2, 'Q', 'Z', 'H')" << 1 << -1;
     Outcome crashed = recorded(2, {});
     crashed.crash = QStringLiteral("segmentation fault");
     QTest::newRow("crashed") << crashed << 0 << "Q: 2 1 · Z: – · H: –"

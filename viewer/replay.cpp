@@ -25,16 +25,20 @@ Run::Run(exercisecheck::Outcome outcome)
 {
     QByteArray at(recorded.disks, 0);
     positions.push_back(at);
-    // Up to the fault, every line is a legal move; past it there is nothing to replay.
-    const qsizetype replayed = judged.line >= 0 ? judged.line : recorded.lines.size();
-    for (qsizetype line = 0; line < replayed; ++line) {
+    // Up to a fault the rules found, and for a run that ended in an error box or crashed up to
+    // the first line that is no legal move, every line moves a disk; past it there is nothing to
+    // replay.
+    const qsizetype lines = judged.line >= 0 ? judged.line : recorded.lines.size();
+    for (qsizetype line = 0; line < lines; ++line) {
         const auto move = exercisecheck::readMove(recorded.lines[line]);
-        const int from = rodIndex(move->from);
+        const int from = move ? rodIndex(move->from) : -1;
+        const int to = move ? rodIndex(move->to) : -1;
         // The top disk of a rod is the smallest on it.
-        int disk = 0;
-        while (at[disk] != from)
-            ++disk;
-        at[disk] = char(rodIndex(move->to));
+        const qsizetype moved = at.indexOf(char(from));
+        const qsizetype below = at.indexOf(char(to));
+        if (from < 0 || to < 0 || from == to || moved < 0 || (below >= 0 && below < moved))
+            break;
+        at[moved] = char(to);
         positions.push_back(at);
     }
 }

@@ -3,7 +3,8 @@
 // A recorded run replayed line by line: the rods after each line, the move it made, and the calls
 // open when it was added. Step 0 is the tower before the first line; step k shows the rods after
 // line k with its move marked. A run that breaks a rule at a line ends at that line's step, which
-// shows the rods before it and the move it names.
+// shows the rods before it and the move it names; one that ended in an error box ends at its last
+// legal line.
 
 #include "checker/exercisecheck.h"
 
