@@ -87,9 +87,8 @@ QStringList summary(const QList<checkreport::Row> &rows)
     lines << Text::tr("First fault: %1").arg(wrong->verdict.fault);
     if (!wrong->verdict.picture.isEmpty())
         lines << QString() << wrong->verdict.picture;
-    if (wrong->tried)
-        lines << QString()
-              << Text::tr("See it step by step: show-exercise --disks %1").arg(wrong->disks);
+    lines << QString()
+          << Text::tr("See it step by step: show-exercise --disks %1").arg(wrong->disks);
     return lines;
 }
 

@@ -48,11 +48,10 @@ struct Outcome
     QString crash; // what ended the window's process, in words; empty when it did not crash
     int boxes = 0; // modal windows the routine opened
     int boxesAnswered = 0; // of them, those answered with their default button
-    // Recorded only when asked: every call in the order made, and for each of lines the call that
-    // added it, an index into calls (-1 for none).
+    // Recorded only when asked: the calls in the order made (the first 65,536), and for each of
+    // lines the call that added it, an index into calls (-1 for none).
     QList<Call> calls;
     QList<int> lineCalls;
-    qsizetype moreCalls = 0; // calls made beyond those in calls
 };
 
 struct Verdict

@@ -155,7 +155,6 @@ public:
     {
         assignLines();
         if (calls.size() >= linesSent) {
-            ++moreCalls;
             open << -1;
             return;
         }
@@ -174,7 +173,6 @@ public:
     {
         assignLines();
         outcome.insert(QStringLiteral("calls"), calls);
-        outcome.insert(QStringLiteral("moreCalls"), moreCalls);
         outcome.insert(QStringLiteral("lineCalls"), lineCalls);
     }
 
@@ -193,7 +191,6 @@ private:
     QJsonArray calls;
     QJsonArray lineCalls;
     QList<int> open;
-    qint64 moreCalls = 0;
 };
 
 QJsonObject startWindow(Tf_rek2 &window, int disks, bool recordCalls)
@@ -405,7 +402,8 @@ void Trial::watchTheClock()
 
 void Trial::childEnded()
 {
-    if (ended)
+    // A child killed for never returning did not crash.
+    if (ended || !outcome.returned)
         return;
     output->take(child.readAll());
     if (child.exitStatus() == QProcess::CrashExit) {
@@ -433,7 +431,6 @@ void Trial::childEnded()
     }
     for (const auto &call : shown.value(QStringLiteral("lineCalls")).toArray())
         outcome.lineCalls << call.toInt(-1);
-    outcome.moreCalls = shown.value(QStringLiteral("moreCalls")).toInteger();
     end();
 }
 

@@ -353,6 +353,8 @@ void TestExerciseCheck::forMachines()
     QCOMPARE(counts[0].toObject().value("lines").toInt(), 0);
     QCOMPARE(counts[1].toObject().value("fault").toString(),
             QStringLiteral("1 disk: Start did not return within 5 s (a loop that never ends?)"));
+    // Stopped for never returning, not crashed, though the trial's process was killed.
+    QVERIFY(!counts[1].toObject().contains("crash"));
     QCOMPARE(counts[2].toObject().value("tried").toBool(), false);
 
     QFile junit(junitFile);

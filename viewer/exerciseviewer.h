@@ -27,8 +27,6 @@ public:
 
     int step() const { return shownStep; }
     bool playing() const { return player.isActive(); }
-    // Whether a run is shown: its trial has ended.
-    bool hasRun() const { return run.has_value(); }
 
     void setStep(int step);
 
