@@ -7,10 +7,10 @@
 // - memory: the process's resident memory with the run shown (its trial's process ended), against
 //   the same process with a bare window before the viewer was made.
 //
-//   viewer_bench SHOW_EXERCISE CHECK_EXERCISE
+//   viewer_bench TRIAL CHECK_EXERCISE
 //
-// The program named first is tried as the viewer tries its own; each figure is printed with its
-// baseline and their ratio.
+// The trial program named first is tried by the viewer and by the checker; each figure is printed
+// with its baseline and their ratio.
 
 #include "viewer/exerciseviewer.h"
 
@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     if (argc != 3) {
-        std::fputs("usage: viewer_bench SHOW_EXERCISE CHECK_EXERCISE\n", stderr);
+        std::fputs("usage: viewer_bench TRIAL CHECK_EXERCISE\n", stderr);
         return 2;
     }
     const QString viewerProgram = QString::fromLocal8Bit(argv[1]);
@@ -80,7 +80,9 @@ int main(int argc, char *argv[])
         clock.start();
         QProcess check;
         check.setStandardOutputFile(QProcess::nullDevice());
-        check.start(checker, {QStringLiteral("--disks"), QStringLiteral("10")});
+        check.start(checker,
+                {QStringLiteral("--trial"), viewerProgram, QStringLiteral("--disks"),
+                        QStringLiteral("10")});
         check.waitForFinished(60000);
         checks.push_back(double(clock.elapsed()));
 

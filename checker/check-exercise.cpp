@@ -2,18 +2,21 @@
 // disks, and says whether each list is right; for the first that is not, which line and why, with
 // a picture of the rods. Exit status 0 when every count is right, 1 otherwise, 2 for a bad option.
 //
-//   check-exercise [--disks N] [--json] [--junit FILE]
+//   check-exercise [--disks N] [--json] [--junit FILE] [--trial PROGRAM]
 //
 // --disks judges one count alone, so that an autograder can give points per count; --json prints
-// the table as JSON instead; --junit writes it as JUnit XML besides.
+// the table as JSON instead; --junit writes it as JUnit XML besides; --trial names the trial
+// program to judge, exercise-trial beside this one unless given.
 //
-// Each count runs in a process of its own, this program started again with the count: a routine
-// that never returns or that crashes ends that process, not the judge, and the table goes on.
+// Each count runs in the trial program, the window with the routine, in a process of its own: a
+// routine that never returns or that crashes ends that process, not the judge, and the table goes
+// on. This program holds no routine of its own.
 
 #include "checker/checkreport.h"
 #include "checker/checktable.h"
 #include "checker/exercisecheck.h"
 #include "checker/windowtrial.h"
+#include "platform/reportpipe.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>
@@ -30,6 +33,7 @@ struct Options
     int mostDisks = exercisecheck::mostDisks;
     bool json = false;
     QString junit;
+    QString trial = windowtrial::besideThisProgram();
 };
 
 std::optional<Options> parse(const QStringList &arguments)
@@ -40,6 +44,8 @@ std::optional<Options> parse(const QStringList &arguments)
         const bool hasValue = at + 1 < arguments.size();
         if (argument == u"--json") {
             options.json = true;
+        } else if (argument == u"--trial" && hasValue) {
+            options.trial = arguments[++at];
         } else if (argument == u"--junit" && hasValue) {
             options.junit = arguments[++at];
         } else if (argument == u"--disks" && hasValue) {
@@ -68,12 +74,12 @@ QList<checkreport::Row> judgeCounts(const Options &options)
         print(checktable::header());
     QList<checkreport::Row> rows;
     for (int disks = options.fewestDisks; disks <= options.mostDisks; ++disks) {
-        const auto outcome = windowtrial::runInChild(disks);
+        const auto outcome = windowtrial::runInChild(disks, options.trial);
         rows << checkreport::rowFor(outcome);
         if (!options.json)
             print(checktable::row(rows.last()));
         // The counts above one that never returned would each wait as long again.
-        if (!outcome.returned) {
+        if (!outcome.returned()) {
             if (disks < options.mostDisks && !options.json)
                 print(checktable::notTried(disks + 1, options.mostDisks));
             for (int above = disks + 1; above <= options.mostDisks; ++above)
@@ -100,8 +106,7 @@ bool writeJUnit(const QString &path, const QList<checkreport::Row> &rows)
 
 int main(int argc, char *argv[])
 {
-    if (windowtrial::isChild(argc, argv))
-        return windowtrial::runInThisProcess(argc, argv);
+    keepInheritedDescriptorsFromChildren();
     QCoreApplication application(argc, argv);
     checktable::speakTheSystemsLanguage(application);
     const auto options = parse(QCoreApplication::arguments());

@@ -21,10 +21,11 @@ Row rowFor(const exercisecheck::Outcome &outcome)
 {
     Row row;
     row.disks = outcome.disks;
-    row.ran = outcome.returned && outcome.crash.isEmpty();
+    row.ran = outcome.ran();
     row.lines = outcome.lines.size() + outcome.moreLines;
     row.movesShown = outcome.movesShown;
-    row.crash = outcome.crash;
+    if (outcome.returned())
+        row.crash = exercisecheck::endingInWords(outcome);
     row.boxes = outcome.boxes;
     row.boxesAnswered = outcome.boxesAnswered;
     row.verdict = exercisecheck::judge(outcome);

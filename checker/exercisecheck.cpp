@@ -1,5 +1,7 @@
 #include "exercisecheck.h"
 
+#include "platform/native.h"
+
 #include <QCoreApplication>
 #include <QMap>
 #include <QRegularExpression>
@@ -125,29 +127,50 @@ QString drawRods(const std::vector<int> &q, const std::vector<int> &z, const std
     return lines.join(u'\n');
 }
 
+QString endingInWords(const Outcome &outcome)
+{
+    switch (outcome.ending) {
+    case Ending::Crashed:
+        return native::crashName(outcome.code);
+    case Ending::Exited:
+        return Text::tr("exit status %1").arg(outcome.code);
+    case Ending::FailedToStart:
+        return Text::tr("the trial program could not be started");
+    case Ending::NeverReturned:
+        return Text::tr("did not return");
+    case Ending::LimitPassed:
+        return Text::tr("a limit");
+    case Ending::Returned:
+        break;
+    }
+    return {};
+}
+
 Verdict judge(const Outcome &outcome)
 {
     const QString disks = disksCounted(outcome.disks);
-    if (!outcome.returned)
+    if (!outcome.returned())
         return wrong(Text::tr("no return"),
                 Text::tr("%1: Start did not return within %2 s (a loop that never ends?)")
                         .arg(disks)
                         .arg(startSeconds));
-    if (!outcome.crash.isEmpty())
+    if (outcome.ending == Ending::LimitPassed)
+        return wrong(Text::tr("limit"),
+                Text::tr("%1: the routine passed a limit it is held to").arg(disks));
+    if (!outcome.ran())
         return wrong(Text::tr("crashed"),
-                Text::tr("%1: the routine crashed the program (%2)").arg(disks, outcome.crash));
-    if (!outcome.failure.isEmpty()) {
-        const QString message = outcome.failure.section(u'.', 0, 0);
-        if (message == u"Stack overflow")
-            return wrong(message,
-                    Text::tr("%1: the routine called itself without end (Stack overflow)")
-                            .arg(disks));
-        if (message == u"Out of memory")
-            return wrong(message,
-                    Text::tr("%1: the routine added lines without end (Out of memory)").arg(disks));
+                Text::tr("%1: the routine crashed the program (%2)")
+                        .arg(disks, endingInWords(outcome)));
+    if (outcome.box == ErrorBox::StackOverflow)
+        return wrong(QStringLiteral("Stack overflow"),
+                Text::tr("%1: the routine called itself without end (Stack overflow)").arg(disks));
+    if (outcome.box == ErrorBox::OutOfMemory)
+        return wrong(QStringLiteral("Out of memory"),
+                Text::tr("%1: the routine added lines without end (Out of memory)").arg(disks));
+    if (outcome.box != ErrorBox::None)
         return wrong(Text::tr("error"),
-                Text::tr("%1: Start ended in the error \"%2\"").arg(disks, message));
-    }
+                Text::tr("%1: Start ended in the error \"%2\"")
+                        .arg(disks, outcome.failure.section(u'.', 0, 0)));
 
     // The rods, each from the bottom up; the tower starts on Q, the largest disk at the bottom.
     QMap<QChar, std::vector<int>> stacks {{u'Q', {}}, {u'Z', {}}, {u'H', {}}};

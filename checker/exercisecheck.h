@@ -36,23 +36,44 @@ struct Call
     QString arguments; // as written: "3, 'Q', 'Z', 'H'"
 };
 
+// How the window's process ended.
+enum class Ending {
+    Returned, // Start returned and the window told what it showed
+    NeverReturned, // Start did not return within startSeconds of the routine's own time
+    Crashed, // code: the signal, or the exception code on Windows
+    Exited, // ended without telling what the window showed; code: its exit status
+    FailedToStart, // the trial program could not be started
+    LimitPassed, // a limit the process was held to ended it; code: which (the holder's own)
+};
+
+// The error box Start ended in.
+enum class ErrorBox { None, StackOverflow, OutOfMemory, Other };
+
 // What the window showed after Start with a number of disks.
 struct Outcome
 {
     int disks = 0;
     QStringList lines;
     QString movesShown; // the text of "Anzahl der Züge"
+    ErrorBox box = ErrorBox::None;
     QString failure; // the message of the error box Start ended in; empty when none
     qsizetype moreLines = 0; // lines the list held beyond those in lines
-    bool returned = true; // false when Start did not return within startSeconds
-    QString crash; // what ended the window's process, in words; empty when it did not crash
+    Ending ending = Ending::Returned;
+    int code = 0; // with the ending, as it says
     int boxes = 0; // modal windows the routine opened
     int boxesAnswered = 0; // of them, those answered with their default button
     // Recorded only when asked: the calls in the order made (the first 65,536), and for each of
     // lines the call that added it, an index into calls (-1 for none).
     QList<Call> calls;
     QList<int> lineCalls;
+
+    bool returned() const { return ending != Ending::NeverReturned; }
+    bool ran() const { return ending == Ending::Returned; }
 };
+
+// How the process ended, in words, where it did not run to its end: "segmentation fault",
+// "exit status 3"; empty for one that returned.
+QString endingInWords(const Outcome &outcome);
 
 struct Verdict
 {

@@ -1,25 +1,46 @@
 #pragma once
 
-// One Start of the exercise window with a number of disks, in a process of its own: the program
-// starts itself again with childArgument and the count, and reads back what the window showed. A
-// routine that never returns or crashes takes only that process down.
+// One Start of the exercise window with a number of disks, judged from outside: the trial program
+// (the window and the student's routine, trialchild.h) runs in a process of its own and tells what
+// the window showed on a report pipe this side opened for it. A routine that never returns or
+// crashes takes only that process down, and nothing it prints is read as a report.
 
 #include "checker/exercisecheck.h"
+#include "checker/trialprotocol.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QProcess>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <optional>
+
+class ReportPipe;
 
 namespace windowtrial {
 
-constexpr char childArgument[] = "--start-window-with-disks";
-// After the count: record the routine's calls too.
-constexpr char callsArgument[] = "--record-calls";
+// The trial program beside this one, as the build puts it.
+QString besideThisProgram();
 
-class ChildOutput;
+// What a trial program is asked.
+struct TrialRequest
+{
+    int disks = 0;
+    QString pipe; // the report pipe's number
+    bool recordCalls = false;
+    qint64 judge = 0; // the judge's process id, when the trial is its child; else 0
+};
+QStringList trialArguments(const TrialRequest &request);
+std::optional<TrialRequest> readTrialArguments(int argc, char **argv);
+
+// Starts the trial program in a process: as it is, or held in a fence by whoever runs the trial.
+// The report pipe must reach the program (ReportPipe::passTo).
+using Launcher = std::function<void(
+        QProcess &process, const QStringList &command, const ReportPipe &report)>;
+// Ends what a launcher started, everything the trial program started with it.
+using Stopper = std::function<void(QProcess &process)>;
 
 // A trial as it runs, for a program that goes on meanwhile (the viewer); finished is emitted once,
 // also for a routine that never returns (after exercisecheck::startSeconds of its own time) or
@@ -31,8 +52,18 @@ public:
     explicit Trial(QObject *parent = nullptr);
     ~Trial() override;
 
-    // The program whose window is tried: this one unless named.
-    void start(int disks, bool recordCalls = false, const QString &program = QString());
+    // The trial program, and how it is started; by default the one beside this program, started
+    // as it is.
+    void setProgram(const QString &program) { trialProgram = program; }
+    void setLauncher(Launcher launcher, Stopper stopper);
+    // How long the program may take to start before the routine's time is counted anyway.
+    void setStartupLimit(int milliseconds) { startupMilliseconds = milliseconds; }
+    // Whether what the routine prints is passed on to this program's stderr; else it is dropped.
+    void setPassOutputOn(bool passOn) { passOutputOn = passOn; }
+    // The process, for a launcher that gives it more pipes before it starts.
+    QProcess &process() { return child; }
+
+    void start(int disks, bool recordCalls = false);
 
 signals:
     void finished(const exercisecheck::Outcome &outcome);
@@ -41,24 +72,28 @@ private:
     void read();
     void watchTheClock();
     void childEnded();
+    void stop();
     void end();
 
     QProcess child;
     QTimer clock;
-    std::unique_ptr<ChildOutput> output;
+    std::unique_ptr<ReportPipe> pipe;
+    trialprotocol::Reader report;
+    QString trialProgram;
+    Launcher launcher;
+    Stopper stopper;
+    int startupMilliseconds;
     exercisecheck::Outcome outcome;
     QElapsedTimer startup;
     QElapsedTimer routine;
     QElapsedTimer box;
+    bool passOutputOn = true;
+    qint64 passedOn = 0;
+    qint64 dropped = 0;
     bool ended = false;
 };
 
-// In the checker: starts the child and waits for its outcome.
-exercisecheck::Outcome runInChild(int disks);
-
-// Whether this process is a trial's child, started with childArgument.
-bool isChild(int argc, char **argv);
-// In the child: shows the window, presses Start and writes what it showed to stdout.
-int runInThisProcess(int &argc, char **argv);
+// In the checker: starts the trial program and waits for its outcome.
+exercisecheck::Outcome runInChild(int disks, const QString &program);
 
 } // namespace windowtrial

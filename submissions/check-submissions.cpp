@@ -5,6 +5,7 @@
 //
 //   check-submissions FOLDER [--out DIR] [--junit] [-j N]
 
+#include "platform/reportpipe.h"
 #include "submissions/classcheck.h"
 #include "submissions/sandbox.h"
 
@@ -51,6 +52,8 @@ std::optional<ClassCheck::Options> parse(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    // A descriptor open in the teacher's shell reaches no submission.
+    keepInheritedDescriptorsFromChildren();
     if (argc > 1 && std::strcmp(argv[1], sandbox::containArgument) == 0)
         return sandbox::contain(argc, argv);
     QCoreApplication application(argc, argv);

@@ -1,5 +1,7 @@
 #include "classcheck.h"
 
+#include "checker/windowtrial.h"
+#include "platform/reportpipe.h"
 #include "submissions/sandbox.h"
 #include "submissions/submissionkit.h"
 
@@ -16,9 +18,11 @@
 
 namespace {
 
-// Far above what building one file or checking eleven counts takes, on a loaded machine too.
-constexpr int buildSeconds = 300;
-constexpr int runSeconds = 300;
+// Far above what building one file takes, on a loaded machine too.
+constexpr int buildSeconds = 60;
+// A trial program's start, before its routine's own time is counted; the routine has
+// exercisecheck::startSeconds.
+constexpr int trialStartMilliseconds = 30 * 1000;
 
 // Reads a stage's output as it comes, keeping the first sandbox::outputKept bytes of each channel.
 void keepOutput(QProcess &process, QByteArray &out, QByteArray &err)
@@ -56,7 +60,8 @@ QString safeFileName(const QString &name)
 
 } // namespace
 
-// One slot: builds a submission in the sandbox, then runs its checker there.
+// One slot: builds a submission's trial program in the sandbox, then judges it count by count, each
+// count's trial fenced and held to the limits, the judging outside.
 class SubmissionWorker : public QObject
 {
 public:
@@ -73,10 +78,10 @@ public:
                 [this] { keepOutput(process, out, err); });
         connect(&process, &QProcess::readyReadStandardError, this,
                 [this] { keepOutput(process, out, err); });
-        connect(&process, &QProcess::finished, this, [this] { stageEnded(); });
+        connect(&process, &QProcess::finished, this, [this] { buildEnded(); });
         connect(&process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
             if (error == QProcess::FailedToStart)
-                stageEnded();
+                buildEnded();
         });
     }
 
@@ -89,58 +94,97 @@ public:
         current = index;
         name = submission.name;
         shownAs = QFileInfo(submission.source).fileName();
-        if (submission.source.isEmpty())
-            return finish(unjudged(name, QStringLiteral("no file"),
-                    QStringLiteral("the folder holds no uhanoi.cpp")));
+        if (!submission.problem.isEmpty())
+            return finish(unjudged(name, QStringLiteral("no file"), submission.problem));
         QString error;
         if (!slot.receive(submission.source, error))
             return finish(unjudged(name, QStringLiteral("no file"), error));
-        building = true;
-        startStage({SubmissionSlot::cmake(), QStringLiteral("--build"), slot.buildFolder()},
-                slot.buildMounts(), buildSeconds);
-    }
-
-private:
-    void startStage(const QStringList &command, const QList<sandbox::Mount> &mounts, int seconds)
-    {
         out.clear();
         err.clear();
         timedOut = false;
-        sandbox::start(process, {command, slot.buildFolder(), mounts, limits},
-                QCoreApplication::applicationFilePath());
-        timer.start(seconds * 1000);
+        status = std::make_unique<ReportPipe>();
+        sandbox::start(process,
+                {{SubmissionSlot::cmake(), QStringLiteral("--build"), slot.buildFolder()},
+                        slot.buildFolder(), slot.buildMounts(), limits},
+                QCoreApplication::applicationFilePath(), *status);
+        status->closeChildEnd();
+        timer.start(buildSeconds * 1000);
     }
 
-    void stageEnded()
+private:
+    void buildEnded()
     {
         timer.stop();
         keepOutput(process, out, err);
-        const bool ran = process.error() != QProcess::FailedToStart
-                && process.exitStatus() == QProcess::NormalExit;
-        const QString limit = sandbox::limitPassed(err, limits);
+        const auto watched = sandbox::readWatched(status->readAvailable());
         if (timedOut)
             return finish(unjudged(name, QStringLiteral("too long"),
-                    QStringLiteral("%1 took longer than %2 s")
-                            .arg(building ? QStringLiteral("building") : QStringLiteral("checking"))
-                            .arg(building ? buildSeconds : runSeconds)));
-        if (!limit.isEmpty())
-            return finish(unjudged(name, QStringLiteral("limit"), limit));
-        if (building) {
-            building = false;
-            if (!ran || process.exitCode() != 0 || !QFileInfo::exists(slot.checker()))
-                return finish(unjudged(name, QStringLiteral("not built"),
-                        QStringLiteral("does not compile: ")
-                                + firstError(out + err, slot.sourceFile(), shownAs)));
-            return startStage(
-                    {slot.checker(), QStringLiteral("--json")}, slot.runMounts(), runSeconds);
+                    QStringLiteral("building took longer than %1 s").arg(buildSeconds)));
+        if (watched.limit)
+            return finish(unjudged(
+                    name, QStringLiteral("limit"), sandbox::inWords(*watched.limit, limits)));
+        const bool ran = process.error() != QProcess::FailedToStart
+                && process.exitStatus() == QProcess::NormalExit;
+        if (!ran || process.exitCode() != 0 || !QFileInfo::exists(slot.trialProgram()))
+            return finish(unjudged(name, QStringLiteral("not built"),
+                    QStringLiteral("does not compile: ")
+                            + firstError(out + err, slot.sourceFile(), shownAs)));
+        rows.clear();
+        tryCount(0);
+    }
+
+    void tryCount(int disks)
+    {
+        status = std::make_unique<ReportPipe>();
+        trial = std::make_unique<windowtrial::Trial>();
+        trial->setProgram(slot.trialProgram());
+        trial->setPassOutputOn(false);
+        trial->setStartupLimit(trialStartMilliseconds);
+        trial->setLauncher([this](QProcess &child, const QStringList &command,
+                                   const ReportPipe &report) {
+            sandbox::start(child, {command, slot.buildFolder(), slot.runMounts(), limits},
+                    QCoreApplication::applicationFilePath(), *status, {&report});
+            status->closeChildEnd();
+        }, &sandbox::stop);
+        connect(trial.get(), &windowtrial::Trial::finished, this,
+                [this](const exercisecheck::Outcome &outcome) { countEnded(outcome); });
+        trial->start(disks);
+    }
+
+    void countEnded(exercisecheck::Outcome outcome)
+    {
+        // What ended the trial as the watcher saw it, not as the trial's own words may claim.
+        const auto watched = sandbox::readWatched(status->readAvailable());
+        if (watched.limit) {
+            outcome.ending = exercisecheck::Ending::LimitPassed;
+            outcome.code = int(*watched.limit);
+        } else if (outcome.ending == exercisecheck::Ending::Exited && watched.signal) {
+            outcome.ending = exercisecheck::Ending::Crashed;
+            outcome.code = *watched.signal;
         }
-        const QList<checkreport::Row> rows = checkreport::fromJson(out);
-        if (rows.isEmpty())
-            return finish(unjudged(name, QStringLiteral("no result"),
-                    QStringLiteral("the check ended without a result (exit status %1)")
-                            .arg(process.exitCode())));
-        finish(judged(name, rows,
-                [this](const QString &crash) { return sandbox::limitOfCrash(crash, limits); }));
+        if (const auto limit = sandbox::limitOfEnding(outcome.ending, outcome.code)) {
+            outcome.ending = exercisecheck::Ending::LimitPassed;
+            outcome.code = int(*limit);
+        }
+        checkreport::Row row = checkreport::rowFor(outcome);
+        if (outcome.ending == exercisecheck::Ending::LimitPassed)
+            row.verdict.fault = QStringLiteral("%1 disk%2: %3")
+                                        .arg(outcome.disks)
+                                        .arg(outcome.disks == 1 ? "" : "s",
+                                                sandbox::inWords(
+                                                        sandbox::Limit(outcome.code), limits));
+        rows << row;
+        // Handed on from the event loop: the trial that called this is let go there.
+        QTimer::singleShot(0, this, [this, outcome] {
+            trial.reset();
+            const bool stop = !outcome.returned() || outcome.disks >= exercisecheck::mostDisks;
+            if (!stop)
+                return tryCount(outcome.disks + 1);
+            // The counts above one that never returned would each wait as long again.
+            for (int above = outcome.disks + 1; above <= exercisecheck::mostDisks; ++above)
+                rows << checkreport::notTried(above);
+            finish(judged(name, rows));
+        });
     }
 
     void finish(const StudentResult &result)
@@ -152,13 +196,15 @@ private:
     SubmissionSlot slot;
     QProcess process;
     QTimer timer;
+    std::unique_ptr<ReportPipe> status;
+    std::unique_ptr<windowtrial::Trial> trial;
+    QList<checkreport::Row> rows;
     sandbox::Limits limits;
     QByteArray out;
     QByteArray err;
     int current = -1;
     QString name;
     QString shownAs;
-    bool building = false;
     bool timedOut = false;
 };
 

@@ -22,18 +22,13 @@ StudentResult unjudged(const QString &name, const QString &summary, const QStrin
     return result;
 }
 
-StudentResult judged(const QString &name, const QList<checkreport::Row> &rows,
-        const std::function<QString(const QString &crash)> &limitOfCrash)
+StudentResult judged(const QString &name, const QList<checkreport::Row> &rows)
 {
     StudentResult result {name, rows, {}, {}};
     const auto wrong = std::find_if(rows.cbegin(), rows.cend(),
             [](const checkreport::Row &row) { return !row.verdict.right; });
     if (wrong != rows.cend()) {
-        const QString limit = limitOfCrash(wrong->crash);
-        result.firstFault = limit.isEmpty() ? wrong->verdict.fault
-                                            : QStringLiteral("%1 disk%2: %3")
-                                                      .arg(wrong->disks)
-                                                      .arg(wrong->disks == 1 ? "" : "s", limit);
+        result.firstFault = wrong->verdict.fault;
         result.picture = wrong->verdict.picture;
     }
     return result;

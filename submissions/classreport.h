@@ -9,7 +9,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 
 struct StudentResult
 {
@@ -24,10 +23,8 @@ struct StudentResult
 
 // A result for a submission that could not be judged: every count carries summary and why.
 StudentResult unjudged(const QString &name, const QString &summary, const QString &why);
-// A result from the checker's rows; limitOfCrash names the limit, if any, that what ended a
-// window's process stands for.
-StudentResult judged(const QString &name, const QList<checkreport::Row> &rows,
-        const std::function<QString(const QString &crash)> &limitOfCrash);
+// A result from the rows the counts were judged in.
+StudentResult judged(const QString &name, const QList<checkreport::Row> &rows);
 
 QByteArray toCsv(const QList<StudentResult> &results);
 QByteArray toHtml(const QList<StudentResult> &results, const QString &note);

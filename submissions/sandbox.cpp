@@ -1,5 +1,7 @@
 #include "submissions/containmode.h"
 
+#include "platform/reportpipe.h"
+
 #include <QProcess>
 
 #include <cstdio>
@@ -10,9 +12,15 @@ namespace sandbox {
 
 namespace {
 
-constexpr char marker[] = "\036contain limit ";
-constexpr char processesWord[] = "processes";
-constexpr char memoryWord[] = "memory";
+constexpr char limitWord[] = "limit ";
+constexpr char signalWord[] = "signal ";
+constexpr char statusWord[] = "status ";
+constexpr const char *limitNames[] = {"processes", "memory", "cpu", "file"};
+
+void say(const containmode::Request &request, const QByteArray &words)
+{
+    writeToReportPipe(request.status, words + '\n');
+}
 
 QString megabytes(qint64 bytes)
 {
@@ -25,22 +33,23 @@ QString megabytes(qint64 bytes)
 
 namespace containmode {
 
-QStringList arguments(
-        const QString &self, const Limits &limits, bool fenced, const QStringList &command)
+QStringList arguments(const QString &self, const Limits &limits, bool fenced,
+        const QString &status, const QStringList &command)
 {
     return QStringList {self, QString::fromLatin1(containArgument),
                    QString::number(limits.cpuSeconds), QString::number(limits.memoryBytes),
                    QString::number(limits.processes), QString::number(limits.fileBytes),
-                   fenced ? QStringLiteral("fenced") : QStringLiteral("unfenced"),
+                   fenced ? QStringLiteral("fenced") : QStringLiteral("unfenced"), status,
                    QStringLiteral("--")}
     + command;
 }
 
 std::optional<Request> parse(int argc, char **argv)
 {
-    if (argc < 9 || std::strcmp(argv[1], containArgument) != 0 || std::strcmp(argv[7], "--") != 0) {
+    if (argc <= commandArgument || std::strcmp(argv[1], containArgument) != 0
+            || std::strcmp(argv[commandArgument - 1], "--") != 0) {
         std::fputs("usage: check-submissions --contain CPU MEMORY PROCESSES FILE "
-                   "fenced|unfenced -- COMMAND...\n",
+                   "fenced|unfenced STATUS-PIPE|- -- COMMAND...\n",
                 stderr);
         return std::nullopt;
     }
@@ -50,35 +59,79 @@ std::optional<Request> parse(int argc, char **argv)
     request.limits.processes = std::atoi(argv[4]);
     request.limits.fileBytes = std::atoll(argv[5]);
     request.fenced = std::strcmp(argv[6], "fenced") == 0;
-    request.command = argv + 8;
+    request.status = QString::fromLatin1(argv[7]);
+    request.command = argv + commandArgument;
     return request;
 }
 
-void startUnfenced(QProcess &process, const Plan &plan, const QString &self)
+void startUnfenced(QProcess &process, const Plan &plan, const QString &self,
+        const ReportPipe &status, const QList<const ReportPipe *> &passed)
 {
+    ReportPipe::passTo(process, QList<const ReportPipe *> {&status} + passed);
     process.setWorkingDirectory(plan.workingDirectory);
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
-    const QStringList command = arguments(self, plan.limits, false, plan.command);
+    const QStringList command = arguments(self, plan.limits, false, status.childEnd(), plan.command);
     process.start(command.first(), command.mid(1));
 }
 
-void report(Limit limit)
+void reportLimit(const Request &request, Limit limit)
 {
-    std::fprintf(stderr, "%s%s\n", marker, limit == Limit::Processes ? processesWord : memoryWord);
-    std::fflush(stderr);
+    say(request, limitWord + QByteArray(limitNames[int(limit)]));
+}
+
+void reportSignal(const Request &request, int signal)
+{
+    say(request, signalWord + QByteArray::number(signal));
+}
+
+void reportStatus(const Request &request, int status)
+{
+    say(request, statusWord + QByteArray::number(status));
 }
 
 } // namespace containmode
 
-QString limitPassed(const QByteArray &output, const Limits &limits)
+QString inWords(Limit limit, const Limits &limits)
 {
-    if (output.contains(QByteArray(marker) + processesWord))
+    switch (limit) {
+    case Limit::Processes:
         return QStringLiteral("started more than %1 processes").arg(limits.processes);
-    if (output.contains(QByteArray(marker) + memoryWord))
+    case Limit::Memory:
         return QStringLiteral("used more than %1").arg(megabytes(limits.memoryBytes));
+    case Limit::CpuTime:
+        return QStringLiteral("used more than %1 s of CPU time").arg(limits.cpuSeconds);
+    case Limit::FileSize:
+        return QStringLiteral("wrote a file larger than %1 MB").arg(limits.fileBytes >> 20);
+    }
     return {};
+}
+
+Watched readWatched(const QByteArray &status)
+{
+    Watched watched;
+    // The watcher says one line; a second would be no watcher's.
+    const QByteArray line = status.left(status.indexOf('\n'));
+    if (line.startsWith(limitWord)) {
+        const QByteArray name = line.mid(qsizetype(sizeof limitWord - 1));
+        for (int limit = 0; limit < int(std::size(limitNames)); ++limit) {
+            if (name == limitNames[limit])
+                watched.limit = Limit(limit);
+        }
+    }
+    bool number = false;
+    if (line.startsWith(signalWord)) {
+        const int signal = line.mid(qsizetype(sizeof signalWord - 1)).toInt(&number);
+        if (number)
+            watched.signal = signal;
+    }
+    if (line.startsWith(statusWord)) {
+        const int code = line.mid(qsizetype(sizeof statusWord - 1)).toInt(&number);
+        if (number)
+            watched.status = code;
+    }
+    return watched;
 }
 
 } // namespace sandbox

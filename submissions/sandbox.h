@@ -9,11 +9,16 @@
 // watches the processes it starts and the memory they take, and ends them all when the command
 // ends or a limit is passed. On Windows a job object holds the limits.
 
+#include "checker/exercisecheck.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QProcess;
+class ReportPipe;
 
 namespace sandbox {
 
@@ -53,8 +58,11 @@ constexpr char containArgument[] = "--contain";
 // Empty when files and network are fenced off here; else one line that says they are not, and why.
 QString unfencedNote();
 
-// Starts the plan's command fenced and limited; self is this program, for its contain mode.
-void start(QProcess &process, const Plan &plan, const QString &self);
+// Starts the plan's command fenced and limited; self is this program, for its contain mode. The
+// watcher tells how the command ended on status, a pipe the command cannot write; the pipes in
+// passed reach the command too.
+void start(QProcess &process, const Plan &plan, const QString &self, const ReportPipe &status,
+        const QList<const ReportPipe *> &passed = {});
 
 // Ends a started plan and everything it started.
 void stop(QProcess &process);
@@ -62,11 +70,20 @@ void stop(QProcess &process);
 // The contain mode: runs the command after "--" under the limits; returns its exit status.
 int contain(int argc, char **argv);
 
-// The limit a stage ran into, in words ("used more than 1 GB"), from the output of its contain
-// mode; empty when none.
-QString limitPassed(const QByteArray &output, const Limits &limits);
+enum class Limit { Processes, Memory, CpuTime, FileSize };
+QString inWords(Limit limit, const Limits &limits);
 
-// The limit named by what ended a window's process ("CPU time limit exceeded"); empty when none.
-QString limitOfCrash(const QString &crash, const Limits &limits);
+// What the watcher said on its status pipe of how the command ended.
+struct Watched
+{
+    std::optional<Limit> limit; // a limit passed, which ended it
+    std::optional<int> signal; // a signal ended it
+    std::optional<int> status; // it ended with this status
+};
+Watched readWatched(const QByteArray &status);
+
+// The limit that ended a trial the way it ended (by a signal, or with a status on Windows); none
+// when it is no limit's.
+std::optional<Limit> limitOfEnding(exercisecheck::Ending ending, int code);
 
 } // namespace sandbox

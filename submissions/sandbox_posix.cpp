@@ -1,6 +1,7 @@
 #include "submissions/containmode.h"
 
 #include "platform/native.h"
+#include "platform/reportpipe.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -224,12 +226,14 @@ QString unfencedNote()
                              "not fenced off");
 }
 
-void start(QProcess &process, const Plan &plan, const QString &self)
+void start(QProcess &process, const Plan &plan, const QString &self, const ReportPipe &status,
+        const QList<const ReportPipe *> &passed)
 {
     if (!canFence())
-        return containmode::startUnfenced(process, plan, self);
+        return containmode::startUnfenced(process, plan, self, status, passed);
+    ReportPipe::passTo(process, QList<const ReportPipe *> {&status} + passed);
     const QStringList command = QStringList {bubblewrap()} + fenceArguments(plan)
-            + containmode::arguments(self, plan.limits, true, plan.command);
+            + containmode::arguments(self, plan.limits, true, status.childEnd(), plan.command);
     process.start(command.first(), command.mid(1));
 }
 
@@ -249,6 +253,9 @@ int contain(int argc, char **argv)
         return 2;
     const Limits &limits = request->limits;
     const pid_t parent = ::getppid();
+    // The status pipe is the watcher's alone: the command cannot write on it.
+    if (const int status = request->status.toInt(); status > 2)
+        ::fcntl(status, F_SETFD, FD_CLOEXEC);
     if (!request->fenced)
         ::setsid();
     setLimit(RLIMIT_CORE, 0);
@@ -290,24 +297,30 @@ int contain(int argc, char **argv)
         if (tooMany || tooLarge) {
             endAll(request->fenced);
             ::waitpid(command, &status, 0);
-            containmode::report(
-                    tooMany ? containmode::Limit::Processes : containmode::Limit::Memory);
+            containmode::reportLimit(*request, tooMany ? Limit::Processes : Limit::Memory);
             return 3;
         }
         const timespec pause {0, 5 * 1000 * 1000};
         ::nanosleep(&pause, nullptr);
     }
     endAll(request->fenced);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (WIFSIGNALED(status)) {
+        containmode::reportSignal(*request, WTERMSIG(status));
+        return 128 + WTERMSIG(status);
+    }
+    containmode::reportStatus(*request, WEXITSTATUS(status));
+    return WEXITSTATUS(status);
 }
 
-QString limitOfCrash(const QString &crash, const Limits &limits)
+std::optional<Limit> limitOfEnding(exercisecheck::Ending ending, int code)
 {
-    if (crash == native::crashName(SIGXCPU))
-        return QStringLiteral("used more than %1 s of CPU time").arg(limits.cpuSeconds);
-    if (crash == native::crashName(SIGXFSZ))
-        return QStringLiteral("wrote a file larger than %1 MB").arg(limits.fileBytes >> 20);
-    return {};
+    if (ending != exercisecheck::Ending::Crashed)
+        return std::nullopt;
+    if (code == SIGXCPU)
+        return Limit::CpuTime;
+    if (code == SIGXFSZ)
+        return Limit::FileSize;
+    return std::nullopt;
 }
 
 } // namespace sandbox

@@ -1,5 +1,7 @@
 #include "submissions/containmode.h"
 
+#include "platform/reportpipe.h"
+
 #include <QProcess>
 
 #include <windows.h>
@@ -40,9 +42,10 @@ QString unfencedNote()
                           "files and network are not fenced off");
 }
 
-void start(QProcess &process, const Plan &plan, const QString &self)
+void start(QProcess &process, const Plan &plan, const QString &self, const ReportPipe &status,
+        const QList<const ReportPipe *> &passed)
 {
-    containmode::startUnfenced(process, plan, self);
+    containmode::startUnfenced(process, plan, self, status, passed);
 }
 
 void stop(QProcess &process)
@@ -62,7 +65,7 @@ int contain(int argc, char **argv)
     int count = 0;
     wchar_t **arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     std::wstring commandLine;
-    for (int at = 8; arguments && at < count; ++at)
+    for (int at = containmode::commandArgument; arguments && at < count; ++at)
         commandLine += (commandLine.empty() ? L"" : L" ") + quoted(arguments[at]);
     LocalFree(arguments);
 
@@ -88,6 +91,12 @@ int contain(int argc, char **argv)
                 GetLastError());
         return 2;
     }
+
+    // The status pipe is the watcher's alone: the command cannot write on it.
+    bool number = false;
+    if (const auto status = reinterpret_cast<HANDLE>(quintptr(request->status.toULongLong(&number)));
+            number && status)
+        SetHandleInformation(status, HANDLE_FLAG_INHERIT, 0);
 
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
@@ -115,16 +124,18 @@ int contain(int argc, char **argv)
                 || message == JOB_OBJECT_MSG_JOB_MEMORY_LIMIT) {
             TerminateJobObject(job, 3);
             WaitForSingleObject(started.hProcess, INFINITE);
-            containmode::report(message == JOB_OBJECT_MSG_ACTIVE_PROCESS_LIMIT
-                            ? containmode::Limit::Processes
-                            : containmode::Limit::Memory);
+            containmode::reportLimit(*request,
+                    message == JOB_OBJECT_MSG_ACTIVE_PROCESS_LIMIT ? Limit::Processes
+                                                                   : Limit::Memory);
             status = 3;
             break;
         }
     }
     DWORD code = 0;
-    if (status == 0 && GetExitCodeProcess(started.hProcess, &code))
+    if (status == 0 && GetExitCodeProcess(started.hProcess, &code)) {
         status = int(code);
+        containmode::reportStatus(*request, status);
+    }
     TerminateJobObject(job, 1);
     CloseHandle(started.hProcess);
     CloseHandle(job);
@@ -132,12 +143,12 @@ int contain(int argc, char **argv)
     return status;
 }
 
-QString limitOfCrash(const QString &crash, const Limits &limits)
+std::optional<Limit> limitOfEnding(exercisecheck::Ending ending, int code)
 {
     // A process past its CPU time is ended by its job with this status.
-    if (crash == QStringLiteral("exit status %1").arg(ERROR_NOT_ENOUGH_QUOTA))
-        return QStringLiteral("used more than %1 s of CPU time").arg(limits.cpuSeconds);
-    return {};
+    if (ending == exercisecheck::Ending::Exited && code == int(ERROR_NOT_ENOUGH_QUOTA))
+        return Limit::CpuTime;
+    return std::nullopt;
 }
 
 } // namespace sandbox

@@ -9,12 +9,19 @@
 
 namespace {
 
-// The least deep uhanoi.cpp below folder; platforms differ in the case of a name, so any case.
+bool isLink(const QFileInfo &info)
+{
+    return info.isSymLink() || info.isJunction();
+}
+
+// The least deep uhanoi.cpp below folder, links not followed; platforms differ in the case of a
+// name, so any case.
 QString unitBelow(const QString &folder)
 {
     QString found;
     int foundDepth = 0;
-    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(folder, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+            QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         if (it.fileName().compare(QLatin1String("uhanoi.cpp"), Qt::CaseInsensitive) != 0)
@@ -28,22 +35,54 @@ QString unitBelow(const QString &folder)
     return found;
 }
 
+// Why source cannot be judged; empty when it can.
+QString problemOf(const QFileInfo &source)
+{
+    if (isLink(source))
+        return QStringLiteral("%1 is a link, which is not followed").arg(source.fileName());
+    if (!source.isFile())
+        return QStringLiteral("%1 is not a regular file").arg(source.fileName());
+    if (!source.isReadable())
+        return QStringLiteral("cannot read %1").arg(source.fileName());
+    if (source.size() > largestSource)
+        return tooLarge();
+    return {};
+}
+
 } // namespace
+
+QString tooLarge()
+{
+    return QStringLiteral("the file is larger than %1 MB").arg(largestSource >> 20);
+}
 
 QList<Submission> findSubmissions(const QString &folder)
 {
     QList<Submission> submissions;
     const auto entries = QDir(folder).entryInfoList(
-            QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Readable);
+            QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
-        if (entry.isDir())
-            submissions.append({entry.fileName(), unitBelow(entry.filePath())});
-        else if (entry.suffix().compare(QLatin1String("cpp"), Qt::CaseInsensitive) == 0)
-            submissions.append({entry.completeBaseName(), entry.filePath()});
+        const bool isSource = entry.suffix().compare(QLatin1String("cpp"), Qt::CaseInsensitive) == 0;
+        const QString name = isSource && !entry.isDir() ? entry.completeBaseName() : entry.fileName();
+        if (isLink(entry)) {
+            submissions.append({name, {},
+                    QStringLiteral("%1 is a link, which is not followed").arg(entry.fileName())});
+        } else if (entry.isDir()) {
+            if (!entry.isReadable() || !entry.isExecutable()) {
+                submissions.append({name, {}, QStringLiteral("the folder cannot be read")});
+                continue;
+            }
+            const QString source = unitBelow(entry.filePath());
+            submissions.append({name, source,
+                    source.isEmpty() ? QStringLiteral("the folder holds no uhanoi.cpp")
+                                     : problemOf(QFileInfo(source))});
+        } else if (isSource) {
+            submissions.append({name, entry.filePath(), problemOf(entry)});
+        }
     }
     QCollator collator;
     collator.setNumericMode(true);
-    std::sort(
+    std::stable_sort(
             submissions.begin(), submissions.end(), [&](const Submission &a, const Submission &b) {
                 return collator.compare(a.name, b.name) < 0;
             });

@@ -1,5 +1,7 @@
 #include "submissionkit.h"
 
+#include "submissions/submissionfolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -68,9 +70,9 @@ QString SubmissionSlot::buildFolder() const
     return folder + QStringLiteral("/build");
 }
 
-QString SubmissionSlot::checker() const
+QString SubmissionSlot::trialProgram() const
 {
-    return buildFolder() + QStringLiteral("/check-exercise" PHANOI_EXECUTABLE_SUFFIX);
+    return buildFolder() + QStringLiteral("/exercise-trial" PHANOI_EXECUTABLE_SUFFIX);
 }
 
 QString SubmissionSlot::cmake()
@@ -107,14 +109,20 @@ bool SubmissionSlot::prepare(QString &error)
 
 bool SubmissionSlot::receive(const QString &source, QString &error)
 {
-    QFile::remove(checker());
+    QFile::remove(trialProgram());
     QFile in(source);
     QSaveFile out(sourceFile());
-    if (!in.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot read %1").arg(source);
+    // Read no further than a source may be long, whatever the file turns out to be.
+    const QByteArray text = in.open(QIODevice::ReadOnly) ? in.read(largestSource + 1) : QByteArray();
+    if (!in.isOpen() || !QFileInfo(source).isFile()) {
+        error = QStringLiteral("cannot read %1").arg(QFileInfo(source).fileName());
         return false;
     }
-    if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit()) {
+    if (text.size() > largestSource) {
+        error = tooLarge();
+        return false;
+    }
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) < 0 || !out.commit()) {
         error = QStringLiteral("cannot write %1").arg(sourceFile());
         return false;
     }

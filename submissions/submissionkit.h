@@ -21,17 +21,19 @@ public:
     bool isTaken() const { return lock && lock->isLocked(); }
     QString sourceFile() const; // where the student's file is put
     QString buildFolder() const;
-    QString checker() const; // the program built from it
+    QString trialProgram() const; // the program built from it
 
     // Configures the slot's project where it has not been; on failure says why.
     bool prepare(QString &error);
-    // Puts the student's file in place and takes away the program built from the last one.
+    // Puts the student's file in place and takes away the program built from the last one; a file
+    // that is no regular file, or larger than largestSource, is not taken.
     bool receive(const QString &source, QString &error);
 
     // What building sees besides the system: the tree and its build, Qt and the tools where they
     // lie apart; of the slots only this one, its build folder the one that is writable.
     QList<sandbox::Mount> buildMounts() const;
     // What running sees besides the system: the slot's build, read-only, and this program.
+    // A trial sees it too: the trial program lies in the slot's build.
     QList<sandbox::Mount> runMounts() const;
     static QString cmake();
 

@@ -86,6 +86,12 @@ Outcome recorded(
     outcome.lines = lines;
     outcome.movesShown = movesShown;
     outcome.failure = failure;
+    if (failure.startsWith(u"Stack overflow"))
+        outcome.box = exercisecheck::ErrorBox::StackOverflow;
+    else if (failure.startsWith(u"Out of memory"))
+        outcome.box = exercisecheck::ErrorBox::OutOfMemory;
+    else if (!failure.isEmpty())
+        outcome.box = exercisecheck::ErrorBox::Other;
     return outcome;
 }
 
@@ -191,6 +197,12 @@ struct CheckerRun
 // The table rows begin with the count, right-aligned.
 const QRegularExpression tableRow(QStringLiteral("^ +\\d+  "));
 
+// The checker on a trial program, with the shipped one's routine or a test's.
+void startChecker(QProcess &process, const QString &trial, const QStringList &arguments = {})
+{
+    process.start(QStringLiteral(CHECKER), QStringList {QStringLiteral("--trial"), trial} + arguments);
+}
+
 CheckerRun runChecker(const QString &checker)
 {
     QProcess process;
@@ -199,7 +211,7 @@ CheckerRun runChecker(const QString &checker)
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
             environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":handle_segv=0"));
     process.setProcessEnvironment(environment);
-    process.start(checker, QStringList());
+    startChecker(process, checker);
     CheckerRun run;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
         return run;
@@ -224,22 +236,22 @@ void TestExerciseCheck::checkerOnRoutines_data()
     QTest::addColumn<QString>("firstFault");
     const int everyCount = exercisecheck::mostDisks + 1;
     QTest::newRow("empty routine")
-            << CHECK_EMPTY << QStringList {"0 0 0 right", "1 0 0 wrong"} << everyCount
+            << TRIAL_EMPTY << QStringList {"0 0 0 right", "1 0 0 wrong"} << everyCount
             << "1 disk: the list holds 0 lines, but the tower needs 1 move";
     QTest::newRow("one line a level")
-            << CHECK_RECURSIVE << QStringList {"0 0 0 right", "1 1 1 wrong"} << everyCount
+            << TRIAL_RECURSIVE << QStringList {"0 0 0 right", "1 1 1 wrong"} << everyCount
             << "1 disk, line 1 '1: Q Z H': names no move (two of the rods Q, Z, H, from and to)";
     QTest::newRow("joined with +")
-            << CHECK_JOINED << QStringList {"0 0 0 right", "1 1 1 right", "2 2 2 wrong"}
+            << TRIAL_JOINED << QStringList {"0 0 0 right", "1 1 1 right", "2 2 2 wrong"}
             << everyCount << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1";
     QTest::newRow("without end")
-            << CHECK_ENDLESS << QStringList {"0 0 0 Stack overflow"} << everyCount
+            << TRIAL_ENDLESS << QStringList {"0 0 0 Stack overflow"} << everyCount
             << "0 disks: the routine called itself without end (Stack overflow)";
     QTest::newRow("a loop that never ends")
-            << CHECK_HANGS << QStringList {"0 0 0 right", "1 - - no return"} << 2
+            << TRIAL_HANGS << QStringList {"0 0 0 right", "1 - - no return"} << 2
             << "1 disk: Start did not return within 5 s (a loop that never ends?)";
     QTest::newRow("a write through a null pointer")
-            << CHECK_CRASHES << QStringList {"0 0 0 right", "1 1 1 right", "2 - - crashed"}
+            << TRIAL_CRASHES << QStringList {"0 0 0 right", "1 1 1 right", "2 - - crashed"}
             << everyCount << "2 disks: the routine crashed the program (segmentation fault)";
 }
 
@@ -265,16 +277,14 @@ void TestExerciseCheck::checkerOnRoutines()
 
 namespace {
 
-// The checker's children still running: the processes of the checker's program started with the
-// argument that makes them run the window.
-int trialsOf(const QString &checker)
+// The checker's children still running: the processes of the trial program.
+int trialsOf(const QString &trial)
 {
     int trials = 0;
     for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
         if (cmdline.open(QIODevice::ReadOnly)
-                && cmdline.readAll().startsWith(
-                        checker.toUtf8() + '\0' + "--start-window-with-disks"))
+                && cmdline.readAll().startsWith(trial.toUtf8() + '\0' + "--disks"))
             ++trials;
     }
     return trials;
@@ -286,7 +296,7 @@ void TestExerciseCheck::rowsAsTheyCome()
 {
     // The routine hangs from 1 disk on; the row for 0 disks is out long before the checker ends.
     QProcess process;
-    process.start(CHECK_HANGS, QStringList());
+    startChecker(process, TRIAL_HANGS, QStringList());
     QByteArray output;
     QTRY_VERIFY_WITH_TIMEOUT((output += process.readAllStandardOutput()).contains("right"),
             exercisecheck::startSeconds * 1000);
@@ -294,7 +304,7 @@ void TestExerciseCheck::rowsAsTheyCome()
     process.kill();
     process.waitForFinished();
     // The child that runs the routine, in a loop that never ends, goes with the checker.
-    QTRY_COMPARE(trialsOf(CHECK_HANGS), 0);
+    QTRY_COMPARE(trialsOf(TRIAL_HANGS), 0);
 }
 
 void TestExerciseCheck::options_data()
@@ -321,7 +331,7 @@ void TestExerciseCheck::options()
     QFETCH(int, status);
     QFETCH(QString, printed);
     QProcess process;
-    process.start(CHECK_EMPTY, arguments);
+    startChecker(process, TRIAL_EMPTY, arguments);
     QVERIFY(process.waitForFinished(120000));
     QCOMPARE(process.exitCode(), status);
     const QByteArray channel =
@@ -340,7 +350,7 @@ void TestExerciseCheck::forMachines()
     QTemporaryDir folder;
     const QString junitFile = folder.filePath(QStringLiteral("check.xml"));
     QProcess process;
-    process.start(CHECK_HANGS, {QStringLiteral("--json"), QStringLiteral("--junit"), junitFile});
+    startChecker(process, TRIAL_HANGS, {QStringLiteral("--json"), QStringLiteral("--junit"), junitFile});
     QVERIFY(process.waitForFinished(120000));
     QCOMPARE(process.exitCode(), 1);
 
@@ -376,7 +386,7 @@ void TestExerciseCheck::boxesAnsweredAndPrintsPassedOn()
     // A box for the one move of 1 disk; for 2 disks a box that takes longer to show than Start
     // may take: the time limit is the routine's, not its boxes'.
     QProcess process;
-    process.start(CHECK_BOXES, {QStringLiteral("--disks"), QStringLiteral("1")});
+    startChecker(process, TRIAL_BOXES, {QStringLiteral("--disks"), QStringLiteral("1")});
     QVERIFY(process.waitForFinished(120000));
     QCOMPARE(process.exitCode(), 0);
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
@@ -387,7 +397,7 @@ void TestExerciseCheck::boxesAnsweredAndPrintsPassedOn()
     const QString err = QString::fromUtf8(process.readAllStandardError());
     QCOMPARE(err, QStringLiteral("printf 1\nqDebug 1\nstderr 1\n"));
 
-    const CheckerRun run = runChecker(CHECK_BOXES);
+    const CheckerRun run = runChecker(TRIAL_BOXES);
     QCOMPARE(run.rows.mid(0, 3), QStringList({"0 0 0 right", "1 1 1 right", "2 0 0 wrong"}));
     QVERIFY2(run.after.contains(QStringLiteral("The routine opened 2 boxes (message boxes or other "
                                                "dialogs); each was answered with the default "
@@ -431,7 +441,7 @@ void TestExerciseCheck::systemsLanguage()
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), locale);
     process.setProcessEnvironment(environment);
-    process.start(CHECK_EMPTY, QStringList());
+    startChecker(process, TRIAL_EMPTY, QStringList());
     QVERIFY(process.waitForFinished(120000));
     const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
     QCOMPARE(lines.mid(0, 3), table);

@@ -104,22 +104,25 @@ void TestReplay::steps_data()
 
     Outcome stackOverflow = recorded(3, {});
     stackOverflow.failure = QStringLiteral("Stack overflow.");
+    stackOverflow.box = exercisecheck::ErrorBox::StackOverflow;
     QTest::newRow("ended in an error box") << stackOverflow << 0 << "Q: 3 2 1 · Z: – · H: –"
                                            << ""
                                            << "" << 0 << -1;
     Outcome brokeThenFailed = oneCall(2, {"Q -> Z", "Q -> Z", "hallo"});
     brokeThenFailed.failure = QStringLiteral("Stack overflow.");
+    brokeThenFailed.box = exercisecheck::ErrorBox::StackOverflow;
     QTest::newRow("an error box after a line that breaks a rule")
             << brokeThenFailed << 3 << "Q: 2 · Z: 1 · H: –"
             << "QZ"
             << "transportiere(2, 'Q', 'Z', 'H')" << 1 << -1;
     Outcome crashed = recorded(2, {});
-    crashed.crash = QStringLiteral("segmentation fault");
+    crashed.ending = exercisecheck::Ending::Crashed;
+    crashed.code = 11;
     QTest::newRow("crashed") << crashed << 0 << "Q: 2 1 · Z: – · H: –"
                              << ""
                              << "" << 0 << -1;
     Outcome hung = recorded(4, {});
-    hung.returned = false;
+    hung.ending = exercisecheck::Ending::NeverReturned;
     QTest::newRow("never returned") << hung << 0 << "Q: 4 3 2 1 · Z: – · H: –"
                                     << ""
                                     << "" << 0 << -1;

@@ -52,7 +52,7 @@ void TestViewer::initTestCase()
 // the list, the open calls and the tree follow.
 void TestViewer::stepsByKey()
 {
-    ExerciseViewer viewer(2, QStringLiteral(CHECK_JOINED));
+    ExerciseViewer viewer(2, QStringLiteral(TRIAL_JOINED));
     viewer.show();
     QSignalSpy shown(&viewer, &ExerciseViewer::runShown);
     QVERIFY(shown.wait(trialMilliseconds));
@@ -98,7 +98,7 @@ void TestViewer::stepsByKey()
 
 void TestViewer::playsToTheFault()
 {
-    ExerciseViewer viewer(3, QStringLiteral(CHECK_JOINED));
+    ExerciseViewer viewer(3, QStringLiteral(TRIAL_JOINED));
     viewer.show();
     QSignalSpy shown(&viewer, &ExerciseViewer::runShown);
     QVERIFY(shown.wait(trialMilliseconds));
@@ -125,18 +125,18 @@ void TestViewer::saidInWords_data()
     QTest::addColumn<int>("disks");
     QTest::addColumn<QString>("said");
 
-    QTest::newRow("never returns") << CHECK_HANGS << 1
+    QTest::newRow("never returns") << TRIAL_HANGS << 1
                                    << "1 disk: Start did not return within 5 s (a loop that "
                                       "never ends?)";
     QTest::newRow("calls itself without end")
-            << CHECK_ENDLESS << 3
+            << TRIAL_ENDLESS << 3
             << "3 disks: the routine called itself without end (Stack overflow)";
-    QTest::newRow("crashes") << CHECK_CRASHES << 2
+    QTest::newRow("crashes") << TRIAL_CRASHES << 2
                              << "2 disks: the routine crashed the program (segmentation fault)";
-    QTest::newRow("adds no line") << CHECK_EMPTY << 1
+    QTest::newRow("adds no line") << TRIAL_EMPTY << 1
                                   << "1 disk: the list holds 0 lines, but the tower needs 1 move";
     QTest::newRow("opens boxes")
-            << CHECK_BOXES << 1
+            << TRIAL_BOXES << 1
             << "The routine opened 1 box (message boxes or other dialogs); it was answered with "
                "the default button.";
 }
@@ -165,7 +165,7 @@ void TestViewer::saidInWords()
 // Without a count the window opens on the smallest count that is wrong.
 void TestViewer::firstWrongCount()
 {
-    ExerciseViewer viewer(std::nullopt, QStringLiteral(CHECK_JOINED));
+    ExerciseViewer viewer(std::nullopt, QStringLiteral(TRIAL_JOINED));
     viewer.show();
     QSignalSpy shown(&viewer, &ExerciseViewer::runShown);
     QVERIFY(shown.wait(trialMilliseconds));

@@ -109,8 +109,10 @@ void ExerciseViewer::startTrial(int disks)
     else
         verdictLabel->setText(tr("Running the routine with %1 disks…").arg(disks));
     trial = new windowtrial::Trial(this);
+    if (!program.isEmpty())
+        trial->setProgram(program);
     connect(trial, &windowtrial::Trial::finished, this, &ExerciseViewer::trialEnded);
-    trial->start(disks, true, program);
+    trial->start(disks, true);
 }
 
 void ExerciseViewer::trialEnded(const exercisecheck::Outcome &outcome)

@@ -94,10 +94,12 @@ void TestWine::initTestCase()
     QVERIFY(QFile::copy(
             QStringLiteral(WINTASKBAR), fixtures.filePath(QStringLiteral("wintaskbar.exe"))));
     QVERIFY(QFile::copy(QStringLiteral(ENDLESS), fixtures.filePath(QStringLiteral("endless.exe"))));
-    QVERIFY(QFile::copy(QStringLiteral(CHECK_CRASHES),
-            fixtures.filePath(QStringLiteral("check-exercise-crashes.exe"))));
+    QVERIFY(QFile::copy(QStringLiteral(TRIAL_CRASHES),
+            fixtures.filePath(QStringLiteral("exercise-trial-crashes.exe"))));
     QVERIFY(QFile::copy(QStringLiteral(CHECK_EXERCISE),
             fixtures.filePath(QStringLiteral("check-exercise.exe"))));
+    QVERIFY(QFile::copy(QStringLiteral(WINDOWS_BUILD "/exercise-trial.exe"),
+            fixtures.filePath(QStringLiteral("exercise-trial.exe"))));
     QVERIFY(QFile::copy(QStringLiteral(WINDOWS_BUILD "/show-exercise.exe"),
             fixtures.filePath(QStringLiteral("show-exercise.exe"))));
     QVERIFY(QFile::copy(QStringLiteral(CHECK_SUBMISSIONS),
@@ -471,7 +473,9 @@ void TestWine::checkerOutlivesACrash()
     // checker gave up on it as a loop that never ends.
     QProcess checker;
     checker.setProcessEnvironment(wineEnvironment());
-    checker.start(wine64, {fixtures.filePath(QStringLiteral("check-exercise-crashes.exe"))});
+    checker.start(wine64,
+            {fixtures.filePath(QStringLiteral("check-exercise.exe")), QStringLiteral("--trial"),
+                    fixtures.filePath(QStringLiteral("exercise-trial-crashes.exe"))});
     QVERIFY(checker.waitForFinished(180000));
     QCOMPARE(checker.exitCode(), 1);
     const QStringList lines =
@@ -515,7 +519,9 @@ void TestWine::submissionsContained()
                     QStringLiteral("--contain"), QStringLiteral("60"), QStringLiteral("1073741824"),
                     QStringLiteral("64"), QStringLiteral("67108864"), QStringLiteral("unfenced"),
                     QStringLiteral("--"),
-                    fixtures.filePath(QStringLiteral("check-exercise-crashes.exe")),
+                    fixtures.filePath(QStringLiteral("check-exercise.exe")),
+                    QStringLiteral("--trial"),
+                    fixtures.filePath(QStringLiteral("exercise-trial-crashes.exe")),
                     QStringLiteral("--disks"), QStringLiteral("2")});
     QVERIFY(contained.waitForFinished(180000));
     QCOMPARE(contained.exitCode(), 1);

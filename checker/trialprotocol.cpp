@@ -1,0 +1,154 @@
+#include "trialprotocol.h"
+
+#include "platform/reportpipe.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace trialprotocol {
+
+namespace {
+
+constexpr char startedMessage[] = "start";
+constexpr char boxOpenMessage[] = "box open";
+constexpr char boxesMessage[] = "boxes ";
+constexpr char shownMessage[] = "shown ";
+// Far above ten disks' record; a child that writes more is not read on.
+constexpr qint64 mostRead = qint64(512) << 20;
+
+const char *boxName(exercisecheck::ErrorBox box)
+{
+    switch (box) {
+    case exercisecheck::ErrorBox::StackOverflow:
+        return "stack overflow";
+    case exercisecheck::ErrorBox::OutOfMemory:
+        return "out of memory";
+    case exercisecheck::ErrorBox::Other:
+        return "other";
+    case exercisecheck::ErrorBox::None:
+        break;
+    }
+    return "";
+}
+
+exercisecheck::ErrorBox boxNamed(const QString &name)
+{
+    for (const auto box : {exercisecheck::ErrorBox::StackOverflow,
+                 exercisecheck::ErrorBox::OutOfMemory, exercisecheck::ErrorBox::Other}) {
+        if (name == QLatin1String(boxName(box)))
+            return box;
+    }
+    return exercisecheck::ErrorBox::None;
+}
+
+} // namespace
+
+void Writer::started() const
+{
+    send(startedMessage);
+}
+
+void Writer::boxOpened() const
+{
+    send(boxOpenMessage);
+}
+
+void Writer::boxesClosed(qint64 milliseconds) const
+{
+    send(boxesMessage + QByteArray::number(milliseconds));
+}
+
+void Writer::shown(const exercisecheck::Outcome &outcome) const
+{
+    send(shownMessage + encode(outcome));
+}
+
+void Writer::send(const QByteArray &message) const
+{
+    writeToReportPipe(pipe, message + '\n');
+}
+
+void Reader::take(const QByteArray &bytes)
+{
+    if (taken > mostRead)
+        return;
+    taken += bytes.size();
+    pending += bytes;
+    qsizetype start = 0;
+    qsizetype end = 0;
+    while ((end = pending.indexOf('\n', start)) >= 0) {
+        message(pending.sliced(start, end - start));
+        start = end + 1;
+    }
+    pending.remove(0, start);
+}
+
+void Reader::message(const QByteArray &line)
+{
+    if (line == startedMessage) {
+        wasStarted = true;
+    } else if (line == boxOpenMessage) {
+        boxIsOpen = true;
+    } else if (line.startsWith(boxesMessage)) {
+        boxIsOpen = false;
+        boxesMilliseconds = line.sliced(qsizetype(sizeof boxesMessage - 1)).toLongLong();
+    } else if (line.startsWith(shownMessage)) {
+        if (auto outcome = decode(line.sliced(qsizetype(sizeof shownMessage - 1))))
+            window = std::move(outcome);
+    }
+}
+
+QByteArray encode(const exercisecheck::Outcome &outcome)
+{
+    QJsonArray lines;
+    for (const QString &line : outcome.lines)
+        lines.append(line);
+    QJsonObject report {{QStringLiteral("lines"), lines},
+            {QStringLiteral("more"), outcome.moreLines},
+            {QStringLiteral("moves"), outcome.movesShown},
+            {QStringLiteral("box"), QLatin1String(boxName(outcome.box))},
+            {QStringLiteral("failure"), outcome.failure},
+            {QStringLiteral("boxes"), outcome.boxes},
+            {QStringLiteral("answered"), outcome.boxesAnswered}};
+    if (!outcome.calls.isEmpty() || !outcome.lineCalls.isEmpty()) {
+        QJsonArray calls;
+        for (const exercisecheck::Call &call : outcome.calls)
+            calls.append(QJsonArray {call.parent, call.arguments});
+        QJsonArray lineCalls;
+        for (const int call : outcome.lineCalls)
+            lineCalls.append(call);
+        report.insert(QStringLiteral("calls"), calls);
+        report.insert(QStringLiteral("lineCalls"), lineCalls);
+    }
+    return QJsonDocument(report).toJson(QJsonDocument::Compact);
+}
+
+std::optional<exercisecheck::Outcome> decode(const QByteArray &report)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(report, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject shown = document.object();
+    if (!shown.value(QStringLiteral("lines")).isArray())
+        return std::nullopt;
+    exercisecheck::Outcome outcome;
+    for (const auto &line : shown.value(QStringLiteral("lines")).toArray())
+        outcome.lines << line.toString();
+    outcome.moreLines = std::max<qint64>(0, shown.value(QStringLiteral("more")).toInteger());
+    outcome.movesShown = shown.value(QStringLiteral("moves")).toString();
+    outcome.box = boxNamed(shown.value(QStringLiteral("box")).toString());
+    outcome.failure = shown.value(QStringLiteral("failure")).toString();
+    outcome.boxes = shown.value(QStringLiteral("boxes")).toInt();
+    outcome.boxesAnswered = shown.value(QStringLiteral("answered")).toInt();
+    for (const auto &call : shown.value(QStringLiteral("calls")).toArray()) {
+        const QJsonArray fields = call.toArray();
+        outcome.calls << exercisecheck::Call {fields.at(0).toInt(-1), fields.at(1).toString()};
+    }
+    for (const auto &call : shown.value(QStringLiteral("lineCalls")).toArray())
+        outcome.lineCalls << call.toInt(-1);
+    return outcome;
+}
+
+} // namespace trialprotocol

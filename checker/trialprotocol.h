@@ -1,0 +1,63 @@
+#pragma once
+
+// What a trial's child tells its judge, on the report pipe the judge opened for it: that Start is
+// pressed, the boxes the routine opens, and what the window showed. Written and read here alone;
+// what the child prints elsewhere is the routine's text and never read as a report.
+
+#include "checker/exercisecheck.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace trialprotocol {
+
+// The child's side: each message is written as it happens.
+class Writer
+{
+public:
+    explicit Writer(const QString &pipe)
+        : pipe(pipe)
+    { }
+
+    void started() const;
+    void boxOpened() const;
+    // How long the boxes closed so far were open, in all.
+    void boxesClosed(qint64 milliseconds) const;
+    // What the window showed; the ending and the count are the judge's to tell.
+    void shown(const exercisecheck::Outcome &outcome) const;
+
+private:
+    void send(const QByteArray &message) const;
+    QString pipe;
+};
+
+// The judge's side: takes the pipe's bytes as they come.
+class Reader
+{
+public:
+    void take(const QByteArray &bytes);
+
+    bool started() const { return wasStarted; }
+    bool boxOpen() const { return boxIsOpen; }
+    qint64 boxTime() const { return boxesMilliseconds; }
+    // What the window showed, as the last report of it says; none when no report came whole.
+    std::optional<exercisecheck::Outcome> shown() const { return window; }
+
+private:
+    void message(const QByteArray &line);
+
+    QByteArray pending;
+    qint64 taken = 0;
+    bool wasStarted = false;
+    bool boxIsOpen = false;
+    qint64 boxesMilliseconds = 0;
+    std::optional<exercisecheck::Outcome> window;
+};
+
+// A report of what the window showed, and back; decode gives none for a text that is no report.
+QByteArray encode(const exercisecheck::Outcome &outcome);
+std::optional<exercisecheck::Outcome> decode(const QByteArray &report);
+
+} // namespace trialprotocol

@@ -1,0 +1,249 @@
+#include "trial/trialchild.h"
+
+#include "checker/trialprotocol.h"
+#include "checker/windowtrial.h"
+
+#include "platform/application.h"
+#include "platform/listbox.h"
+#include "platform/messagebox.h"
+#include "platform/native.h"
+#include "platform/routine.h"
+#include "uhanoi.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace trialchild {
+
+namespace {
+
+// Ten disks take 1023 short lines; a routine that adds lines without end is stopped long before
+// it could slow the machine down.
+constexpr qint64 listBudget = 64 * 1024 * 1024;
+// Lines sent back beyond these are only counted: the rules have found the fault by then.
+constexpr int linesSent = 1 << 16;
+
+// Qt's notes about the trial itself (the offscreen platform's, the window's) are not the
+// student's; what the routine says while it runs is.
+bool routineRunning = false;
+QtMessageHandler qtMessageHandler = nullptr;
+
+void routineMessagesOnly(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    // The offscreen platform says what it does not support whenever a window of the routine's,
+    // such as a message box, is shown; a user's screen would support it.
+    const bool aboutThePlatform = text.startsWith(u"This plugin does not support");
+    if ((!routineRunning || aboutThePlatform) && type != QtFatalMsg)
+        return;
+    if (qtMessageHandler) {
+        qtMessageHandler(type, context, text);
+        return;
+    }
+    std::fputs(qUtf8Printable(qFormatLogMessage(type, context, text) + u'\n'), stderr);
+}
+
+// Answers every modal window the routine opens (a message box, any dialog) as a user would,
+// with its default button, and tells the checker how long the boxes took: the time limit is for
+// the routine, not for them.
+class BoxAnswerer : public QObject
+{
+public:
+    explicit BoxAnswerer(const trialprotocol::Writer &report)
+        : report(report)
+    { }
+
+    int opened = 0;
+    int answered = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QWidget *>(watched);
+        if (!routineRunning || !box || !box->isWindow() || !box->isModal())
+            return false;
+        if (event->type() == QEvent::Show && !shown.contains(box)) {
+            ++opened;
+            shown[box].start();
+            report.boxOpened();
+            QTimer::singleShot(0, box, [this, box] { answer(box); });
+        } else if (event->type() == QEvent::Hide && shown.contains(box)) {
+            boxMilliseconds += shown.take(box).elapsed();
+            report.boxesClosed(boxMilliseconds);
+        }
+        return false;
+    }
+
+private:
+    void answer(QWidget *box)
+    {
+        QAbstractButton *button = nullptr;
+        if (auto *messageBox = qobject_cast<QMessageBox *>(box)) {
+            button = messageBox->defaultButton();
+            const auto buttons = messageBox->buttons();
+            for (auto *candidate : buttons) {
+                const auto role = messageBox->buttonRole(candidate);
+                if (!button && (role == QMessageBox::AcceptRole || role == QMessageBox::YesRole))
+                    button = candidate;
+            }
+            if (!button && !buttons.isEmpty())
+                button = buttons.first();
+        } else {
+            const auto buttons = box->findChildren<QPushButton *>();
+            for (auto *candidate : buttons) {
+                if (!button && candidate->isDefault() && candidate->isVisible())
+                    button = candidate;
+            }
+        }
+        ++answered;
+        if (button)
+            button->click();
+        else if (auto *dialog = qobject_cast<QDialog *>(box))
+            dialog->accept();
+        else
+            box->close();
+    }
+
+    const trialprotocol::Writer &report;
+    QHash<QWidget *, QElapsedTimer> shown;
+    qint64 boxMilliseconds = 0;
+};
+
+// Records each call of the routine, and for each line of the list the call that added it: the
+// innermost call open while the list grew.
+class CallRecorder : public RoutineCalls
+{
+public:
+    explicit CallRecorder(const TListBox &list)
+        : list(list)
+    { }
+
+    void entered(const QString &arguments) override
+    {
+        assignLines();
+        if (calls.size() >= linesSent) {
+            open << -1;
+            return;
+        }
+        calls.append({open.isEmpty() ? -1 : open.last(), arguments});
+        open << int(calls.size() - 1);
+    }
+
+    void left() override
+    {
+        assignLines();
+        if (!open.isEmpty())
+            open.removeLast();
+    }
+
+    void addTo(exercisecheck::Outcome &outcome)
+    {
+        assignLines();
+        outcome.calls = calls;
+        outcome.lineCalls = lineCalls;
+    }
+
+private:
+    void assignLines()
+    {
+        const qsizetype lines = std::min<qsizetype>(list.count(), linesSent);
+        // A routine may clear the list on its way; its lines are then added anew.
+        while (lineCalls.size() > lines)
+            lineCalls.removeLast();
+        while (lineCalls.size() < lines)
+            lineCalls.append(open.isEmpty() ? -1 : open.last());
+    }
+
+    const TListBox &list;
+    QList<exercisecheck::Call> calls;
+    QList<int> lineCalls;
+    QList<int> open;
+};
+
+// What the error box Start ended in says, in its first sentence.
+exercisecheck::ErrorBox errorBox(const QString &text)
+{
+    if (text.isEmpty())
+        return exercisecheck::ErrorBox::None;
+    const QString message = text.section(u'.', 0, 0);
+    if (message == EStackOverflow().Message())
+        return exercisecheck::ErrorBox::StackOverflow;
+    if (message == EOutOfMemory().Message())
+        return exercisecheck::ErrorBox::OutOfMemory;
+    return exercisecheck::ErrorBox::Other;
+}
+
+exercisecheck::Outcome startWindow(
+        Tf_rek2 &window, int disks, bool recordCalls, const trialprotocol::Writer &report)
+{
+    auto *list = window.findChild<TListBox *>(QStringLiteral("lbtransportiere"));
+    auto *moves = window.findChild<QLineEdit *>(QStringLiteral("ezuege"));
+    window.findChild<QLineEdit *>(QStringLiteral("escheibe"))->setText(QString::number(disks));
+    // The report's OK: the window goes on, as it does for a user.
+    MessageBox::setNextAnswer(MessageBox::Answer::Ok);
+    BoxAnswerer boxes(report);
+    qApp->installEventFilter(&boxes);
+    CallRecorder calls(*list);
+    if (recordCalls)
+        RoutineCalls::watcher = &calls;
+    report.started();
+    routineRunning = true;
+    window.findChild<QPushButton *>(QStringLiteral("bstart"))->click();
+    QCoreApplication::processEvents();
+    routineRunning = false;
+    RoutineCalls::watcher = nullptr;
+    qApp->removeEventFilter(&boxes);
+
+    exercisecheck::Outcome outcome;
+    outcome.disks = disks;
+    const int sent = std::min(list->count(), linesSent);
+    for (int row = 0; row < sent; ++row)
+        outcome.lines << list->itemText(row);
+    outcome.moreLines = list->count() - sent;
+    outcome.movesShown = moves->text();
+    outcome.failure = MessageBox::answeredText().section(u'\r', 0, 0);
+    outcome.box = errorBox(outcome.failure);
+    outcome.boxes = boxes.opened;
+    outcome.boxesAnswered = boxes.answered;
+    if (recordCalls)
+        calls.addTo(outcome);
+    return outcome;
+}
+
+} // namespace
+
+int run(int &argc, char **argv)
+{
+    const auto asked = windowtrial::readTrialArguments(argc, argv);
+    if (!asked) {
+        std::fputs("usage: exercise-trial --disks N --report PIPE [--record-calls]\n"
+                   "  (started by check-exercise and show-exercise, count by count)\n",
+                stderr);
+        return 2;
+    }
+    native::quietCrashes();
+    native::endWithParent(asked->judge);
+    // Unbuffered, so that what the routine prints arrives in the order it printed it.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    qtMessageHandler = qInstallMessageHandler(&routineMessagesOnly);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    Application->Initialize();
+    ListBoxItems::overrideMemoryBudget(listBudget);
+    Tf_rek2 window;
+    window.show();
+    const trialprotocol::Writer report(asked->pipe);
+    report.shown(startWindow(window, asked->disks, asked->recordCalls, report));
+    return 0;
+}
+
+} // namespace trialchild
