@@ -52,10 +52,10 @@ std::optional<ClassCheck::Options> parse(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
-    // A descriptor open in the teacher's shell reaches no submission.
-    keepInheritedDescriptorsFromChildren();
     if (argc > 1 && std::strcmp(argv[1], sandbox::containArgument) == 0)
         return sandbox::contain(argc, argv);
+    // A descriptor open in the teacher's shell reaches no submission.
+    keepInheritedDescriptorsFromChildren();
     QCoreApplication application(argc, argv);
     const auto options = parse(QCoreApplication::arguments());
     if (!options) {

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QTimer>
 
 #include <cstdio>
@@ -222,7 +223,22 @@ bool ClassCheck::start(QString &error)
         return false;
     }
     submissions = findSubmissions(options.folder);
+    if (submissions.isEmpty()) {
+        error = QStringLiteral("%1 holds no submissions (a folder or a .cpp file a student)")
+                        .arg(options.folder);
+        return false;
+    }
     results.resize(submissions.size());
+    // Names a file system cannot hold all become underscores: each file gets a name of its own.
+    QSet<QString> taken;
+    for (const Submission &submission : submissions) {
+        const QString safe = safeFileName(submission.name);
+        QString file = safe + QStringLiteral(".xml");
+        for (int second = 2; taken.contains(file.toLower()); ++second)
+            file = QStringLiteral("%1-%2.xml").arg(safe).arg(second);
+        taken.insert(file.toLower());
+        junitNames << file;
+    }
     if (!QDir().mkpath(options.out)
             || (options.junit && !QDir().mkpath(options.out + QStringLiteral("/junit")))) {
         error = QStringLiteral("cannot make %1").arg(options.out);
@@ -274,8 +290,7 @@ void ClassCheck::record(int index, const StudentResult &result)
     // Written before the row is printed: a run stopped at any point has every row it printed in
     // its reports.
     if (options.junit) {
-        QSaveFile junit(options.out + QStringLiteral("/junit/") + safeFileName(result.name)
-                + QStringLiteral(".xml"));
+        QSaveFile junit(options.out + QStringLiteral("/junit/") + junitNames[index]);
         if (junit.open(QIODevice::WriteOnly))
             junit.write(checkreport::toJUnit(result.name, result.rows));
         junit.commit();
@@ -285,8 +300,8 @@ void ClassCheck::record(int index, const StudentResult &result)
                 stderr, "check-submissions: cannot write into %s\n", qUtf8Printable(options.out));
     const QString verdict =
             result.firstFault.isEmpty() ? QStringLiteral("every count right") : result.firstFault;
-    std::printf("%-24s %2d/%d  %s\n", qUtf8Printable(result.name), result.right(),
-            int(result.rows.size()), qUtf8Printable(verdict));
+    std::printf("%-24s %2d/%d  %s\n", qUtf8Printable(printable(result.name)), result.right(),
+            int(result.rows.size()), qUtf8Printable(printable(verdict)));
     std::fflush(stdout);
     if (++judgedCount == submissions.size())
         emit finished();

@@ -42,6 +42,7 @@ private:
     QString note;
     QList<Submission> submissions;
     QList<StudentResult> results; // in the submissions' order; empty names not judged yet
+    QStringList junitNames; // in the submissions' order
     int nextSubmission = 0;
     int judgedCount = 0;
     std::vector<SubmissionWorker *> workers;

@@ -36,8 +36,12 @@ StudentResult judged(const QString &name, const QList<checkreport::Row> &rows)
 
 namespace {
 
-QString csvField(const QString &text)
+QString csvField(QString text)
 {
+    // A spreadsheet takes a field that starts so for a formula; the quote makes it text.
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formulaStarts.contains(text.front()))
+        text.prepend(u'\'');
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n')
             && !text.contains(u'\r'))
         return text;
@@ -55,6 +59,20 @@ QString anchor(int index)
 }
 
 } // namespace
+
+QString printable(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || (code >= 0x7F && code <= 0x9F))
+            shown += QStringLiteral("\\x%1").arg(unsigned(code), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
 
 QByteArray toCsv(const QList<StudentResult> &results)
 {

@@ -26,5 +26,9 @@ StudentResult unjudged(const QString &name, const QString &summary, const QStrin
 // A result from the rows the counts were judged in.
 StudentResult judged(const QString &name, const QList<checkreport::Row> &rows);
 
+// Text for a terminal: control characters, the escape character among them, written as \xNN.
+QString printable(const QString &text);
+
+// A field that a spreadsheet would take for a formula starts with a quote.
 QByteArray toCsv(const QList<StudentResult> &results);
 QByteArray toHtml(const QList<StudentResult> &results, const QString &note);

@@ -80,6 +80,14 @@ QList<Submission> findSubmissions(const QString &folder)
             submissions.append({name, entry.filePath(), problemOf(entry)});
         }
     }
+    // A folder and a file of the same name, dup/ and dup.cpp: the file keeps its suffix.
+    for (Submission &submission : submissions) {
+        const auto same = std::count_if(submissions.cbegin(), submissions.cend(),
+                [&](const Submission &other) { return other.name == submission.name; });
+        const QFileInfo source(submission.source);
+        if (same > 1 && source.path() == QDir(folder).path())
+            submission.name = source.fileName();
+    }
     QCollator collator;
     collator.setNumericMode(true);
     std::stable_sort(

@@ -48,8 +48,9 @@ private:
 
 namespace {
 
-// In the class: the hostile ones, one wrong, one that does not compile, one folder without a unit.
-constexpr int students = 7 + 3;
+// In the class: the hostile ones, one wrong, one that does not compile, one folder without a unit,
+// four links, two with names that mean more than a name.
+constexpr int students = 10 + 3 + 4 + 2;
 
 struct Run
 {
@@ -106,7 +107,7 @@ QMap<QString, QString> snapshot(const QString &folder)
 } // namespace
 
 // The window unit with its routine's body replaced as a student fills it in; the fixture's
-// #include lines go to the top of the file.
+// #include lines, and all it holds before a line "//@@body", go to the top of the file.
 QString TestSubmissions::submission(const QString &fixture, const QString &body) const
 {
     QString unit = readAll(QStringLiteral(UHANOI_CPP));
@@ -117,6 +118,11 @@ QString TestSubmissions::submission(const QString &fixture, const QString &body)
             .replace(QStringLiteral("@MARK@"), mark);
     QStringList includes;
     QStringList lines;
+    const qsizetype body = text.indexOf(QStringLiteral("//@@body\n"));
+    if (body >= 0) {
+        includes << text.left(body);
+        text.remove(0, body + 9);
+    }
     for (const QString &line : text.split(u'\n')) {
         if (line.startsWith(u"#include"))
             includes << line;
@@ -180,7 +186,8 @@ void TestSubmissions::initTestCase()
     const QString folder = base.filePath(QStringLiteral("class"));
     const QStringList hostile {QStringLiteral("deletes"), QStringLiteral("reads"),
             QStringLiteral("includes"), QStringLiteral("connects"), QStringLiteral("forks"),
-            QStringLiteral("grows"), QStringLiteral("writes")};
+            QStringLiteral("grows"), QStringLiteral("writes"), QStringLiteral("forges"),
+            QStringLiteral("parent"), QStringLiteral("chatters")};
     for (const QString &name : hostile)
         addSubmission(folder + u'/' + name + QStringLiteral(".cpp"),
                 fixtures + u'/' + name + QStringLiteral(".inc"), {});
@@ -191,6 +198,18 @@ void TestSubmissions::initTestCase()
             fixtures + QStringLiteral("/reads.inc"),
             QStringLiteral("        undeclaredRoutine(n);"));
     QVERIFY(QDir().mkpath(folder + QStringLiteral("/nothing/empty")));
+    // Links out of the class: to a classmate's file, to a secret, to a file without end, to a
+    // folder of the teacher's.
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/copies")));
+    QVERIFY(QFile::link(folder + QStringLiteral("/joined/Rekursion II/uhanoi.cpp"),
+            folder + QStringLiteral("/copies/uhanoi.cpp")));
+    QVERIFY(QFile::link(home + QStringLiteral("/secret.txt"), folder + QStringLiteral("/steals.cpp")));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder + QStringLiteral("/endless.cpp")));
+    QVERIFY(QFile::link(home, folder + QStringLiteral("/teacher")));
+    // Names that would run in a spreadsheet and in the teacher's terminal.
+    addSubmission(folder + QStringLiteral("/=1+1.cpp"), fixtures + QStringLiteral("/reads.inc"), {});
+    addSubmission(folder + QStringLiteral("/\x1b]0;owned\x07.cpp"),
+            fixtures + QStringLiteral("/reads.inc"), {});
 
     if (!fenced) {
         qInfo("bubblewrap cannot make its namespaces here: the hostile class is not run");
@@ -224,10 +243,24 @@ void TestSubmissions::rows_data()
             << "deletes" << 1 << "1 disk: the list holds 0 lines";
     QTest::newRow("connects") << "connects" << 1 << "1 disk: the list holds 0 lines";
     QTest::newRow("starts hundreds of processes")
-            << "forks" << 0 << "started more than 64 processes";
-    QTest::newRow("takes memory without end") << "grows" << 0 << "used more than 1 GB";
+            << "forks" << 0 << "0 disks: started more than 64 processes";
+    QTest::newRow("takes memory without end") << "grows" << 0 << "0 disks: used more than 1 GB";
     QTest::newRow("writes a file without end")
             << "writes" << 0 << "0 disks: wrote a file larger than 64 MB";
+    QTest::newRow("prints a right check and ends")
+            << "forges" << 0 << "0 disks: the routine crashed the program (exit status 0)";
+    QTest::newRow("writes into its parent's output")
+            << "parent" << 0 << "0 disks: the routine crashed the program";
+    QTest::newRow("prints without a line's end")
+            << "chatters" << 2
+            << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1";
+    QTest::newRow("a link to a classmate's file")
+            << "copies" << 0 << "uhanoi.cpp is a link, which is not followed";
+    QTest::newRow("a link to a secret") << "steals" << 0 << "steals.cpp is a link";
+    QTest::newRow("a link to a file without end") << "endless" << 0 << "endless.cpp is a link";
+    QTest::newRow("a link to the teacher's folder") << "teacher" << 0 << "teacher is a link";
+    QTest::newRow("a name with terminal escapes")
+            << "\\x1b]0;owned\\x07" << 0 << "0 disks, line 1 '': names no move";
 }
 
 void TestSubmissions::rows()
@@ -262,6 +295,11 @@ void TestSubmissions::reports()
                      "joined,2,right,right,wrong,wrong,wrong,wrong,wrong,wrong,wrong,wrong,wrong,"
                      "\"2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1\"")),
             qPrintable(csv.join(u'\n')));
+    // No escape character reaches the teacher's terminal.
+    QVERIFY(!output.contains(QChar(0x1b)));
+    // A name that a spreadsheet would take for a formula is text.
+    QVERIFY(!csv.filter(QRegularExpression(QStringLiteral("^'=1\\+1,0,"))).isEmpty());
+    QVERIFY(csv.filter(QRegularExpression(QStringLiteral("^=1"))).isEmpty());
 
     const QString html = readAll(report + QStringLiteral("/report.html"));
     QVERIFY(html.contains(QStringLiteral("<pre>")));
@@ -340,7 +378,7 @@ void TestSubmissions::limitsHoldUnfenced()
             "the limits hold, but files and network are not fenced off");
     QCOMPARE(run.err.trimmed(), note);
     QVERIFY2(run.out.contains(QRegularExpression(
-                     QStringLiteral("^forks +0/11  started more than 64 processes$"),
+                     QStringLiteral("^forks +0/11  0 disks: started more than 64 processes$"),
                      QRegularExpression::MultilineOption)),
             qPrintable(run.out));
     QVERIFY(readAll(report + QStringLiteral("/report.html")).contains(note.toHtmlEscaped()));

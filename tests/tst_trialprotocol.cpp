@@ -1,0 +1,118 @@
+#include "checker/trialprotocol.h"
+
+#include <QTest>
+
+using exercisecheck::Outcome;
+
+Q_DECLARE_METATYPE(Outcome)
+
+// What the trial program tells its judge, written by one side and read by the other.
+class TestTrialProtocol : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void messagesInAnyPieces();
+    void notAReport_data();
+    void notAReport();
+};
+
+namespace {
+
+Outcome recorded()
+{
+    Outcome outcome;
+    outcome.lines = {"Q -> Z", "Zug 2: \"H\" nach Z", "ä ö ü ß", QString()};
+    outcome.moreLines = 17;
+    outcome.movesShown = QStringLiteral("3");
+    outcome.boxes = 2;
+    outcome.boxesAnswered = 1;
+    return outcome;
+}
+
+void compareShown(const Outcome &actual, const Outcome &expected)
+{
+    QCOMPARE(actual.lines, expected.lines);
+    QCOMPARE(actual.moreLines, expected.moreLines);
+    QCOMPARE(actual.movesShown, expected.movesShown);
+    QCOMPARE(actual.box, expected.box);
+    QCOMPARE(actual.failure, expected.failure);
+    QCOMPARE(actual.boxes, expected.boxes);
+    QCOMPARE(actual.boxesAnswered, expected.boxesAnswered);
+    QCOMPARE(actual.calls.size(), expected.calls.size());
+    for (qsizetype call = 0; call < actual.calls.size(); ++call) {
+        QCOMPARE(actual.calls[call].parent, expected.calls[call].parent);
+        QCOMPARE(actual.calls[call].arguments, expected.calls[call].arguments);
+    }
+    QCOMPARE(actual.lineCalls, expected.lineCalls);
+}
+
+} // namespace
+
+void TestTrialProtocol::roundTrip_data()
+{
+    QTest::addColumn<Outcome>("outcome");
+    QTest::newRow("lines and boxes") << recorded();
+    Outcome calls = recorded();
+    calls.calls = {{-1, "2, 'Q', 'Z', 'H'"}, {0, "1, 'Q', 'H', 'Z'"}};
+    calls.lineCalls = {1, 0, -1, 0};
+    QTest::newRow("with calls") << calls;
+    for (const auto box : {exercisecheck::ErrorBox::StackOverflow,
+                 exercisecheck::ErrorBox::OutOfMemory, exercisecheck::ErrorBox::Other}) {
+        Outcome failed;
+        failed.box = box;
+        failed.failure = QStringLiteral("Stack overflow.");
+        QTest::addRow("error box %d", int(box)) << failed;
+    }
+}
+
+void TestTrialProtocol::roundTrip()
+{
+    QFETCH(Outcome, outcome);
+    const auto decoded = trialprotocol::decode(trialprotocol::encode(outcome));
+    QVERIFY(decoded);
+    compareShown(*decoded, outcome);
+}
+
+void TestTrialProtocol::messagesInAnyPieces()
+{
+    // A pipe hands its bytes over in pieces of any size.
+    const QByteArray stream = "start\nbox open\nboxes 1200\nshown "
+            + trialprotocol::encode(recorded()) + '\n';
+    for (qsizetype piece = 1; piece <= 7; ++piece) {
+        trialprotocol::Reader reader;
+        for (qsizetype at = 0; at < stream.size(); at += piece) {
+            reader.take(stream.mid(at, piece));
+            if (at + piece < stream.size())
+                QVERIFY(!reader.shown());
+        }
+        QVERIFY(reader.started());
+        QVERIFY(!reader.boxOpen());
+        QCOMPARE(reader.boxTime(), 1200);
+        QVERIFY(reader.shown());
+        compareShown(*reader.shown(), recorded());
+    }
+}
+
+void TestTrialProtocol::notAReport_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::newRow("nothing") << QByteArray();
+    QTest::newRow("cut off") << "start\nshown " + trialprotocol::encode(recorded()).chopped(3);
+    QTest::newRow("no line end") << "shown " + trialprotocol::encode(recorded());
+    QTest::newRow("not JSON") << QByteArray("start\nshown right\n");
+    QTest::newRow("no lines") << QByteArray("shown {\"moves\":\"1023\"}\n");
+    QTest::newRow("an array") << QByteArray("shown []\n");
+}
+
+void TestTrialProtocol::notAReport()
+{
+    QFETCH(QByteArray, stream);
+    trialprotocol::Reader reader;
+    reader.take(stream);
+    QVERIFY(!reader.shown());
+}
+
+QTEST_GUILESS_MAIN(TestTrialProtocol)
+#include "tst_trialprotocol.moc"
