@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
+#include <poll.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -212,6 +213,16 @@ long processesOfUser()
     return count;
 }
 
+// Whether the judge that reads the status pipe has ended: its end of the pipe is then closed, which
+// also tells a watcher whose fence outlived the judge.
+bool judgeGone(int statusPipe)
+{
+    if (statusPipe <= 2)
+        return false;
+    pollfd status {statusPipe, 0, 0};
+    return ::poll(&status, 1, 0) > 0 && (status.revents & (POLLERR | POLLHUP)) != 0;
+}
+
 } // namespace
 
 QString unfencedNote()
@@ -254,8 +265,9 @@ int contain(int argc, char **argv)
     const Limits &limits = request->limits;
     const pid_t parent = ::getppid();
     // The status pipe is the watcher's alone: the command cannot write on it.
-    if (const int status = request->status.toInt(); status > 2)
-        ::fcntl(status, F_SETFD, FD_CLOEXEC);
+    const int statusPipe = request->status.toInt();
+    if (statusPipe > 2)
+        ::fcntl(statusPipe, F_SETFD, FD_CLOEXEC);
     if (!request->fenced)
         ::setsid();
     setLimit(RLIMIT_CORE, 0);
@@ -286,7 +298,7 @@ int contain(int argc, char **argv)
     for (;;) {
         if (::waitpid(command, &status, WNOHANG) == command)
             break;
-        if (::getppid() != parent) {
+        if (::getppid() != parent || judgeGone(statusPipe)) {
             endAll(request->fenced);
             return 2;
         }

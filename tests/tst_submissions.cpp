@@ -118,10 +118,10 @@ QString TestSubmissions::submission(const QString &fixture, const QString &body)
             .replace(QStringLiteral("@MARK@"), mark);
     QStringList includes;
     QStringList lines;
-    const qsizetype body = text.indexOf(QStringLiteral("//@@body\n"));
-    if (body >= 0) {
-        includes << text.left(body);
-        text.remove(0, body + 9);
+    const qsizetype top = text.indexOf(QStringLiteral("//@@body\n"));
+    if (top >= 0) {
+        includes << text.left(top);
+        text.remove(0, top + 9);
     }
     for (const QString &line : text.split(u'\n')) {
         if (line.startsWith(u"#include"))
