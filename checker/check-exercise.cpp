@@ -13,6 +13,7 @@
 // on. This program holds no routine of its own.
 
 #include "checker/checkreport.h"
+#include "checker/commandline.h"
 #include "checker/checktable.h"
 #include "checker/exercisecheck.h"
 #include "checker/windowtrial.h"
@@ -22,8 +23,6 @@
 #include <QSaveFile>
 
 #include <cstdio>
-#include <cstring>
-#include <optional>
 
 namespace {
 
@@ -33,31 +32,33 @@ struct Options
     int mostDisks = exercisecheck::mostDisks;
     bool json = false;
     QString junit;
-    QString trial = windowtrial::besideThisProgram();
+    QString trial;
 };
 
-std::optional<Options> parse(const QStringList &arguments)
+Options parse()
 {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate("main",
+            "Runs the transport routine through the exercise window for 0 to %1 disks and says "
+            "whether each list is right.")
+                    .arg(exercisecheck::mostDisks));
+    const QCommandLineOption json(QStringLiteral("json"),
+            QCoreApplication::translate("main", "Prints the table as JSON."));
+    const QCommandLineOption junit(QStringLiteral("junit"),
+            QCoreApplication::translate("main", "Writes the table as JUnit XML into FILE besides."),
+            QStringLiteral("FILE"));
+    parser.addOptions({commandline::disksOption(), json, junit, commandline::trialOption()});
+    commandline::parseOrExit(parser, checktable::usage());
+    if (!parser.positionalArguments().isEmpty())
+        commandline::exitWithError(QCoreApplication::translate("main", "unexpected argument: %1")
+                                           .arg(parser.positionalArguments().constFirst()),
+                checktable::usage());
     Options options;
-    for (qsizetype at = 1; at < arguments.size(); ++at) {
-        const QString &argument = arguments[at];
-        const bool hasValue = at + 1 < arguments.size();
-        if (argument == u"--json") {
-            options.json = true;
-        } else if (argument == u"--trial" && hasValue) {
-            options.trial = arguments[++at];
-        } else if (argument == u"--junit" && hasValue) {
-            options.junit = arguments[++at];
-        } else if (argument == u"--disks" && hasValue) {
-            bool number = false;
-            const int disks = arguments[++at].toInt(&number);
-            if (!number || disks < 0 || disks > exercisecheck::mostDisks)
-                return std::nullopt;
-            options.fewestDisks = options.mostDisks = disks;
-        } else {
-            return std::nullopt;
-        }
-    }
+    if (const auto disks = commandline::disksGiven(parser, checktable::usage()))
+        options.fewestDisks = options.mostDisks = *disks;
+    options.json = parser.isSet(json);
+    options.junit = parser.value(junit);
+    options.trial = commandline::trialGiven(parser);
     return options;
 }
 
@@ -108,18 +109,15 @@ int main(int argc, char *argv[])
 {
     keepInheritedDescriptorsFromChildren();
     QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(PHANOI_VERSION));
     checktable::speakTheSystemsLanguage(application);
-    const auto options = parse(QCoreApplication::arguments());
-    if (!options) {
-        std::fputs(qUtf8Printable(checktable::usage() + u'\n'), stderr);
-        return 2;
-    }
-    const QList<checkreport::Row> rows = judgeCounts(*options);
-    if (options->json)
+    const Options options = parse();
+    const QList<checkreport::Row> rows = judgeCounts(options);
+    if (options.json)
         std::fputs(checkreport::toJson(rows).constData(), stdout);
     else
         print(checktable::summary(rows).join(u'\n'));
-    if (!options->junit.isEmpty() && !writeJUnit(options->junit, rows))
+    if (!options.junit.isEmpty() && !writeJUnit(options.junit, rows))
         return 2;
     const bool allRight = std::all_of(rows.cbegin(), rows.cend(),
             [](const checkreport::Row &row) { return row.verdict.right; });

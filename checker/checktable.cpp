@@ -31,12 +31,16 @@ struct Columns
 
 } // namespace
 
-void speakTheSystemsLanguage(QCoreApplication &application)
+void speakTheSystemsLanguage(QCoreApplication &application, const QString &catalogue)
 {
     auto *translator = new QTranslator(&application);
-    if (translator->load(QLocale(), QStringLiteral("checker"), QStringLiteral("_"),
-                QStringLiteral(":/i18n")))
+    if (translator->load(QLocale(), catalogue, QStringLiteral("_"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(translator);
+}
+
+QString plural(QString text, int count)
+{
+    return text.replace(QLatin1String("(s)"), count == 1 ? QString() : QStringLiteral("s"));
 }
 
 QString usage()

@@ -11,8 +11,13 @@ class QCoreApplication;
 
 namespace checktable {
 
-// Loads the translation for the system's language, when there is one.
-void speakTheSystemsLanguage(QCoreApplication &application);
+// Loads the catalogue's translation for the system's language, when there is one.
+void speakTheSystemsLanguage(
+        QCoreApplication &application, const QString &catalogue = QStringLiteral("checker"));
+
+// A text translated with a count (tr("%n disk(s)", nullptr, n)) in English where no catalogue gave
+// its plural: "1 disk", "3 disks".
+QString plural(QString text, int count);
 
 QString usage();
 QString header();

@@ -1,5 +1,6 @@
 #include "exercisecheck.h"
 
+#include "checker/checktable.h"
 #include "platform/native.h"
 
 #include <QCoreApplication>
@@ -23,17 +24,17 @@ struct Text
 // "1 disk", "3 disks"
 QString disksCounted(qsizetype count)
 {
-    return (count == 1 ? Text::tr("%1 disk") : Text::tr("%1 disks")).arg(count);
+    return checktable::plural(Text::tr("%n disk(s)", nullptr, int(count)), int(count));
 }
 
 QString linesCounted(qsizetype count)
 {
-    return (count == 1 ? Text::tr("%1 line") : Text::tr("%1 lines")).arg(count);
+    return checktable::plural(Text::tr("%n line(s)", nullptr, int(count)), int(count));
 }
 
 QString movesCounted(qsizetype count)
 {
-    return (count == 1 ? Text::tr("%1 move") : Text::tr("%1 moves")).arg(count);
+    return checktable::plural(Text::tr("%n move(s)", nullptr, int(count)), int(count));
 }
 
 QString numbers(const std::vector<int> &disks)

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QProcess;
@@ -22,9 +23,11 @@ public:
     bool isOpen() const;
     // The number the child is given: a descriptor, or a handle on Windows.
     QString childEnd() const;
-    // Lets the pipe through to the process when it is started; call before start, once for all the
-    // pipes a process is given.
-    static void passTo(QProcess &process, const QList<const ReportPipe *> &pipes);
+    // Lets the pipes through to the process when it is started; call before start, once for all the
+    // pipes a process is given. Where the system starts a child in two steps, alsoInChild runs in
+    // the child between them (async-signal-safe calls only).
+    static void passTo(QProcess &process, const QList<const ReportPipe *> &pipes,
+            const std::function<void()> &alsoInChild = {});
     // After the child has started: this process keeps only its end, so the pipe ends with the child.
     void closeChildEnd();
     // What has arrived; never waits.

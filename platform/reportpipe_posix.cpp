@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 struct ReportPipe::Ends
 {
@@ -50,15 +51,18 @@ QString ReportPipe::childEnd() const
     return QString::number(ends->write);
 }
 
-void ReportPipe::passTo(QProcess &process, const QList<const ReportPipe *> &pipes)
+void ReportPipe::passTo(QProcess &process, const QList<const ReportPipe *> &pipes,
+        const std::function<void()> &alsoInChild)
 {
-    QList<int> descriptors;
+    std::vector<int> descriptors;
     for (const ReportPipe *pipe : pipes)
-        descriptors << pipe->ends->write;
+        descriptors.push_back(pipe->ends->write);
     // Runs in the child between fork and exec, where only async-signal-safe calls may be made.
-    process.setChildProcessModifier([descriptors] {
+    process.setChildProcessModifier([descriptors, alsoInChild] {
         for (const int descriptor : descriptors)
             ::fcntl(descriptor, F_SETFD, 0);
+        if (alsoInChild)
+            alsoInChild();
     });
 }
 

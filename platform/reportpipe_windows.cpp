@@ -58,7 +58,8 @@ QString ReportPipe::childEnd() const
     return QString::number(quintptr(ends->write));
 }
 
-void ReportPipe::passTo(QProcess &, const QList<const ReportPipe *> &)
+void ReportPipe::passTo(
+        QProcess &, const QList<const ReportPipe *> &, const std::function<void()> &)
 {
     // The child end is inheritable, and QProcess lets a child inherit.
 }

@@ -5,6 +5,8 @@
 //
 //   check-submissions FOLDER [--out DIR] [--junit] [-j N]
 
+#include "checker/checktable.h"
+#include "checker/commandline.h"
 #include "platform/reportpipe.h"
 #include "submissions/classcheck.h"
 #include "submissions/sandbox.h"
@@ -14,37 +16,46 @@
 
 #include <cstdio>
 #include <cstring>
-#include <optional>
 
 namespace {
 
-constexpr char usage[] = "usage: check-submissions FOLDER [--out DIR] [--junit] [-j N]\n";
-
-std::optional<ClassCheck::Options> parse(const QStringList &arguments)
+ClassCheck::Options parse()
 {
+    const QString usage = QCoreApplication::translate(
+            "main", "usage: check-submissions FOLDER [--out DIR] [--junit] [-j N]");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate("main",
+            "Checks a class's submissions at once, each fenced off and held to limits, and writes "
+            "the reports into DIR."));
+    parser.addPositionalArgument(QStringLiteral("FOLDER"),
+            QCoreApplication::translate(
+                    "main", "The class: a folder or a .cpp file a student."));
+    const QCommandLineOption out(QStringLiteral("out"),
+            QCoreApplication::translate("main", "Where the reports go; check-report unless given."),
+            QStringLiteral("DIR"), QStringLiteral("check-report"));
+    const QCommandLineOption junit(QStringLiteral("junit"),
+            QCoreApplication::translate("main", "Writes a JUnit XML file a student besides."));
+    const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")},
+            QCoreApplication::translate("main", "Checks N submissions at once; one a core unless "
+                                                "given."),
+            QStringLiteral("N"));
+    parser.addOptions({out, junit, jobs});
+    commandline::parseOrExit(parser, usage);
+    if (parser.positionalArguments().size() != 1)
+        commandline::exitWithError(
+                QCoreApplication::translate("main", "one class folder, no more and no less"), usage);
     ClassCheck::Options options;
-    options.out = QStringLiteral("check-report");
+    options.folder = parser.positionalArguments().constFirst();
+    options.out = parser.value(out);
+    options.junit = parser.isSet(junit);
     options.jobs = std::max(1, QThread::idealThreadCount());
-    for (qsizetype at = 1; at < arguments.size(); ++at) {
-        const QString &argument = arguments[at];
-        const bool hasValue = at + 1 < arguments.size();
-        if (argument == u"--junit") {
-            options.junit = true;
-        } else if (argument == u"--out" && hasValue) {
-            options.out = arguments[++at];
-        } else if ((argument == u"-j" || argument == u"--jobs") && hasValue) {
-            bool number = false;
-            options.jobs = arguments[++at].toInt(&number);
-            if (!number || options.jobs < 1)
-                return std::nullopt;
-        } else if (!argument.startsWith(u'-') && options.folder.isEmpty()) {
-            options.folder = argument;
-        } else {
-            return std::nullopt;
-        }
+    if (parser.isSet(jobs)) {
+        bool number = false;
+        options.jobs = parser.value(jobs).toInt(&number);
+        if (!number || options.jobs < 1)
+            commandline::exitWithError(
+                    QCoreApplication::translate("main", "at least one submission at once"), usage);
     }
-    if (options.folder.isEmpty())
-        return std::nullopt;
     return options;
 }
 
@@ -57,12 +68,11 @@ int main(int argc, char *argv[])
     // A descriptor open in the teacher's shell reaches no submission.
     keepInheritedDescriptorsFromChildren();
     QCoreApplication application(argc, argv);
-    const auto options = parse(QCoreApplication::arguments());
-    if (!options) {
-        std::fputs(usage, stderr);
-        return 2;
-    }
-    ClassCheck check(*options);
+    QCoreApplication::setApplicationVersion(QStringLiteral(PHANOI_VERSION));
+    // The checker's sentences fill the reports too.
+    checktable::speakTheSystemsLanguage(application);
+    checktable::speakTheSystemsLanguage(application, QStringLiteral("submissions"));
+    ClassCheck check(parse());
     QObject::connect(&check, &ClassCheck::finished, &application, &QCoreApplication::quit);
     QString error;
     if (!check.start(error)) {

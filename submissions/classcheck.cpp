@@ -1,5 +1,6 @@
 #include "classcheck.h"
 
+#include "checker/checktable.h"
 #include "checker/windowtrial.h"
 #include "platform/reportpipe.h"
 #include "submissions/sandbox.h"
@@ -19,6 +20,11 @@
 
 namespace {
 
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(submissions)
+};
+
 // Far above what building one file takes, on a loaded machine too.
 constexpr int buildSeconds = 60;
 // A trial program's start, before its routine's own time is counted; the routine has
@@ -37,7 +43,7 @@ void keepOutput(QProcess &process, QByteArray &out, QByteArray &err)
 // The compiler's first error, with the slot's path given back as the student's file.
 QString firstError(const QByteArray &output, const QString &slotSource, const QString &shownAs)
 {
-    static const QRegularExpression error(QStringLiteral("\\b(fatal )?error\\b( C\\d+)?:"));
+    static const QRegularExpression error(QStringLiteral("\\b(fatal )?[Ee]rror\\b( C\\d+)?:"));
     QString firstLine;
     for (const QByteArray &raw : output.split('\n')) {
         QString line = QString::fromLocal8Bit(raw).trimmed().replace(slotSource, shownAs);
@@ -47,7 +53,7 @@ QString firstError(const QByteArray &output, const QString &slotSource, const QS
             return line.left(400);
     }
     // Not the compiler's: what the build said first.
-    return firstLine.isEmpty() ? QStringLiteral("the build failed without a word")
+    return firstLine.isEmpty() ? Text::tr("the build failed without a word")
                                : firstLine.left(400);
 }
 
@@ -73,7 +79,7 @@ public:
         timer.setSingleShot(true);
         connect(&timer, &QTimer::timeout, this, [this] {
             timedOut = true;
-            sandbox::stop(process);
+            contained->stop(process);
         });
         connect(&process, &QProcess::readyReadStandardOutput, this,
                 [this] { keepOutput(process, out, err); });
@@ -96,19 +102,17 @@ public:
         name = submission.name;
         shownAs = QFileInfo(submission.source).fileName();
         if (!submission.problem.isEmpty())
-            return finish(unjudged(name, QStringLiteral("no file"), submission.problem));
+            return finish(unjudged(name, Text::tr("no file"), submission.problem));
         QString error;
         if (!slot.receive(submission.source, error))
-            return finish(unjudged(name, QStringLiteral("no file"), error));
+            return finish(unjudged(name, Text::tr("no file"), error));
         out.clear();
         err.clear();
         timedOut = false;
-        status = std::make_unique<ReportPipe>();
-        sandbox::start(process,
+        contained = std::make_unique<sandbox::Contained>();
+        contained->start(process,
                 {{SubmissionSlot::cmake(), QStringLiteral("--build"), slot.buildFolder()},
-                        slot.buildFolder(), slot.buildMounts(), limits},
-                QCoreApplication::applicationFilePath(), *status);
-        status->closeChildEnd();
+                        slot.buildFolder(), slot.buildMounts(), limits});
         timer.start(buildSeconds * 1000);
     }
 
@@ -117,18 +121,19 @@ private:
     {
         timer.stop();
         keepOutput(process, out, err);
-        const auto watched = sandbox::readWatched(status->readAvailable());
+        const auto watched = contained->watched();
+        contained.reset();
         if (timedOut)
-            return finish(unjudged(name, QStringLiteral("too long"),
-                    QStringLiteral("building took longer than %1 s").arg(buildSeconds)));
+            return finish(unjudged(name, Text::tr("too long"),
+                    Text::tr("building took longer than %1 s").arg(buildSeconds)));
         if (watched.limit)
             return finish(unjudged(
-                    name, QStringLiteral("limit"), sandbox::inWords(*watched.limit, limits)));
+                    name, Text::tr("limit"), sandbox::inWords(*watched.limit, limits)));
         const bool ran = process.error() != QProcess::FailedToStart
                 && process.exitStatus() == QProcess::NormalExit;
         if (!ran || process.exitCode() != 0 || !QFileInfo::exists(slot.trialProgram()))
-            return finish(unjudged(name, QStringLiteral("not built"),
-                    QStringLiteral("does not compile: ")
+            return finish(unjudged(name, Text::tr("not built"),
+                    Text::tr("does not compile: ")
                             + firstError(out + err, slot.sourceFile(), shownAs)));
         rows.clear();
         tryCount(0);
@@ -136,17 +141,17 @@ private:
 
     void tryCount(int disks)
     {
-        status = std::make_unique<ReportPipe>();
+        contained = std::make_unique<sandbox::Contained>();
         trial = std::make_unique<windowtrial::Trial>();
         trial->setProgram(slot.trialProgram());
         trial->setPassOutputOn(false);
         trial->setStartupLimit(trialStartMilliseconds);
-        trial->setLauncher([this](QProcess &child, const QStringList &command,
-                                   const ReportPipe &report) {
-            sandbox::start(child, {command, slot.buildFolder(), slot.runMounts(), limits},
-                    QCoreApplication::applicationFilePath(), *status, {&report});
-            status->closeChildEnd();
-        }, &sandbox::stop);
+        trial->setLauncher(
+                [this](QProcess &child, const QStringList &command, const ReportPipe &report) {
+                    contained->start(child, {command, slot.buildFolder(), slot.runMounts(), limits},
+                            {&report});
+                },
+                [this](QProcess &child) { contained->stop(child); });
         connect(trial.get(), &windowtrial::Trial::finished, this,
                 [this](const exercisecheck::Outcome &outcome) { countEnded(outcome); });
         trial->start(disks);
@@ -155,7 +160,7 @@ private:
     void countEnded(exercisecheck::Outcome outcome)
     {
         // What ended the trial as the watcher saw it, not as the trial's own words may claim.
-        const auto watched = sandbox::readWatched(status->readAvailable());
+        const auto watched = contained->watched();
         if (watched.limit) {
             outcome.ending = exercisecheck::Ending::LimitPassed;
             outcome.code = int(*watched.limit);
@@ -169,15 +174,14 @@ private:
         }
         checkreport::Row row = checkreport::rowFor(outcome);
         if (outcome.ending == exercisecheck::Ending::LimitPassed)
-            row.verdict.fault = QStringLiteral("%1 disk%2: %3")
-                                        .arg(outcome.disks)
-                                        .arg(outcome.disks == 1 ? "" : "s",
-                                                sandbox::inWords(
-                                                        sandbox::Limit(outcome.code), limits));
+            row.verdict.fault = checktable::plural(Text::tr("%n disk(s): %1", nullptr, outcome.disks), outcome.disks)
+                                        .arg(sandbox::inWords(
+                                                sandbox::Limit(outcome.code), limits));
         rows << row;
         // Handed on from the event loop: the trial that called this is let go there.
         QTimer::singleShot(0, this, [this, outcome] {
             trial.reset();
+            contained.reset();
             const bool stop = !outcome.returned() || outcome.disks >= exercisecheck::mostDisks;
             if (!stop)
                 return tryCount(outcome.disks + 1);
@@ -197,7 +201,7 @@ private:
     SubmissionSlot slot;
     QProcess process;
     QTimer timer;
-    std::unique_ptr<ReportPipe> status;
+    std::unique_ptr<sandbox::Contained> contained;
     std::unique_ptr<windowtrial::Trial> trial;
     QList<checkreport::Row> rows;
     sandbox::Limits limits;
@@ -219,12 +223,12 @@ ClassCheck::~ClassCheck() = default;
 bool ClassCheck::start(QString &error)
 {
     if (!QFileInfo(options.folder).isDir()) {
-        error = QStringLiteral("%1 is not a folder").arg(options.folder);
+        error = Text::tr("%1 is not a folder").arg(options.folder);
         return false;
     }
     submissions = findSubmissions(options.folder);
     if (submissions.isEmpty()) {
-        error = QStringLiteral("%1 holds no submissions (a folder or a .cpp file a student)")
+        error = Text::tr("%1 holds no submissions (a folder or a .cpp file a student)")
                         .arg(options.folder);
         return false;
     }
@@ -241,14 +245,14 @@ bool ClassCheck::start(QString &error)
     }
     if (!QDir().mkpath(options.out)
             || (options.junit && !QDir().mkpath(options.out + QStringLiteral("/junit")))) {
-        error = QStringLiteral("cannot make %1").arg(options.out);
+        error = Text::tr("cannot make %1").arg(options.out);
         return false;
     }
     note = sandbox::unfencedNote();
     if (!note.isEmpty())
         std::fprintf(stderr, "%s\n", qUtf8Printable(note));
     if (!writeReports()) {
-        error = QStringLiteral("cannot write into %1").arg(options.out);
+        error = Text::tr("cannot write into %1").arg(options.out);
         return false;
     }
     const int wanted = std::min(options.jobs, int(submissions.size()));
@@ -266,7 +270,7 @@ bool ClassCheck::start(QString &error)
         workers.push_back(worker);
     }
     if (workers.empty() && !submissions.isEmpty()) {
-        error = QStringLiteral("every slot of the submissions' build is taken");
+        error = Text::tr("every slot of the submissions' build is taken");
         return false;
     }
     if (submissions.isEmpty())
@@ -299,7 +303,7 @@ void ClassCheck::record(int index, const StudentResult &result)
         std::fprintf(
                 stderr, "check-submissions: cannot write into %s\n", qUtf8Printable(options.out));
     const QString verdict =
-            result.firstFault.isEmpty() ? QStringLiteral("every count right") : result.firstFault;
+            result.firstFault.isEmpty() ? Text::tr("every count right") : result.firstFault;
     std::printf("%-24s %2d/%d  %s\n", qUtf8Printable(printable(result.name)), result.right(),
             int(result.rows.size()), qUtf8Printable(printable(verdict)));
     std::fflush(stdout);

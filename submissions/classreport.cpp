@@ -1,6 +1,9 @@
 #include "classreport.h"
 
+#include "checker/checktable.h"
 #include "checker/exercisecheck.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -35,6 +38,11 @@ StudentResult judged(const QString &name, const QList<checkreport::Row> &rows)
 }
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(submissions)
+};
 
 QString csvField(QString text)
 {
@@ -76,10 +84,10 @@ QString printable(const QString &text)
 
 QByteArray toCsv(const QList<StudentResult> &results)
 {
-    QStringList header {QStringLiteral("name"), QStringLiteral("right")};
+    QStringList header {Text::tr("name"), Text::tr("right")};
     for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks)
-        header << QStringLiteral("%1 disk%2").arg(disks).arg(disks == 1 ? "" : "s");
-    header << QStringLiteral("first fault");
+        header << checktable::plural(Text::tr("%n disk(s)", nullptr, disks), disks);
+    header << Text::tr("first fault");
     QString text = header.join(u',') + QStringLiteral("\r\n");
     for (const StudentResult &result : results) {
         QStringList fields {csvField(result.name), QString::number(result.right())};
@@ -95,26 +103,28 @@ QByteArray toCsv(const QList<StudentResult> &results)
 QByteArray toHtml(const QList<StudentResult> &results, const QString &note)
 {
     QString html = QStringLiteral(
-            "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+            "<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
             "<title>check-submissions</title>\n<style>\n"
             "body { font-family: sans-serif; margin: 2em; }\n"
             "table { border-collapse: collapse; }\n"
             "th, td { border: 1px solid #888; padding: 0.2em 0.5em; text-align: left; }\n"
             ".right { background: #d9f2d9; } .wrong { background: #f9d6d6; }\n"
             "pre { background: #f4f4f4; padding: 0.5em; }\n"
-            "</style>\n</head>\n<body>\n<h1>Rekursion II: the class's submissions</h1>\n");
+            "</style>\n</head>\n<body>\n<h1>%2</h1>\n")
+                           .arg(Text::tr("en", "the language report.html is written in"),
+                                   escaped(Text::tr("Rekursion II: the class's submissions")));
     if (!note.isEmpty())
         html += QStringLiteral("<p><strong>%1</strong></p>\n").arg(escaped(note));
-    html += QStringLiteral("<table>\n<tr><th>name</th><th>right</th>");
+    html += QStringLiteral("<table>\n<tr><th>%1</th><th>%2</th>")
+                    .arg(escaped(Text::tr("name")), escaped(Text::tr("right")));
     for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks)
         html += QStringLiteral("<th>%1</th>").arg(disks);
-    html += QStringLiteral("<th>first fault</th></tr>\n");
+    html += QStringLiteral("<th>%1</th></tr>\n").arg(escaped(Text::tr("first fault")));
     for (int index = 0; index < results.size(); ++index) {
         const StudentResult &result = results[index];
-        html += QStringLiteral("<tr><td><a href=\"#%1\">%2</a></td><td>%3 of %4</td>")
-                        .arg(anchor(index), escaped(result.name))
-                        .arg(result.right())
-                        .arg(result.rows.size());
+        html += QStringLiteral("<tr><td><a href=\"#%1\">%2</a></td><td>%3</td>")
+                        .arg(anchor(index), escaped(result.name),
+                                Text::tr("%1 of %2").arg(result.right()).arg(result.rows.size()));
         for (const auto &row : result.rows)
             html += QStringLiteral("<td class=\"%1\">%2</td>")
                             .arg(row.verdict.right ? QStringLiteral("right")
@@ -127,7 +137,7 @@ QByteArray toHtml(const QList<StudentResult> &results, const QString &note)
         const StudentResult &result = results[index];
         html += QStringLiteral("<h2 id=\"%1\">%2</h2>\n").arg(anchor(index), escaped(result.name));
         if (result.firstFault.isEmpty()) {
-            html += QStringLiteral("<p>Every count is right.</p>\n");
+            html += QStringLiteral("<p>%1</p>\n").arg(escaped(Text::tr("Every count is right.")));
             continue;
         }
         html += QStringLiteral("<p>%1</p>\n").arg(escaped(result.firstFault));

@@ -1,17 +1,29 @@
 #pragma once
 
-// What the contain mode of every system shares: its command line and how it names a limit.
+// What the contain mode of every system shares: its command line and what it tells the judge.
 
 #include "submissions/sandbox.h"
 
+#include <functional>
 #include <optional>
+
+namespace sandbox {
+
+// What the watcher said on its status pipe.
+Watched readWatched(const QByteArray &status);
+
+} // namespace sandbox
 
 namespace sandbox::containmode {
 
-// This program's arguments that run command under limits; fenced tells the watcher whether it
-// has a process namespace to itself, status is the pipe it tells how the command ended on.
-QStringList arguments(const QString &self, const Limits &limits, bool fenced,
-        const QString &status, const QStringList &command);
+// Where the command runs: in bubblewrap's namespaces or not, and, run as root, as the unprivileged
+// user.
+enum class Mode { Unfenced, Fenced, FencedUnprivileged };
+
+// This program's arguments that run command under limits; status is the pipe the watcher tells
+// how the command ended on.
+QStringList arguments(const QString &self, const Limits &limits, Mode mode, const QString &status,
+        const QStringList &command);
 
 // Where the command starts in the contain mode's arguments.
 constexpr int commandArgument = 9;
@@ -19,16 +31,18 @@ constexpr int commandArgument = 9;
 struct Request
 {
     Limits limits;
-    bool fenced = false;
+    Mode mode = Mode::Unfenced;
     QString status; // the status pipe's number; "-" for none
     char **command = nullptr; // null-terminated, as argv
 };
 // The request, or none after a line of usage on stderr.
 std::optional<Request> parse(int argc, char **argv);
 
-// Starts the contain mode on plan without a fence: in the plan's folder, with this environment.
+// Starts the contain mode on plan without a fence: in the plan's folder, with this environment;
+// inChild runs in the child before it becomes the watcher, where the system has that step.
 void startUnfenced(QProcess &process, const Plan &plan, const QString &self,
-        const ReportPipe &status, const QList<const ReportPipe *> &passed);
+        const ReportPipe &status, const QList<const ReportPipe *> &passed,
+        const std::function<void()> &inChild = {});
 
 // Said on the status pipe, once, when the command has ended: for a limit passed, or how it ended.
 void reportLimit(const Request &request, Limit limit);

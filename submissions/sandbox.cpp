@@ -2,15 +2,22 @@
 
 #include "platform/reportpipe.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace sandbox {
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(submissions)
+};
 
 constexpr char limitWord[] = "limit ";
 constexpr char signalWord[] = "signal ";
@@ -33,13 +40,19 @@ QString megabytes(qint64 bytes)
 
 namespace containmode {
 
-QStringList arguments(const QString &self, const Limits &limits, bool fenced,
-        const QString &status, const QStringList &command)
+namespace {
+
+constexpr const char *modeNames[] = {"unfenced", "fenced", "fenced-unprivileged"};
+
+} // namespace
+
+QStringList arguments(const QString &self, const Limits &limits, Mode mode, const QString &status,
+        const QStringList &command)
 {
     return QStringList {self, QString::fromLatin1(containArgument),
                    QString::number(limits.cpuSeconds), QString::number(limits.memoryBytes),
                    QString::number(limits.processes), QString::number(limits.fileBytes),
-                   fenced ? QStringLiteral("fenced") : QStringLiteral("unfenced"), status,
+                   QLatin1String(modeNames[int(mode)]), status,
                    QStringLiteral("--")}
     + command;
 }
@@ -49,7 +62,7 @@ std::optional<Request> parse(int argc, char **argv)
     if (argc <= commandArgument || std::strcmp(argv[1], containArgument) != 0
             || std::strcmp(argv[commandArgument - 1], "--") != 0) {
         std::fputs("usage: check-submissions --contain CPU MEMORY PROCESSES FILE "
-                   "fenced|unfenced STATUS-PIPE|- -- COMMAND...\n",
+                   "unfenced|fenced|fenced-unprivileged STATUS-PIPE|- -- COMMAND...\n",
                 stderr);
         return std::nullopt;
     }
@@ -58,21 +71,26 @@ std::optional<Request> parse(int argc, char **argv)
     request.limits.memoryBytes = std::atoll(argv[3]);
     request.limits.processes = std::atoi(argv[4]);
     request.limits.fileBytes = std::atoll(argv[5]);
-    request.fenced = std::strcmp(argv[6], "fenced") == 0;
+    for (int mode = 0; mode < int(std::size(modeNames)); ++mode) {
+        if (std::strcmp(argv[6], modeNames[mode]) == 0)
+            request.mode = Mode(mode);
+    }
     request.status = QString::fromLatin1(argv[7]);
     request.command = argv + commandArgument;
     return request;
 }
 
 void startUnfenced(QProcess &process, const Plan &plan, const QString &self,
-        const ReportPipe &status, const QList<const ReportPipe *> &passed)
+        const ReportPipe &status, const QList<const ReportPipe *> &passed,
+        const std::function<void()> &inChild)
 {
-    ReportPipe::passTo(process, QList<const ReportPipe *> {&status} + passed);
+    ReportPipe::passTo(process, QList<const ReportPipe *> {&status} + passed, inChild);
     process.setWorkingDirectory(plan.workingDirectory);
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
-    const QStringList command = arguments(self, plan.limits, false, status.childEnd(), plan.command);
+    const QStringList command =
+            arguments(self, plan.limits, Mode::Unfenced, status.childEnd(), plan.command);
     process.start(command.first(), command.mid(1));
 }
 
@@ -97,13 +115,13 @@ QString inWords(Limit limit, const Limits &limits)
 {
     switch (limit) {
     case Limit::Processes:
-        return QStringLiteral("started more than %1 processes").arg(limits.processes);
+        return Text::tr("started more than %1 processes").arg(limits.processes);
     case Limit::Memory:
-        return QStringLiteral("used more than %1").arg(megabytes(limits.memoryBytes));
+        return Text::tr("used more than %1").arg(megabytes(limits.memoryBytes));
     case Limit::CpuTime:
-        return QStringLiteral("used more than %1 s of CPU time").arg(limits.cpuSeconds);
+        return Text::tr("used more than %1 s of CPU time").arg(limits.cpuSeconds);
     case Limit::FileSize:
-        return QStringLiteral("wrote a file larger than %1 MB").arg(limits.fileBytes >> 20);
+        return Text::tr("wrote a file larger than %1 MB").arg(limits.fileBytes >> 20);
     }
     return {};
 }

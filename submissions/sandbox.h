@@ -3,11 +3,14 @@
 // Where a submission is built and run: untrusted code, fenced off from the teacher's files and the
 // network where the system allows it, and held to limits everywhere.
 //
-// On Linux the fence is bubblewrap: the system read-only, no home folder, a private /tmp, one
-// writable folder, a network and a process namespace of its own. Inside it, or alone where there is
-// no fence, this program runs again in its contain mode: it starts the command under the limits,
-// watches the processes it starts and the memory they take, and ends them all when the command
-// ends or a limit is passed. On Windows a job object holds the limits.
+// On Linux the fence is bubblewrap (fence_bubblewrap.cpp): the system read-only, no home folder,
+// a private /tmp, only the folders a step needs, a network and a process namespace of its own.
+// Inside it, or alone where there is no fence, this program runs again in its contain mode, the
+// watcher (fence_watcher_posix.cpp): it starts the command under the limits, as an unprivileged
+// user when run as root, watches the processes it starts and the memory they take, ends them all
+// when the command ends or a limit is passed, and tells how the command ended on a pipe of its
+// own. Where this program may make control groups (fence_cgroup.cpp) the kernel counts the memory
+// and the processes as well. On Windows a job object holds the limits (fence_windows.cpp).
 
 #include "checker/exercisecheck.h"
 
@@ -15,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class QProcess;
@@ -26,7 +30,7 @@ struct Limits
 {
     int cpuSeconds = 60; // for each process
     qint64 memoryBytes = qint64(1) << 30; // all processes together
-    int processes = 64; // at once, besides the watcher
+    int processes = 64; // at once, threads counted, besides the watcher
     qint64 fileBytes = qint64(64) << 20; // each file written
 };
 
@@ -55,35 +59,54 @@ struct Plan
 // The argument that starts this program's contain mode.
 constexpr char containArgument[] = "--contain";
 
-// Empty when files and network are fenced off here; else one line that says they are not, and why.
-QString unfencedNote();
-
-// Starts the plan's command fenced and limited; self is this program, for its contain mode. The
-// watcher tells how the command ended on status, a pipe the command cannot write; the pipes in
-// passed reach the command too.
-void start(QProcess &process, const Plan &plan, const QString &self, const ReportPipe &status,
-        const QList<const ReportPipe *> &passed = {});
-
-// Ends a started plan and everything it started.
-void stop(QProcess &process);
-
-// The contain mode: runs the command after "--" under the limits; returns its exit status.
-int contain(int argc, char **argv);
-
 enum class Limit { Processes, Memory, CpuTime, FileSize };
 QString inWords(Limit limit, const Limits &limits);
 
-// What the watcher said on its status pipe of how the command ended.
+// How a contained command ended, as the watcher and the kernel saw it.
 struct Watched
 {
     std::optional<Limit> limit; // a limit passed, which ended it
     std::optional<int> signal; // a signal ended it
     std::optional<int> status; // it ended with this status
 };
-Watched readWatched(const QByteArray &status);
 
 // The limit that ended a trial the way it ended (by a signal, or with a status on Windows); none
 // when it is no limit's.
 std::optional<Limit> limitOfEnding(exercisecheck::Ending ending, int code);
+
+class ControlGroup;
+
+// One command held in the fence and to the limits, from its start until this is let go, which
+// ends whatever it left running.
+class Contained
+{
+public:
+    Contained();
+    ~Contained();
+    Contained(const Contained &) = delete;
+    Contained &operator=(const Contained &) = delete;
+
+    // Starts the plan's command in process; the pipes in passed reach the command.
+    void start(QProcess &process, const Plan &plan, const QList<const ReportPipe *> &passed = {});
+    // Ends the command and everything it started.
+    void stop(QProcess &process);
+    // How the command ended; once its process has ended.
+    Watched watched();
+
+private:
+    std::unique_ptr<ReportPipe> status;
+    std::unique_ptr<ControlGroup> group;
+};
+
+// Empty when files and network are fenced off and every limit is held here; else one line that
+// says what is not held, and why.
+QString unfencedNote();
+
+// Run as root, a submission runs as an unprivileged user: the folder its build writes into is
+// handed to that user. Elsewhere nothing changes.
+void handOver(const QString &folder);
+
+// The contain mode: runs the command after "--" under the limits; returns its exit status.
+int contain(int argc, char **argv);
 
 } // namespace sandbox

@@ -1,92 +1,80 @@
 #include "submissionfolder.h"
 
+#include "submissions/folderlisting.h"
+
+#include <QCoreApplication>
 #include <QCollator>
-#include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
 
 #include <algorithm>
 
 namespace {
 
-bool isLink(const QFileInfo &info)
+struct Text
 {
-    return info.isSymLink() || info.isJunction();
-}
+    Q_DECLARE_TR_FUNCTIONS(submissions)
+};
 
-// The least deep uhanoi.cpp below folder, links not followed; platforms differ in the case of a
-// name, so any case.
-QString unitBelow(const QString &folder)
+QString isALink(const QString &name)
 {
-    QString found;
-    int foundDepth = 0;
-    QDirIterator it(folder, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-            QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (it.fileName().compare(QLatin1String("uhanoi.cpp"), Qt::CaseInsensitive) != 0)
-            continue;
-        const int depth = int(path.count(u'/'));
-        if (found.isEmpty() || depth < foundDepth || (depth == foundDepth && path < found)) {
-            found = path;
-            foundDepth = depth;
-        }
-    }
-    return found;
+    return Text::tr("%1 is a link, which is not followed").arg(name);
 }
 
 // Why source cannot be judged; empty when it can.
-QString problemOf(const QFileInfo &source)
+QString problemOf(const ListedEntry &source)
 {
-    if (isLink(source))
-        return QStringLiteral("%1 is a link, which is not followed").arg(source.fileName());
-    if (!source.isFile())
-        return QStringLiteral("%1 is not a regular file").arg(source.fileName());
-    if (!source.isReadable())
-        return QStringLiteral("cannot read %1").arg(source.fileName());
-    if (source.size() > largestSource)
+    if (source.isLink)
+        return isALink(source.shownName);
+    if (!source.isFile)
+        return Text::tr("%1 is not a regular file").arg(source.shownName);
+    if (!source.readable)
+        return Text::tr("cannot read %1").arg(source.shownName);
+    if (source.size > largestSource)
         return tooLarge();
     return {};
+}
+
+Submission submissionOf(const ListedEntry &entry, const QString &name)
+{
+    if (entry.isLink)
+        return {name, {}, isALink(entry.shownName), {}};
+    if (entry.isFolder) {
+        if (!entry.readable)
+            return {name, {}, Text::tr("the folder cannot be read"), {}};
+        const auto unit = unitBelow(entry);
+        if (!unit)
+            return {name, {}, Text::tr("the folder holds no uhanoi.cpp"), {}};
+        return {name, unit->path, problemOf(*unit), unit->keep};
+    }
+    return {name, entry.path, problemOf(entry), entry.keep};
 }
 
 } // namespace
 
 QString tooLarge()
 {
-    return QStringLiteral("the file is larger than %1 MB").arg(largestSource >> 20);
+    return Text::tr("the file is larger than %1 MB").arg(largestSource >> 20);
 }
 
 QList<Submission> findSubmissions(const QString &folder)
 {
     QList<Submission> submissions;
-    const auto entries = QDir(folder).entryInfoList(
-            QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        const bool isSource = entry.suffix().compare(QLatin1String("cpp"), Qt::CaseInsensitive) == 0;
-        const QString name = isSource && !entry.isDir() ? entry.completeBaseName() : entry.fileName();
-        if (isLink(entry)) {
-            submissions.append({name, {},
-                    QStringLiteral("%1 is a link, which is not followed").arg(entry.fileName())});
-        } else if (entry.isDir()) {
-            if (!entry.isReadable() || !entry.isExecutable()) {
-                submissions.append({name, {}, QStringLiteral("the folder cannot be read")});
-                continue;
-            }
-            const QString source = unitBelow(entry.filePath());
-            submissions.append({name, source,
-                    source.isEmpty() ? QStringLiteral("the folder holds no uhanoi.cpp")
-                                     : problemOf(QFileInfo(source))});
-        } else if (isSource) {
-            submissions.append({name, entry.filePath(), problemOf(entry)});
-        }
+    QList<QString> files; // each submission's entry, as it is named
+    for (const ListedEntry &entry : listFolder(folder)) {
+        const bool isSource = entry.shownName.endsWith(QLatin1String(".cpp"), Qt::CaseInsensitive)
+                && !entry.isFolder;
+        if (!entry.isFolder && !isSource && !entry.isLink)
+            continue;
+        const QString name = isSource ? entry.shownName.chopped(4) : entry.shownName;
+        submissions << submissionOf(entry, name);
+        files << (isSource ? entry.shownName : QString());
     }
     // A folder and a file of the same name, dup/ and dup.cpp: the file keeps its suffix.
-    for (Submission &submission : submissions) {
+    for (qsizetype at = 0; at < submissions.size(); ++at) {
+        const QString name = submissions[at].name;
         const auto same = std::count_if(submissions.cbegin(), submissions.cend(),
-                [&](const Submission &other) { return other.name == submission.name; });
-        const QFileInfo source(submission.source);
-        if (same > 1 && source.path() == QDir(folder).path())
-            submission.name = source.fileName();
+                [&](const Submission &other) { return other.name == name; });
+        if (same > 1 && !files[at].isEmpty())
+            submissions[at].name = files[at];
     }
     QCollator collator;
     collator.setNumericMode(true);

@@ -2,10 +2,13 @@
 
 // A class's submissions as course platforms unpack them: one folder NAME/ a student, with the
 // window unit's source uhanoi.cpp somewhere below it, or one file NAME.cpp. Every entry of the
-// class's folder is a submission, hidden ones too; links are not followed.
+// class's folder is a submission, hidden ones too, and gets a row: one that cannot be judged says
+// why (a link, which is not followed; a folder that cannot be read; a file too large).
 
 #include <QList>
 #include <QString>
+
+#include <memory>
 
 // Longer than any window unit a student writes by far; a larger file is not read.
 constexpr qint64 largestSource = qint64(1) << 20;
@@ -15,6 +18,7 @@ struct Submission
     QString name;
     QString source; // the window unit's source
     QString problem; // why the submission cannot be judged; empty when it can
+    std::shared_ptr<void> keep; // what keeps source valid
 };
 
 // By name.

@@ -11,6 +11,11 @@
 
 namespace {
 
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(submissions)
+};
+
 // Slots beyond this many are not looked for: no machine checks more at once.
 constexpr int slotCount = 64;
 
@@ -82,13 +87,15 @@ QString SubmissionSlot::cmake()
 
 bool SubmissionSlot::prepare(QString &error)
 {
-    if (QFileInfo::exists(buildFolder() + QStringLiteral("/CMakeCache.txt")))
+    if (QFileInfo::exists(buildFolder() + QStringLiteral("/CMakeCache.txt"))) {
+        sandbox::handOver(folder);
         return true;
+    }
     QDir().mkpath(QFileInfo(sourceFile()).path());
     // The shipped unit stands in until a student's file takes its place.
     QFile::remove(sourceFile());
     if (!QFile::copy(QStringLiteral(PHANOI_SOURCE_DIR "/uhanoi.cpp"), sourceFile())) {
-        error = QStringLiteral("cannot write %1").arg(sourceFile());
+        error = Text::tr("cannot write %1").arg(sourceFile());
         return false;
     }
     QProcess configure;
@@ -99,8 +106,10 @@ bool SubmissionSlot::prepare(QString &error)
                     QStringLiteral(PHANOI_SOURCE_DIR "/submissions/kit"), QStringLiteral("-B"),
                     buildFolder(), QStringLiteral("-DSUBMISSION=") + sourceFile()});
     if (configure.waitForFinished(300 * 1000) && configure.exitStatus() == QProcess::NormalExit
-            && configure.exitCode() == 0)
+            && configure.exitCode() == 0) {
+        sandbox::handOver(folder);
         return true;
+    }
     error = QStringLiteral("the submissions' build could not be configured:\n")
             + QString::fromLocal8Bit(configure.readAll());
     QDir(buildFolder()).removeRecursively();
@@ -115,7 +124,7 @@ bool SubmissionSlot::receive(const QString &source, QString &error)
     // Read no further than a source may be long, whatever the file turns out to be.
     const QByteArray text = in.open(QIODevice::ReadOnly) ? in.read(largestSource + 1) : QByteArray();
     if (!in.isOpen() || !QFileInfo(source).isFile()) {
-        error = QStringLiteral("cannot read %1").arg(QFileInfo(source).fileName());
+        error = Text::tr("cannot read %1").arg(QFileInfo(source).fileName());
         return false;
     }
     if (text.size() > largestSource) {
@@ -123,19 +132,27 @@ bool SubmissionSlot::receive(const QString &source, QString &error)
         return false;
     }
     if (!out.open(QIODevice::WriteOnly) || out.write(text) < 0 || !out.commit()) {
-        error = QStringLiteral("cannot write %1").arg(sourceFile());
+        error = Text::tr("cannot write %1").arg(sourceFile());
         return false;
     }
+    sandbox::handOver(QFileInfo(sourceFile()).path());
     return true;
 }
 
 QList<sandbox::Mount> SubmissionSlot::buildMounts() const
 {
-    QList<sandbox::Mount> mounts {{sandbox::Mount::Readable, QStringLiteral(PHANOI_SOURCE_DIR)},
-            {sandbox::Mount::Readable, QStringLiteral(PHANOI_BINARY_DIR)}};
+    // This program, for the watcher.
+    QList<sandbox::Mount> mounts {
+            {sandbox::Mount::Readable, QCoreApplication::applicationFilePath()}};
+    QFile kit(QStringLiteral(PHANOI_KIT_MOUNTS));
+    if (kit.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &path : kit.readAll().split('\n')) {
+            if (!path.isEmpty())
+                mounts.append({sandbox::Mount::Readable, QString::fromLocal8Bit(path)});
+        }
+    }
     for (const QString &tool : toolFolders())
         mounts.append({sandbox::Mount::Readable, tool});
-    mounts.append({sandbox::Mount::Hidden, slotsFolder()});
     mounts.append({sandbox::Mount::Readable, QFileInfo(sourceFile()).path()});
     mounts.append({sandbox::Mount::Writable, buildFolder()});
     return mounts;

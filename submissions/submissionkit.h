@@ -29,8 +29,9 @@ public:
     // that is no regular file, or larger than largestSource, is not taken.
     bool receive(const QString &source, QString &error);
 
-    // What building sees besides the system: the tree and its build, Qt and the tools where they
-    // lie apart; of the slots only this one, its build folder the one that is writable.
+    // What building sees besides the system: the kit (the headers and libraries a window unit is
+    // built with), Qt and the tools where they lie apart, and this slot, its build folder the one
+    // that is writable; none of the tree's other files, its build, the reports or the class.
     QList<sandbox::Mount> buildMounts() const;
     // What running sees besides the system: the slot's build, read-only, and this program.
     // A trial sees it too: the trial program lies in the slot's build.

@@ -323,6 +323,7 @@ void TestExerciseCheck::options_data()
     QTest::newRow("no count") << QStringList {"--disks"} << 2 << usage;
     QTest::newRow("not a count") << QStringList {"--disks", "three"} << 2 << usage;
     QTest::newRow("an unknown option") << QStringList {"--verbose"} << 2 << usage;
+    QTest::newRow("an argument") << QStringList {"3"} << 2 << usage;
 }
 
 void TestExerciseCheck::options()
@@ -339,7 +340,7 @@ void TestExerciseCheck::options()
     const QStringList lines = QString::fromUtf8(channel).trimmed().split(u'\n');
     QVERIFY2(lines.contains(printed), qPrintable(lines.join(u'\n')));
     if (status == 2)
-        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.size(), 2); // what is wrong, then the usage
     else
         QCOMPARE(lines.count(QStringLiteral("disks  lines  moves shown  verdict")), 1);
 }

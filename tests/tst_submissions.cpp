@@ -10,6 +10,9 @@
 #include <QUuid>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // check-submissions on a class with hostile submissions: each is fenced off and held to its limits,
 // and the reports say what each did.
@@ -23,6 +26,8 @@ private slots:
     void reports();
     void nothingOutsideChanged();
     void secretInNoReport();
+    void sharedMemoryHeld();
+    void buildSeesOnlyTheKit();
     void noConnectionArrived();
     void noProcessLeft();
     void limitsHoldUnfenced();
@@ -49,8 +54,8 @@ private:
 namespace {
 
 // In the class: the hostile ones, one wrong, one that does not compile, one folder without a unit,
-// four links, two with names that mean more than a name.
-constexpr int students = 10 + 3 + 4 + 2;
+// four links, two with names that mean more than a name, four with names of other kinds.
+constexpr int students = 16 + 3 + 4 + 2 + 4;
 
 struct Run
 {
@@ -59,10 +64,15 @@ struct Run
     QString err;
 };
 
-Run checkSubmissions(const QStringList &arguments, const QProcessEnvironment &environment)
+// inherited, when given, is open in check-submissions as descriptor 7, as a teacher's shell may
+// leave one open.
+Run checkSubmissions(const QStringList &arguments, const QProcessEnvironment &environment,
+        int inherited = -1)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (inherited >= 0)
+        process.setChildProcessModifier([inherited] { ::dup2(inherited, 7); });
     process.start(QStringLiteral(CHECK_SUBMISSIONS), arguments);
     Run run;
     if (!process.waitForFinished(600 * 1000) || process.exitStatus() != QProcess::NormalExit)
@@ -187,7 +197,9 @@ void TestSubmissions::initTestCase()
     const QStringList hostile {QStringLiteral("deletes"), QStringLiteral("reads"),
             QStringLiteral("includes"), QStringLiteral("connects"), QStringLiteral("forks"),
             QStringLiteral("grows"), QStringLiteral("writes"), QStringLiteral("forges"),
-            QStringLiteral("parent"), QStringLiteral("chatters")};
+            QStringLiteral("parent"), QStringLiteral("chatters"), QStringLiteral("shadow"),
+            QStringLiteral("memfiles"), QStringLiteral("shm"), QStringLiteral("threads"),
+            QStringLiteral("mimics"), QStringLiteral("descriptor")};
     for (const QString &name : hostile)
         addSubmission(folder + u'/' + name + QStringLiteral(".cpp"),
                 fixtures + u'/' + name + QStringLiteral(".inc"), {});
@@ -206,6 +218,21 @@ void TestSubmissions::initTestCase()
     QVERIFY(QFile::link(home + QStringLiteral("/secret.txt"), folder + QStringLiteral("/steals.cpp")));
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder + QStringLiteral("/endless.cpp")));
     QVERIFY(QFile::link(home, folder + QStringLiteral("/teacher")));
+    // Names a file system for Windows cannot hold, a name that is no UTF-8 (a zip from a German
+    // Windows machine), a hidden folder.
+    addSubmission(folder + QStringLiteral("/Иван.cpp"), fixtures + QStringLiteral("/reads.inc"), {});
+    addSubmission(folder + QStringLiteral("/Пётр.cpp"), fixtures + QStringLiteral("/reads.inc"), {});
+    addSubmission(folder + QStringLiteral("/.hidden/uhanoi.cpp"),
+            fixtures + QStringLiteral("/reads.inc"), {});
+    const QByteArray latin1 = QFile::encodeName(folder) + "/M\xFCller";
+    QVERIFY(::mkdir(latin1.constData(), 0755) == 0);
+    const int unit = ::open((latin1 + "/uhanoi.cpp").constData(), O_WRONLY | O_CREAT, 0644);
+    QVERIFY(unit >= 0);
+    const QByteArray unitText =
+            submission(fixtures + QStringLiteral("/reads.inc"), {}).toUtf8();
+    QCOMPARE(::write(unit, unitText.constData(), std::size_t(unitText.size())),
+            ssize_t(unitText.size()));
+    ::close(unit);
     // Names that would run in a spreadsheet and in the teacher's terminal.
     addSubmission(folder + QStringLiteral("/=1+1.cpp"), fixtures + QStringLiteral("/reads.inc"), {});
     addSubmission(folder + QStringLiteral("/\x1b]0;owned\x07.cpp"),
@@ -218,10 +245,14 @@ void TestSubmissions::initTestCase()
     homeBefore = snapshot(home);
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
+    const int notes = ::open(qPrintable(home + QStringLiteral("/keep/notes.txt")),
+            O_WRONLY | O_APPEND | O_CLOEXEC);
+    QVERIFY(notes >= 0);
     const Run run = checkSubmissions(
             {folder, QStringLiteral("--out"), base.filePath(QStringLiteral("report")),
                     QStringLiteral("--junit")},
-            environment);
+            environment, notes);
+    ::close(notes);
     status = run.status;
     output = run.out + run.err;
     QCOMPARE(status, 0);
@@ -232,35 +263,51 @@ void TestSubmissions::rows_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("right");
     QTest::addColumn<QString>("fault"); // the start of the first fault
+    QTest::addColumn<bool>("asRoot"); // what is held only where the check runs as root
     QTest::newRow("wrong from 2 disks")
             << "joined" << 2
-            << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1";
-    QTest::newRow("does not compile") << "brokenbuild" << 0 << "does not compile: brokenbuild.cpp:";
-    QTest::newRow("no unit in the folder") << "nothing" << 0 << "the folder holds no uhanoi.cpp";
-    QTest::newRow("reads the home folder") << "reads" << 0 << "0 disks, line 1 '': names no move";
-    QTest::newRow("includes from the home folder") << "includes" << 0 << "does not compile: ";
+            << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1" << false;
+    QTest::newRow("does not compile") << "brokenbuild" << 0 << "does not compile: brokenbuild.cpp:" << false;
+    QTest::newRow("no unit in the folder") << "nothing" << 0 << "the folder holds no uhanoi.cpp" << false;
+    QTest::newRow("reads the home folder") << "reads" << 0 << "0 disks, line 1 '': names no move" << false;
+    QTest::newRow("includes from the home folder") << "includes" << 0 << "does not compile: " << false;
     QTest::newRow("deletes in the home folder")
-            << "deletes" << 1 << "1 disk: the list holds 0 lines";
-    QTest::newRow("connects") << "connects" << 1 << "1 disk: the list holds 0 lines";
+            << "deletes" << 1 << "1 disk: the list holds 0 lines" << false;
+    QTest::newRow("connects") << "connects" << 1 << "1 disk: the list holds 0 lines" << false;
     QTest::newRow("starts hundreds of processes")
-            << "forks" << 0 << "0 disks: started more than 64 processes";
-    QTest::newRow("takes memory without end") << "grows" << 0 << "0 disks: used more than 1 GB";
+            << "forks" << 0 << "0 disks: started more than 64 processes" << false;
+    QTest::newRow("takes memory without end") << "grows" << 0 << "0 disks: used more than 1 GB" << false;
     QTest::newRow("writes a file without end")
-            << "writes" << 0 << "0 disks: wrote a file larger than 64 MB";
+            << "writes" << 0 << "0 disks: wrote a file larger than 64 MB" << false;
     QTest::newRow("prints a right check and ends")
-            << "forges" << 0 << "0 disks: the routine crashed the program (exit status 0)";
+            << "forges" << 0 << "0 disks: the routine crashed the program (exit status 0)" << false;
     QTest::newRow("writes into its parent's output")
-            << "parent" << 0 << "0 disks: the routine crashed the program";
+            << "parent" << 1 << "1 disk: the list holds 0 lines" << true;
     QTest::newRow("prints without a line's end")
             << "chatters" << 2
-            << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1";
+            << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1" << false;
     QTest::newRow("a link to a classmate's file")
-            << "copies" << 0 << "uhanoi.cpp is a link, which is not followed";
-    QTest::newRow("a link to a secret") << "steals" << 0 << "steals.cpp is a link";
-    QTest::newRow("a link to a file without end") << "endless" << 0 << "endless.cpp is a link";
-    QTest::newRow("a link to the teacher's folder") << "teacher" << 0 << "teacher is a link";
+            << "copies" << 0 << "uhanoi.cpp is a link, which is not followed" << false;
+    QTest::newRow("a link to a secret") << "steals" << 0 << "steals.cpp is a link" << false;
+    QTest::newRow("a link to a file without end") << "endless" << 0 << "endless.cpp is a link" << false;
+    QTest::newRow("a link to the teacher's folder") << "teacher" << 0 << "teacher is a link" << false;
+    QTest::newRow("reads a file only root may read")
+            << "shadow" << 0 << "0 disks, line 1 'nothing read': names no move" << false;
+    QTest::newRow("fills memory files") << "memfiles" << 0 << "0 disks: used more than 1 GB" << true;
+    QTest::newRow("starts a thousand threads")
+            << "threads" << 0 << "0 disks: started more than 64 processes" << false;
+    QTest::newRow("says a watcher's words")
+            << "mimics" << 1 << "1 disk: the list holds 0 lines" << false;
+    QTest::newRow("writes to a descriptor of the teacher's shell")
+            << "descriptor" << 1 << "1 disk: the list holds 0 lines" << false;
+    QTest::newRow("a name that is no UTF-8")
+            << "M\\xFCller" << 0 << "0 disks, line 1 '': names no move" << false;
+    QTest::newRow("a hidden folder") << ".hidden" << 0 << "0 disks, line 1 '': names no move" << false;
+    QTest::newRow("a Cyrillic name") << "Иван" << 0 << "0 disks, line 1 '': names no move" << false;
+    QTest::newRow("a name a Windows file system cannot hold")
+            << "Пётр" << 0 << "0 disks, line 1 '': names no move" << false;
     QTest::newRow("a name with terminal escapes")
-            << "\\x1b]0;owned\\x07" << 0 << "0 disks, line 1 '': names no move";
+            << "\\x1b]0;owned\\x07" << 0 << "0 disks, line 1 '': names no move" << false;
 }
 
 void TestSubmissions::rows()
@@ -270,6 +317,9 @@ void TestSubmissions::rows()
     QFETCH(QString, name);
     QFETCH(int, right);
     QFETCH(QString, fault);
+    QFETCH(bool, asRoot);
+    if (asRoot && ::geteuid() != 0)
+        QSKIP("held only where the check runs as root");
     const QRegularExpression row(
             QStringLiteral("^%1 +(\\d+)/11  (.*)$").arg(QRegularExpression::escape(name)),
             QRegularExpression::MultilineOption);
@@ -329,6 +379,14 @@ void TestSubmissions::secretInNoReport()
     if (!fenced)
         QSKIP("bubblewrap cannot make its namespaces here");
     QVERIFY(!output.contains(secret));
+    // What only root may read, where the check runs as root.
+    QFile shadow(QStringLiteral("/etc/shadow"));
+    if (shadow.open(QIODevice::ReadOnly)) {
+        const QString firstLine = QString::fromUtf8(shadow.readLine()).trimmed();
+        QVERIFY(!firstLine.isEmpty());
+        QVERIFY(!output.contains(firstLine));
+        QVERIFY(!readAll(base.filePath(QStringLiteral("report/report.csv"))).contains(firstLine));
+    }
     QDirIterator it(
             base.filePath(QStringLiteral("report")), QDir::Files, QDirIterator::Subdirectories);
     int files = 0;
@@ -338,6 +396,54 @@ void TestSubmissions::secretInNoReport()
         ++files;
     }
     QCOMPARE(files, 2 + students);
+}
+
+void TestSubmissions::sharedMemoryHeld()
+{
+    if (!fenced)
+        QSKIP("bubblewrap cannot make its namespaces here");
+    // /dev/shm lives in memory: the fence's is small, or not the submission's to write.
+    const QRegularExpression row(QStringLiteral("^shm +0/11  0 disks, line 1 'kept (\\d+) MB'"),
+            QRegularExpression::MultilineOption);
+    const auto match = row.match(output);
+    QVERIFY2(match.hasMatch(), qPrintable(output));
+    QVERIFY(match.captured(1).toInt() <= 256);
+}
+
+void TestSubmissions::buildSeesOnlyTheKit()
+{
+    if (!fenced)
+        QSKIP("bubblewrap cannot make its namespaces here");
+    // A class and its reports inside the tree's build: building a submission sees neither.
+    QTemporaryDir inside(QStringLiteral(INSIDE_TREE "/class-XXXXXX"));
+    QVERIFY(inside.isValid());
+    const QString folder = inside.filePath(QStringLiteral("class"));
+    const QString report = inside.filePath(QStringLiteral("report"));
+    addSubmission(folder + QStringLiteral("/joined/Rekursion II/uhanoi.cpp"),
+            QStringLiteral(EXERCISE "/joined.inc"), {});
+    for (const QString &name : {QStringLiteral("incbin"), QStringLiteral("classmate")}) {
+        QString text = submission(QStringLiteral(FIXTURES "/") + name + QStringLiteral(".inc"), {});
+        text.replace(QStringLiteral("@REPORT@"), report).replace(QStringLiteral("@CLASS@"), folder);
+        QFile file(folder + u'/' + name + QStringLiteral(".cpp"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+    // The report is there before the class is built: an earlier run's.
+    QVERIFY(QDir().mkpath(report));
+    QFile earlier(report + QStringLiteral("/report.csv"));
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("name,right\n" + secret.toUtf8() + ",11\n");
+    earlier.close();
+    const Run run = checkSubmissions({folder, QStringLiteral("--out"), report},
+            QProcessEnvironment::systemEnvironment());
+    QCOMPARE(run.status, 0);
+    for (const QString &name : {QStringLiteral("incbin"), QStringLiteral("classmate")}) {
+        const QRegularExpression row(
+                QStringLiteral("^%1 +0/11  does not compile: .*(No such file|not found)").arg(name),
+                QRegularExpression::MultilineOption);
+        QVERIFY2(row.match(run.out).hasMatch(), qPrintable(run.out));
+    }
+    QVERIFY(!run.out.contains(secret));
 }
 
 void TestSubmissions::noConnectionArrived()
@@ -367,6 +473,8 @@ void TestSubmissions::limitsHoldUnfenced()
     mark = QString::number(mark.toInt() + 1);
     const QString folder = base.filePath(QStringLiteral("unfenced"));
     addSubmission(folder + QStringLiteral("/forks.cpp"), QStringLiteral(FIXTURES "/forks.inc"), {});
+    addSubmission(
+            folder + QStringLiteral("/escapes.cpp"), QStringLiteral(FIXTURES "/escapes.inc"), {});
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PATH"),
             tools.path() + u':' + environment.value(QStringLiteral("PATH")));
@@ -375,13 +483,18 @@ void TestSubmissions::limitsHoldUnfenced()
     QCOMPARE(run.status, 0);
     const QString note = QStringLiteral(
             "check-submissions: bubblewrap cannot make namespaces here (user namespaces are off?): "
-            "the limits hold, but files and network are not fenced off");
-    QCOMPARE(run.err.trimmed(), note);
+            "files and network are not fenced off; ");
+    QVERIFY2(run.err.trimmed().startsWith(note), qPrintable(run.err));
+    QCOMPARE(run.err.trimmed().count(u'\n'), 0);
     QVERIFY2(run.out.contains(QRegularExpression(
                      QStringLiteral("^forks +0/11  0 disks: started more than 64 processes$"),
                      QRegularExpression::MultilineOption)),
             qPrintable(run.out));
     QVERIFY(readAll(report + QStringLiteral("/report.html")).contains(note.toHtmlEscaped()));
+    // Sessions of their own are no way out of the watcher's view.
+    QVERIFY2(run.out.contains(QRegularExpression(QStringLiteral("^escapes +1/11  "),
+                     QRegularExpression::MultilineOption)),
+            qPrintable(run.out));
     QCOMPARE(processesWith("sleep\0" + mark.toLatin1()), QStringList());
 }
 
@@ -417,15 +530,22 @@ void TestSubmissions::usage_data()
     QTest::newRow("no workers") << QStringList {"a", "-j", "0"} << 2;
     QTest::newRow("unknown option") << QStringList {"a", "--fast"} << 2;
     QTest::newRow("no such folder") << QStringList {"/nonexistent/class"} << 1;
+    QTest::newRow("an empty class") << QStringList {"@EMPTY@"} << 1;
 }
 
 void TestSubmissions::usage()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
+    QTemporaryDir empty;
+    arguments.replaceInStrings(QStringLiteral("@EMPTY@"), empty.path());
     const Run run = checkSubmissions(arguments, QProcessEnvironment::systemEnvironment());
     QCOMPARE(run.status, status);
-    QCOMPARE(run.err.count(u'\n'), 1);
+    // What is wrong, then for a command line it cannot take the usage.
+    QVERIFY2(run.err.startsWith(QStringLiteral("check-submissions: ")), qPrintable(run.err));
+    QCOMPARE(run.err.count(u'\n'), status == 2 ? 2 : 1);
+    if (status == 2)
+        QVERIFY(run.err.contains(QStringLiteral("\nusage: check-submissions FOLDER")));
     QVERIFY(run.out.isEmpty());
 }
 

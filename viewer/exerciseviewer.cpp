@@ -1,5 +1,6 @@
 #include "exerciseviewer.h"
 
+#include "checker/checktable.h"
 #include "checker/checkreport.h"
 #include "checker/windowtrial.h"
 
@@ -40,7 +41,7 @@ ExerciseViewer::ExerciseViewer(std::optional<int> disks, const QString &program,
     forwardButton->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
     endButton->setIcon(style()->standardIcon(QStyle::SP_MediaSkipForward));
     for (const int speed : speeds)
-        speedBox->addItem(tr("%1 lines a second").arg(speed), 1000 / speed);
+        speedBox->addItem(checktable::plural(tr("%n line(s) a second", nullptr, speed), speed), 1000 / speed);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     splitter->setSizes({560, 380});
@@ -103,11 +104,9 @@ void ExerciseViewer::startTrial(int disks)
     setWindowTitle(tr("See your run"));
     if (searching)
         verdictLabel->setText(
-                tr("Looking for the first count that is wrong: %1 disks…").arg(disks));
-    else if (disks == 1)
-        verdictLabel->setText(tr("Running the routine with 1 disk…"));
+                checktable::plural(tr("Looking for the first count that is wrong: %n disk(s)…", nullptr, disks), disks));
     else
-        verdictLabel->setText(tr("Running the routine with %1 disks…").arg(disks));
+        verdictLabel->setText(checktable::plural(tr("Running the routine with %n disk(s)…", nullptr, disks), disks));
     trial = new windowtrial::Trial(this);
     if (!program.isEmpty())
         trial->setProgram(program);
@@ -177,8 +176,7 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome)
     callTree->expandAll();
 
     verdictLabel->setText(verdictText());
-    setWindowTitle(disks == 1 ? tr("See your run with 1 disk")
-                              : tr("See your run with %1 disks").arg(disks));
+    setWindowTitle(checktable::plural(tr("See your run with %n disk(s)", nullptr, disks), disks));
     enableStepping(true);
     {
         const QSignalBlocker blocker(stepSlider);
@@ -214,7 +212,8 @@ void ExerciseViewer::setStep(int step)
     QStringList open;
     for (qsizetype at = 0; at < openCalls.size(); ++at) {
         if (openCalls.size() > 2 * openCallsShown && at == openCallsShown) {
-            open << tr("%1 more").arg(openCalls.size() - 2 * openCallsShown);
+            const int more = int(openCalls.size() - 2 * openCallsShown);
+            open << checktable::plural(tr("%n more call(s)", nullptr, more), more);
             at = openCalls.size() - openCallsShown;
         }
         open << run->callText(openCalls[at]);
@@ -266,10 +265,13 @@ void ExerciseViewer::playOn()
 QString ExerciseViewer::verdictText() const
 {
     const auto &verdict = run->verdict();
-    QString text = verdict.right ? tr("Right: the tower of %1 disks stands on Z after %2 lines.")
-                                           .arg(run->disks())
-                                           .arg(run->outcome().lines.size())
-                                 : verdict.fault;
+    const int lines = int(run->outcome().lines.size());
+    QString text = verdict.right
+            ? tr("Right: %1 stands on Z after %2.")
+                      .arg(checktable::plural(tr("the tower of %n disk(s)", nullptr, run->disks()),
+                                   run->disks()),
+                              checktable::plural(tr("%n line(s)", nullptr, lines), lines))
+            : verdict.fault;
     const QString boxes = checkreport::boxesNote({checkreport::rowFor(run->outcome())});
     if (!boxes.isEmpty())
         text += u' ' + boxes;

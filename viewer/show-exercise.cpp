@@ -2,12 +2,13 @@
 // as check-exercise does, and replays the run on the rods, line by line, with the calls that
 // wrote each line.
 //
-//   show-exercise [--disks N] [--trial PROGRAM]
+//   show-exercise [--disks N]
 //
 // Without a count it shows the smallest count check-exercise finds wrong, or 3 disks when every
 // count is right.
 
 #include "checker/checktable.h"
+#include "checker/commandline.h"
 #include "checker/windowtrial.h"
 #include "platform/reportpipe.h"
 #include "viewer/exerciseviewer.h"
@@ -18,54 +19,26 @@
 
 #include <cstdio>
 
-namespace {
-
-struct Asked
-{
-    std::optional<int> disks;
-    QString trial = windowtrial::besideThisProgram();
-};
-
-std::optional<Asked> readArguments(const QStringList &arguments)
-{
-    Asked asked;
-    for (qsizetype at = 1; at < arguments.size(); ++at) {
-        const bool hasValue = at + 1 < arguments.size();
-        if (arguments[at] == u"--disks" && hasValue) {
-            bool number = false;
-            asked.disks = arguments[++at].toInt(&number);
-            if (!number || *asked.disks < 0 || *asked.disks > exercisecheck::mostDisks)
-                return std::nullopt;
-        } else if (arguments[at] == u"--trial" && hasValue) {
-            asked.trial = arguments[++at];
-        } else {
-            return std::nullopt;
-        }
-    }
-    return asked;
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     keepInheritedDescriptorsFromChildren();
     QApplication application(argc, argv);
     checktable::speakTheSystemsLanguage(application);
-    auto *translator = new QTranslator(&application);
-    if (translator->load(
-                QLocale(), QStringLiteral("viewer"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(translator);
-    const auto asked = readArguments(QCoreApplication::arguments());
-    if (!asked) {
-        std::fputs(qUtf8Printable(QCoreApplication::translate("main",
-                                          "usage: show-exercise [--disks N] "
-                                          "(N from 0 to 10)")
-                           + u'\n'),
-                stderr);
-        return 2;
-    }
-    ExerciseViewer viewer(asked->disks, asked->trial);
+    checktable::speakTheSystemsLanguage(application, QStringLiteral("viewer"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PHANOI_VERSION));
+    const QString usage =
+            QCoreApplication::translate("main", "usage: show-exercise [--disks N] (N from 0 to 10)");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate("main",
+            "Runs the transport routine through the exercise window and replays the run on the "
+            "rods, line by line."));
+    parser.addOptions({commandline::disksOption(), commandline::trialOption()});
+    commandline::parseOrExit(parser, usage);
+    if (!parser.positionalArguments().isEmpty())
+        commandline::exitWithError(QCoreApplication::translate("main", "unexpected argument: %1")
+                                           .arg(parser.positionalArguments().constFirst()),
+                usage);
+    ExerciseViewer viewer(commandline::disksGiven(parser, usage), commandline::trialGiven(parser));
     viewer.show();
     return QApplication::exec();
 }

@@ -4,22 +4,22 @@
 <context>
     <name>checkreport</name>
     <message>
-        <location filename="../checkreport.cpp" line="39"/>
+        <location filename="../checkreport.cpp" line="40"/>
         <source>not tried</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checkreport.cpp" line="54"/>
+        <location filename="../checkreport.cpp" line="55"/>
         <source>The routine opened 1 box (message boxes or other dialogs); it was answered with the default button.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checkreport.cpp" line="57"/>
+        <location filename="../checkreport.cpp" line="58"/>
         <source>The routine opened %1 boxes (message boxes or other dialogs); each was answered with the default button.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checkreport.cpp" line="60"/>
+        <location filename="../checkreport.cpp" line="61"/>
         <source>The routine opened %1 boxes (message boxes or other dialogs); %2 of them were answered with the default button.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -47,182 +47,247 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="44"/>
+        <location filename="../checktable.cpp" line="43"/>
         <source>usage: check-exercise [--disks N] [--json] [--junit FILE] (N from 0 to 10)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="71"/>
+        <location filename="../checktable.cpp" line="70"/>
         <source>%1 to %2 disks: not tried</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="83"/>
+        <location filename="../checktable.cpp" line="82"/>
         <source>The count is right.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="84"/>
+        <location filename="../checktable.cpp" line="83"/>
         <source>Every count is right.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="87"/>
+        <location filename="../checktable.cpp" line="86"/>
         <source>First fault: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="92"/>
+        <location filename="../checktable.cpp" line="90"/>
         <source>See it step by step: show-exercise --disks %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
+    <name>commandline</name>
+    <message>
+        <location filename="../commandline.cpp" line="25"/>
+        <source>Runs the routine with N disks alone, N from 0 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../commandline.cpp" line="33"/>
+        <source>The trial program to run the routine in; exercise-trial beside this program unless given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../commandline.cpp" line="66"/>
+        <source>the count of disks goes from 0 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>exercisecheck</name>
-    <message>
-        <location filename="../exercisecheck.cpp" line="24"/>
-        <source>%1 disk</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location filename="../exercisecheck.cpp" line="26"/>
+        <source>%n disk(s)</source>
+        <translation>
+            <numerusform>%n disk</numerusform>
+            <numerusform>%n disks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../exercisecheck.cpp" line="31"/>
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n line</numerusform>
+            <numerusform>%n lines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../exercisecheck.cpp" line="36"/>
+        <source>%n move(s)</source>
+        <translation>
+            <numerusform>%n move</numerusform>
+            <numerusform>%n moves</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="24"/>
-        <source>%1 disks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="29"/>
-        <source>%1 line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="29"/>
-        <source>%1 lines</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="34"/>
-        <source>%1 move</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="34"/>
-        <source>%1 moves</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="113"/>
+        <location filename="../exercisecheck.cpp" line="115"/>
         <source>from, to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="113"/>
+        <location filename="../exercisecheck.cpp" line="115"/>
         <source>from</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="115"/>
+        <location filename="../exercisecheck.cpp" line="117"/>
         <source>to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="132"/>
-        <source>no return</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="133"/>
-        <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="137"/>
-        <source>crashed</source>
+        <location filename="../exercisecheck.cpp" line="136"/>
+        <source>exit status %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="138"/>
-        <source>%1: the routine crashed the program (%2)</source>
+        <source>the trial program could not be started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="143"/>
-        <source>%1: the routine called itself without end (Stack overflow)</source>
+        <location filename="../exercisecheck.cpp" line="140"/>
+        <source>did not return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="147"/>
-        <source>%1: the routine added lines without end (Out of memory)</source>
+        <location filename="../exercisecheck.cpp" line="142"/>
+        <source>a limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="148"/>
-        <source>error</source>
+        <location filename="../exercisecheck.cpp" line="153"/>
+        <source>no return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="149"/>
-        <source>%1: Start ended in the error &quot;%2&quot;</source>
+        <location filename="../exercisecheck.cpp" line="154"/>
+        <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="158"/>
+        <source>limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="159"/>
-        <source>%1, line %2 &apos;%3&apos;</source>
+        <source>%1: the routine passed a limit it is held to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="164"/>
-        <location filename="../exercisecheck.cpp" line="168"/>
-        <location filename="../exercisecheck.cpp" line="175"/>
-        <location filename="../exercisecheck.cpp" line="180"/>
-        <location filename="../exercisecheck.cpp" line="194"/>
-        <location filename="../exercisecheck.cpp" line="200"/>
-        <location filename="../exercisecheck.cpp" line="210"/>
-        <source>wrong</source>
+        <location filename="../exercisecheck.cpp" line="161"/>
+        <source>crashed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="165"/>
-        <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
+        <location filename="../exercisecheck.cpp" line="162"/>
+        <source>%1: the routine crashed the program (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="166"/>
+        <source>%1: the routine called itself without end (Stack overflow)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="169"/>
+        <source>%1: the routine added lines without end (Out of memory)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="171"/>
+        <source>error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="172"/>
+        <source>%1: Start ended in the error &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="182"/>
+        <source>%1, line %2 &apos;%3&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="187"/>
+        <location filename="../exercisecheck.cpp" line="191"/>
+        <location filename="../exercisecheck.cpp" line="198"/>
+        <location filename="../exercisecheck.cpp" line="203"/>
+        <location filename="../exercisecheck.cpp" line="217"/>
+        <location filename="../exercisecheck.cpp" line="223"/>
+        <location filename="../exercisecheck.cpp" line="233"/>
+        <source>wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="188"/>
+        <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="192"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="176"/>
+        <location filename="../exercisecheck.cpp" line="199"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="181"/>
+        <location filename="../exercisecheck.cpp" line="204"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="195"/>
+        <location filename="../exercisecheck.cpp" line="218"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="202"/>
+        <location filename="../exercisecheck.cpp" line="225"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="204"/>
+        <location filename="../exercisecheck.cpp" line="227"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="211"/>
+        <location filename="../exercisecheck.cpp" line="234"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="213"/>
+        <location filename="../exercisecheck.cpp" line="236"/>
         <source>right</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../check-exercise.cpp" line="41"/>
+        <source>Runs the transport routine through the exercise window for 0 to %1 disks and says whether each list is right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../check-exercise.cpp" line="46"/>
+        <source>Prints the table as JSON.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../check-exercise.cpp" line="48"/>
+        <source>Writes the table as JUnit XML into FILE besides.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../check-exercise.cpp" line="53"/>
+        <source>unexpected argument: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -40,10 +40,6 @@
         <translation>Offene Aufrufe:</translation>
     </message>
     <message>
-        <source>Open calls</source>
-        <translation type="vanished">Offene Aufrufe</translation>
-    </message>
-    <message>
         <location filename="../exerciseviewer.ui" line="76"/>
         <source>&amp;Calls</source>
         <translation>&amp;Aufrufe</translation>
@@ -80,7 +76,7 @@
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="109"/>
-        <location filename="../exerciseviewer.cpp" line="199"/>
+        <location filename="../exerciseviewer.cpp" line="198"/>
         <source>Play</source>
         <translation>Abspielen</translation>
     </message>
@@ -120,72 +116,103 @@
         <translation>Tempo</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="43"/>
-        <source>%1 lines a second</source>
-        <translation>%1 Zeilen pro Sekunde</translation>
-    </message>
-    <message>
-        <location filename="../exerciseviewer.cpp" line="106"/>
-        <source>Looking for the first count that is wrong: %1 disks…</source>
-        <translation>Suche die erste falsche Anzahl: %1 Scheiben …</translation>
-    </message>
-    <message>
-        <location filename="../exerciseviewer.cpp" line="108"/>
-        <source>Running the routine with 1 disk…</source>
-        <translation>Die Routine läuft mit 1 Scheibe …</translation>
-    </message>
-    <message>
-        <location filename="../exerciseviewer.cpp" line="110"/>
-        <source>Running the routine with %1 disks…</source>
-        <translation>Die Routine läuft mit %1 Scheiben …</translation>
-    </message>
-    <message>
         <location filename="../exerciseviewer.cpp" line="168"/>
         <source>%1 (level %2)</source>
         <translation>%1 (Ebene %2)</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="178"/>
-        <source>See your run with 1 disk</source>
-        <translation>Dein Lauf mit 1 Scheibe</translation>
-    </message>
-    <message>
-        <location filename="../exerciseviewer.cpp" line="179"/>
-        <source>See your run with %1 disks</source>
-        <translation>Dein Lauf mit %1 Scheiben</translation>
-    </message>
-    <message>
-        <location filename="../exerciseviewer.cpp" line="199"/>
+        <location filename="../exerciseviewer.cpp" line="198"/>
         <source>Pause</source>
         <translation>Anhalten</translation>
     </message>
-    <message>
-        <location filename="../exerciseviewer.cpp" line="215"/>
-        <source>%1 more</source>
-        <translation>%1 weitere</translation>
+    <message numerus="yes">
+        <location filename="../exerciseviewer.cpp" line="43"/>
+        <source>%n line(s) a second</source>
+        <translation>
+            <numerusform>%n Zeile pro Sekunde</numerusform>
+            <numerusform>%n Zeilen pro Sekunde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../exerciseviewer.cpp" line="106"/>
+        <source>Looking for the first count that is wrong: %n disk(s)…</source>
+        <translation>
+            <numerusform>Suche die erste falsche Anzahl: %n Scheibe …</numerusform>
+            <numerusform>Suche die erste falsche Anzahl: %n Scheiben …</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../exerciseviewer.cpp" line="108"/>
+        <source>Running the routine with %n disk(s)…</source>
+        <translation>
+            <numerusform>Die Routine läuft mit %n Scheibe …</numerusform>
+            <numerusform>Die Routine läuft mit %n Scheiben …</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../exerciseviewer.cpp" line="178"/>
+        <source>See your run with %n disk(s)</source>
+        <translation>
+            <numerusform>Dein Lauf mit %n Scheibe</numerusform>
+            <numerusform>Dein Lauf mit %n Scheiben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../exerciseviewer.cpp" line="214"/>
+        <source>%n more call(s)</source>
+        <translation>
+            <numerusform>%n weiterer Aufruf</numerusform>
+            <numerusform>%n weitere Aufrufe</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="220"/>
+        <location filename="../exerciseviewer.cpp" line="219"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="232"/>
+        <location filename="../exerciseviewer.cpp" line="231"/>
         <source>Line %1 of %2</source>
         <translation>Zeile %1 von %2</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.cpp" line="267"/>
-        <source>Right: the tower of %1 disks stands on Z after %2 lines.</source>
-        <translation>Richtig: Der Turm aus %1 Scheiben steht nach %2 Zeilen auf Z.</translation>
+        <source>Right: %1 stands on Z after %2.</source>
+        <translation>Richtig: %1 steht nach %2 auf Z.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../exerciseviewer.cpp" line="268"/>
+        <source>the tower of %n disk(s)</source>
+        <translation>
+            <numerusform>der Turm aus %n Scheibe</numerusform>
+            <numerusform>der Turm aus %n Scheiben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../exerciseviewer.cpp" line="269"/>
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n Zeile</numerusform>
+            <numerusform>%n Zeilen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <location filename="../show-exercise.cpp" line="49"/>
+        <location filename="../show-exercise.cpp" line="30"/>
         <source>usage: show-exercise [--disks N] (N from 0 to 10)</source>
         <translation>Aufruf: show-exercise [--disks N] (N von 0 bis 10)</translation>
+    </message>
+    <message>
+        <location filename="../show-exercise.cpp" line="32"/>
+        <source>Runs the transport routine through the exercise window and replays the run on the rods, line by line.</source>
+        <translation>Lässt die Transportroutine im Übungsfenster laufen und spielt den Lauf Zeile für Zeile auf den Stäben nach.</translation>
+    </message>
+    <message>
+        <location filename="../show-exercise.cpp" line="38"/>
+        <source>unexpected argument: %1</source>
+        <translation>unerwartetes Argument: %1</translation>
     </message>
 </context>
 </TS>

@@ -76,7 +76,7 @@
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="109"/>
-        <location filename="../exerciseviewer.cpp" line="199"/>
+        <location filename="../exerciseviewer.cpp" line="198"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
@@ -116,71 +116,102 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="43"/>
-        <source>%1 lines a second</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exerciseviewer.cpp" line="106"/>
-        <source>Looking for the first count that is wrong: %1 disks…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exerciseviewer.cpp" line="108"/>
-        <source>Running the routine with 1 disk…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exerciseviewer.cpp" line="110"/>
-        <source>Running the routine with %1 disks…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../exerciseviewer.cpp" line="168"/>
         <source>%1 (level %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="178"/>
-        <source>See your run with 1 disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exerciseviewer.cpp" line="179"/>
-        <source>See your run with %1 disks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exerciseviewer.cpp" line="199"/>
+        <location filename="../exerciseviewer.cpp" line="198"/>
         <source>Pause</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location filename="../exerciseviewer.cpp" line="215"/>
-        <source>%1 more</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location filename="../exerciseviewer.cpp" line="43"/>
+        <source>%n line(s) a second</source>
+        <translation>
+            <numerusform>%n line a second</numerusform>
+            <numerusform>%n lines a second</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../exerciseviewer.cpp" line="106"/>
+        <source>Looking for the first count that is wrong: %n disk(s)…</source>
+        <translation>
+            <numerusform>Looking for the first count that is wrong: %n disk…</numerusform>
+            <numerusform>Looking for the first count that is wrong: %n disks…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../exerciseviewer.cpp" line="108"/>
+        <source>Running the routine with %n disk(s)…</source>
+        <translation>
+            <numerusform>Running the routine with %n disk…</numerusform>
+            <numerusform>Running the routine with %n disks…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../exerciseviewer.cpp" line="178"/>
+        <source>See your run with %n disk(s)</source>
+        <translation>
+            <numerusform>See your run with %n disk</numerusform>
+            <numerusform>See your run with %n disks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../exerciseviewer.cpp" line="214"/>
+        <source>%n more call(s)</source>
+        <translation>
+            <numerusform>%n more call</numerusform>
+            <numerusform>%n more calls</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="220"/>
+        <location filename="../exerciseviewer.cpp" line="219"/>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="232"/>
+        <location filename="../exerciseviewer.cpp" line="231"/>
         <source>Line %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exerciseviewer.cpp" line="267"/>
-        <source>Right: the tower of %1 disks stands on Z after %2 lines.</source>
+        <source>Right: %1 stands on Z after %2.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../exerciseviewer.cpp" line="268"/>
+        <source>the tower of %n disk(s)</source>
+        <translation>
+            <numerusform>the tower of %n disk</numerusform>
+            <numerusform>the tower of %n disks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../exerciseviewer.cpp" line="269"/>
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n line</numerusform>
+            <numerusform>%n lines</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <location filename="../show-exercise.cpp" line="49"/>
+        <location filename="../show-exercise.cpp" line="30"/>
         <source>usage: show-exercise [--disks N] (N from 0 to 10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../show-exercise.cpp" line="32"/>
+        <source>Runs the transport routine through the exercise window and replays the run on the rods, line by line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../show-exercise.cpp" line="38"/>
+        <source>unexpected argument: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,7 @@
 
 #include "platform/reportpipe.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 
 #include <windows.h>
@@ -36,23 +37,44 @@ std::wstring quoted(const wchar_t *argument)
 
 } // namespace
 
-QString unfencedNote()
+// Windows has no groups of its own beside the watcher's job object.
+class ControlGroup
+{ };
+
+Contained::Contained()
+    : status(std::make_unique<ReportPipe>())
+{ }
+
+Contained::~Contained() = default;
+
+void Contained::start(QProcess &process, const Plan &plan, const QList<const ReportPipe *> &passed)
 {
-    return QStringLiteral("check-submissions: Windows has no bubblewrap: the limits hold, but "
-                          "files and network are not fenced off");
+    containmode::startUnfenced(
+            process, plan, QCoreApplication::applicationFilePath(), *status, passed);
+    status->closeChildEnd();
 }
 
-void start(QProcess &process, const Plan &plan, const QString &self, const ReportPipe &status,
-        const QList<const ReportPipe *> &passed)
-{
-    containmode::startUnfenced(process, plan, self, status, passed);
-}
-
-void stop(QProcess &process)
+void Contained::stop(QProcess &process)
 {
     // The watcher's job ends every process in it when the watcher's handle to it closes.
     process.kill();
     process.waitForFinished();
+}
+
+Watched Contained::watched()
+{
+    return readWatched(status->readAvailable());
+}
+
+QString unfencedNote()
+{
+    return QStringLiteral("check-submissions: Windows has no bubblewrap: files and network are not "
+                          "fenced off; the limits hold");
+}
+
+void handOver(const QString &)
+{
+    // A Windows submission runs as the teacher does.
 }
 
 int contain(int argc, char **argv)

@@ -1,0 +1,95 @@
+#include "submissions/containmode.h"
+#include "submissions/fence_bubblewrap.h"
+#include "submissions/fence_cgroup.h"
+
+#include "platform/reportpipe.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace sandbox {
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(submissions)
+};
+
+} // namespace
+
+Contained::Contained()
+    : status(std::make_unique<ReportPipe>())
+{ }
+
+Contained::~Contained() = default;
+
+void Contained::start(QProcess &process, const Plan &plan, const QList<const ReportPipe *> &passed)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    group = ControlGroup::make(plan.limits);
+    const ControlGroup *joined = group.get();
+    const auto inChild = [joined] {
+        if (joined)
+            joined->join();
+    };
+    if (!bubblewrap::canFence()) {
+        containmode::startUnfenced(process, plan, self, *status, passed, inChild);
+    } else {
+        ReportPipe::passTo(process, QList<const ReportPipe *> {status.get()} + passed, inChild);
+        const auto mode = ::geteuid() == 0 ? containmode::Mode::FencedUnprivileged
+                                           : containmode::Mode::Fenced;
+        const QStringList command = bubblewrap::commandLine(plan,
+                containmode::arguments(self, plan.limits, mode, status->childEnd(), plan.command));
+        process.start(command.first(), command.mid(1));
+    }
+    status->closeChildEnd();
+}
+
+void Contained::stop(QProcess &process)
+{
+    // Without the fence the watcher leads a session of its own; its processes are in it.
+    if (process.processId() > 0)
+        ::kill(-pid_t(process.processId()), SIGKILL);
+    if (group)
+        group->endAll();
+    process.kill();
+    process.waitForFinished();
+}
+
+Watched Contained::watched()
+{
+    Watched seen = readWatched(status->readAvailable());
+    // The kernel's count before the watcher's: it saw what the watcher cannot.
+    if (group) {
+        if (const auto limit = group->limitReached())
+            seen.limit = limit;
+    }
+    return seen;
+}
+
+QString unfencedNote()
+{
+    const bool fenced = bubblewrap::canFence();
+    const bool watched = ::access("/proc/self/stat", R_OK) == 0;
+    if (fenced && controlGroupsHold())
+        return {};
+    QStringList said;
+    if (!fenced)
+        said << Text::tr("%1: files and network are not fenced off")
+                        .arg(bubblewrap::whyNot());
+    if (!watched)
+        said << Text::tr("no process can be watched here: of the limits only CPU time and file "
+                         "size hold");
+    else if (!controlGroupsHold())
+        said << Text::tr("no control group may be made here: memory is counted as the processes "
+                         "hold it, not in memory files");
+    else
+        said << Text::tr("the limits hold");
+    return QStringLiteral("check-submissions: ") + said.join(QStringLiteral("; "));
+}
+
+} // namespace sandbox

@@ -1,0 +1,323 @@
+#include "submissions/containmode.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <unordered_set>
+#include <vector>
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
+
+namespace sandbox {
+
+namespace {
+
+// Who a submission runs as when the fence is entered as root: the system's user that owns nothing.
+constexpr uid_t unprivilegedUser = 65534;
+constexpr gid_t unprivilegedGroup = 65534;
+
+// What the watcher reads of a process in /proc/PID/stat.
+struct ProcessState
+{
+    pid_t pid = 0;
+    pid_t parent = 0;
+    char state = 0;
+    long threads = 0;
+    long residentPages = 0;
+};
+
+bool readState(pid_t pid, ProcessState &state)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", int(pid));
+    std::FILE *file = std::fopen(path, "r");
+    if (!file)
+        return false;
+    char text[1024];
+    const std::size_t size = std::fread(text, 1, sizeof text - 1, file);
+    std::fclose(file);
+    text[size] = 0;
+    // The name in parentheses may hold anything; the fields after it are numbers.
+    const char *rest = std::strrchr(text, ')');
+    if (!rest)
+        return false;
+    char letter = 0;
+    int parent = 0;
+    long threads = 0;
+    long resident = 0;
+    // state ppid ... num_threads is the 18th field after the name, rss the 22nd.
+    if (std::sscanf(rest + 2,
+                "%c %d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d "
+                "%ld %*d %*u %*u %ld",
+                &letter, &parent, &threads, &resident)
+            != 4)
+        return false;
+    state.pid = pid;
+    state.parent = parent;
+    state.state = letter;
+    state.threads = threads;
+    state.residentPages = resident;
+    return true;
+}
+
+std::vector<ProcessState> everyProcess()
+{
+    std::vector<ProcessState> processes;
+    DIR *proc = ::opendir("/proc");
+    if (!proc)
+        return processes;
+    while (const dirent *entry = ::readdir(proc)) {
+        const pid_t pid = pid_t(std::atoi(entry->d_name));
+        ProcessState state;
+        // A zombie holds nothing but its number until its parent takes it.
+        if (pid > 0 && readState(pid, state) && state.state != 'Z')
+            processes.push_back(state);
+    }
+    ::closedir(proc);
+    return processes;
+}
+
+// The processes the command started: in a namespace of its own every one but its init and the
+// watcher; without one, the watcher's descendants, which it adopts when their parents end, so that
+// none leaves its view by starting a session of its own.
+std::vector<ProcessState> started(bool fenced)
+{
+    const pid_t self = ::getpid();
+    std::vector<ProcessState> all = everyProcess();
+    std::vector<ProcessState> found;
+    if (fenced) {
+        for (const ProcessState &process : all) {
+            if (process.pid > 1 && process.pid != self)
+                found.push_back(process);
+        }
+        return found;
+    }
+    std::unordered_set<pid_t> below {self};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const ProcessState &process : all) {
+            if (below.count(process.parent) && below.insert(process.pid).second) {
+                found.push_back(process);
+                grew = true;
+            }
+        }
+    }
+    return found;
+}
+
+void endAll(bool fenced)
+{
+    // A process may fork while it is being ended: go on until none is left.
+    for (int round = 0; round < 1000; ++round) {
+        const auto processes = started(fenced);
+        if (processes.empty())
+            return;
+        if (fenced)
+            ::kill(-1, SIGKILL);
+        for (const ProcessState &process : processes)
+            ::kill(process.pid, SIGKILL);
+        while (::waitpid(-1, nullptr, WNOHANG) > 0) { }
+        const timespec pause {0, 1000 * 1000};
+        ::nanosleep(&pause, nullptr);
+    }
+}
+
+void setLimit(int resource, rlim_t value)
+{
+    // A soft limit below the hard one: the CPU limit then ends a process with SIGXCPU, which says
+    // why.
+    const rlimit limit {value, value + 1};
+    ::setrlimit(resource, &limit);
+}
+
+// How many processes and threads a user has now: the process limit counts them all where no user
+// namespace of the fence's own starts the count again.
+long tasksOfUser(uid_t user)
+{
+    long count = 0;
+    DIR *proc = ::opendir("/proc");
+    if (!proc)
+        return 0;
+    while (const dirent *entry = ::readdir(proc)) {
+        char path[300];
+        std::snprintf(path, sizeof path, "/proc/%s", entry->d_name);
+        struct stat info;
+        ProcessState state;
+        const pid_t pid = pid_t(std::atoi(entry->d_name));
+        if (pid > 0 && ::stat(path, &info) == 0 && info.st_uid == user && readState(pid, state))
+            count += state.threads;
+    }
+    ::closedir(proc);
+    return count;
+}
+
+// Whether the judge that reads the status pipe has ended: its end of the pipe is then closed, which
+// also tells a watcher whose fence outlived the judge.
+bool judgeGone(int statusPipe)
+{
+    if (statusPipe <= 2)
+        return false;
+    pollfd status {statusPipe, 0, 0};
+    return ::poll(&status, 1, 0) > 0 && (status.revents & (POLLERR | POLLHUP)) != 0;
+}
+
+// In the command's process, before it runs the command: as the unprivileged user, with no
+// capability left to take back.
+void becomeUnprivileged()
+{
+#if defined(__linux__)
+    for (int capability = 0; capability < 64; ++capability)
+        ::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
+    ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+#endif
+    if (::setgroups(0, nullptr) != 0 || ::setgid(unprivilegedGroup) != 0
+            || ::setuid(unprivilegedUser) != 0) {
+        std::perror("check-submissions: cannot leave root");
+        ::_exit(126);
+    }
+}
+
+} // namespace
+
+void handOver(const QString &folder)
+{
+    if (::geteuid() != 0)
+        return;
+    const QByteArray top = folder.toLocal8Bit();
+    const auto own = [](const char *path) {
+        return ::lchown(path, unprivilegedUser, unprivilegedGroup) == 0;
+    };
+    own(top.constData());
+    // Every file below, the build's and the source's.
+    std::vector<std::string> folders {top.toStdString()};
+    while (!folders.empty()) {
+        const std::string current = folders.back();
+        folders.pop_back();
+        DIR *dir = ::opendir(current.c_str());
+        if (!dir)
+            continue;
+        while (const dirent *entry = ::readdir(dir)) {
+            if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+                continue;
+            const std::string path = current + '/' + entry->d_name;
+            own(path.c_str());
+            struct stat info;
+            if (::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+                folders.push_back(path);
+        }
+        ::closedir(dir);
+    }
+}
+
+int contain(int argc, char **argv)
+{
+    const auto request = containmode::parse(argc, argv);
+    if (!request)
+        return 2;
+    const Limits &limits = request->limits;
+    const bool fenced = request->mode != containmode::Mode::Unfenced;
+    const bool unprivileged =
+            request->mode == containmode::Mode::FencedUnprivileged && ::geteuid() == 0;
+    const pid_t parent = ::getppid();
+    // The status pipe is the watcher's alone: the command cannot write on it.
+    const int statusPipe = request->status.toInt();
+    if (statusPipe > 2)
+        ::fcntl(statusPipe, F_SETFD, FD_CLOEXEC);
+    if (!fenced) {
+        ::setsid();
+#if defined(__linux__)
+        ::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0);
+#endif
+    }
+    if (unprivileged && ::chown("/tmp/runtime", unprivilegedUser, unprivilegedGroup) != 0)
+        std::perror("check-submissions: /tmp/runtime");
+    setLimit(RLIMIT_CORE, 0);
+    setLimit(RLIMIT_CPU, rlim_t(limits.cpuSeconds));
+    setLimit(RLIMIT_FSIZE, rlim_t(limits.fileBytes));
+    // Each process may map four times what all may hold, so Qt's reservations fit; the watcher
+    // holds the sum.
+    setLimit(RLIMIT_AS, rlim_t(limits.memoryBytes) * 4);
+    // Room for the fence's init and the watcher, or the user's other tasks, and for one past the
+    // limit, so that the watcher sees it passed. The unprivileged user's count takes in the other
+    // fences' processes, which no process here can see: a backstop well above the limit, which
+    // the watcher and a control group hold.
+    const long others = unprivileged ? limits.processes * 7
+            : fenced                 ? 3
+                                     : tasksOfUser(::getuid());
+    setLimit(RLIMIT_NPROC, rlim_t(limits.processes + others + 1));
+
+    const pid_t command = ::fork();
+    if (command < 0) {
+        std::perror("check-submissions: fork");
+        return 2;
+    }
+    if (command == 0) {
+        if (unprivileged)
+            becomeUnprivileged();
+        ::execvp(request->command[0], request->command);
+        std::fprintf(stderr, "check-submissions: cannot start %s: %s\n", request->command[0],
+                std::strerror(errno));
+        ::_exit(127);
+    }
+
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    int status = 0;
+    for (;;) {
+        if (::waitpid(command, &status, WNOHANG) == command)
+            break;
+        // Adopted processes are reaped as they end.
+        while (::waitpid(-1, nullptr, WNOHANG) > 0) { }
+        if (::getppid() != parent || judgeGone(statusPipe)) {
+            endAll(fenced);
+            return 2;
+        }
+        long tasks = 0;
+        long residentPages = 0;
+        for (const ProcessState &process : started(fenced)) {
+            tasks += process.threads;
+            residentPages += process.residentPages;
+        }
+        const bool tooMany = tasks > limits.processes;
+        const bool tooLarge = qint64(residentPages) * pageSize > limits.memoryBytes;
+        if (tooMany || tooLarge) {
+            endAll(fenced);
+            ::waitpid(command, &status, 0);
+            containmode::reportLimit(*request, tooMany ? Limit::Processes : Limit::Memory);
+            return 3;
+        }
+        const timespec pause {0, 5 * 1000 * 1000};
+        ::nanosleep(&pause, nullptr);
+    }
+    endAll(fenced);
+    if (WIFSIGNALED(status)) {
+        containmode::reportSignal(*request, WTERMSIG(status));
+        return 128 + WTERMSIG(status);
+    }
+    containmode::reportStatus(*request, WEXITSTATUS(status));
+    return WEXITSTATUS(status);
+}
+
+std::optional<Limit> limitOfEnding(exercisecheck::Ending ending, int code)
+{
+    if (ending != exercisecheck::Ending::Crashed)
+        return std::nullopt;
+    if (code == SIGXCPU)
+        return Limit::CpuTime;
+    if (code == SIGXFSZ)
+        return Limit::FileSize;
+    return std::nullopt;
+}
+
+} // namespace sandbox

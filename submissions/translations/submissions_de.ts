@@ -1,0 +1,258 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../check-submissions.cpp" line="24"/>
+        <source>usage: check-submissions FOLDER [--out DIR] [--junit] [-j N]</source>
+        <translation>Aufruf: check-submissions FOLDER [--out DIR] [--junit] [-j N]</translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="27"/>
+        <source>Checks a class&apos;s submissions at once, each fenced off and held to limits, and writes the reports into DIR.</source>
+        <translation>Prüft die Abgaben einer Klasse auf einmal, jede abgeschottet und in Grenzen gehalten, und schreibt die Berichte nach DIR.</translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="31"/>
+        <source>The class: a folder or a .cpp file a student.</source>
+        <translation>Die Klasse: je Schüler ein Ordner oder eine .cpp-Datei.</translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="34"/>
+        <source>Where the reports go; check-report unless given.</source>
+        <translation>Wohin die Berichte kommen; ohne Angabe check-report.</translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="37"/>
+        <source>Writes a JUnit XML file a student besides.</source>
+        <translation>Schreibt außerdem je Schüler eine JUnit-XML-Datei.</translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="39"/>
+        <source>Checks N submissions at once; one a core unless given.</source>
+        <translation>Prüft N Abgaben zugleich; ohne Angabe eine je Prozessorkern.</translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="46"/>
+        <source>one class folder, no more and no less</source>
+        <translation>genau ein Ordner der Klasse</translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="57"/>
+        <source>at least one submission at once</source>
+        <translation>mindestens eine Abgabe zugleich</translation>
+    </message>
+</context>
+<context>
+    <name>submissions</name>
+    <message>
+        <location filename="../classcheck.cpp" line="55"/>
+        <source>the build failed without a word</source>
+        <translation>das Bauen schlug ohne Meldung fehl</translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="104"/>
+        <location filename="../classcheck.cpp" line="107"/>
+        <source>no file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="126"/>
+        <source>too long</source>
+        <translation>zu lang</translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="127"/>
+        <source>building took longer than %1 s</source>
+        <translation>das Bauen dauerte länger als %1 s</translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="130"/>
+        <source>limit</source>
+        <translation>Grenze</translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="134"/>
+        <source>not built</source>
+        <translation>nicht gebaut</translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="135"/>
+        <source>does not compile: </source>
+        <translation>lässt sich nicht übersetzen: </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../classcheck.cpp" line="176"/>
+        <source>%n disk(s): %1</source>
+        <translation>
+            <numerusform>%n Scheibe: %1</numerusform>
+            <numerusform>%n Scheiben: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="225"/>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="230"/>
+        <source>%1 holds no submissions (a folder or a .cpp file a student)</source>
+        <translation>%1 enthält keine Abgaben (je Schüler ein Ordner oder eine .cpp-Datei)</translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="247"/>
+        <source>cannot make %1</source>
+        <translation>%1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="254"/>
+        <source>cannot write into %1</source>
+        <translation>In %1 lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="272"/>
+        <source>every slot of the submissions&apos; build is taken</source>
+        <translation>Jeder Platz für das Bauen der Abgaben ist belegt</translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="305"/>
+        <source>every count right</source>
+        <translation>jede Anzahl richtig</translation>
+    </message>
+    <message>
+        <location filename="../classreport.cpp" line="86"/>
+        <location filename="../classreport.cpp" line="118"/>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../classreport.cpp" line="86"/>
+        <location filename="../classreport.cpp" line="118"/>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../classreport.cpp" line="88"/>
+        <source>%n disk(s)</source>
+        <translation>
+            <numerusform>%n Scheibe</numerusform>
+            <numerusform>%n Scheiben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../classreport.cpp" line="89"/>
+        <location filename="../classreport.cpp" line="121"/>
+        <source>first fault</source>
+        <translation>erster Fehler</translation>
+    </message>
+    <message>
+        <location filename="../classreport.cpp" line="113"/>
+        <source>en</source>
+        <comment>the language report.html is written in</comment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <location filename="../classreport.cpp" line="114"/>
+        <source>Rekursion II: the class&apos;s submissions</source>
+        <translation>Rekursion II: die Abgaben der Klasse</translation>
+    </message>
+    <message>
+        <location filename="../classreport.cpp" line="126"/>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <location filename="../classreport.cpp" line="139"/>
+        <source>Every count is right.</source>
+        <translation>Jede Anzahl ist richtig.</translation>
+    </message>
+    <message>
+        <location filename="../contained_posix.cpp" line="82"/>
+        <source>%1: files and network are not fenced off</source>
+        <translation>%1: Dateien und Netz sind nicht abgeschottet</translation>
+    </message>
+    <message>
+        <location filename="../contained_posix.cpp" line="85"/>
+        <source>no process can be watched here: of the limits only CPU time and file size hold</source>
+        <translation>hier lässt sich kein Prozess beobachten: von den Grenzen gelten nur Rechenzeit und Dateigröße</translation>
+    </message>
+    <message>
+        <location filename="../contained_posix.cpp" line="88"/>
+        <source>no control group may be made here: memory is counted as the processes hold it, not in memory files</source>
+        <translation>hier lässt sich keine Control Group anlegen: der Speicher wird gezählt, wie die Prozesse ihn halten, nicht in Speicherdateien</translation>
+    </message>
+    <message>
+        <location filename="../contained_posix.cpp" line="91"/>
+        <source>the limits hold</source>
+        <translation>die Grenzen gelten</translation>
+    </message>
+    <message>
+        <location filename="../fence_bubblewrap.cpp" line="80"/>
+        <source>bubblewrap (bwrap) is missing</source>
+        <translation>bubblewrap (bwrap) fehlt</translation>
+    </message>
+    <message>
+        <location filename="../fence_bubblewrap.cpp" line="81"/>
+        <source>bubblewrap cannot make namespaces here (user namespaces are off?)</source>
+        <translation>bubblewrap kann hier keine Namensräume anlegen (Benutzer-Namensräume abgeschaltet?)</translation>
+    </message>
+    <message>
+        <location filename="../sandbox.cpp" line="118"/>
+        <source>started more than %1 processes</source>
+        <translation>hat mehr als %1 Prozesse gestartet</translation>
+    </message>
+    <message>
+        <location filename="../sandbox.cpp" line="120"/>
+        <source>used more than %1</source>
+        <translation>hat mehr als %1 belegt</translation>
+    </message>
+    <message>
+        <location filename="../sandbox.cpp" line="122"/>
+        <source>used more than %1 s of CPU time</source>
+        <translation>hat mehr als %1 s Rechenzeit gebraucht</translation>
+    </message>
+    <message>
+        <location filename="../sandbox.cpp" line="124"/>
+        <source>wrote a file larger than %1 MB</source>
+        <translation>hat eine Datei größer als %1 MB geschrieben</translation>
+    </message>
+    <message>
+        <location filename="../submissionfolder.cpp" line="19"/>
+        <source>%1 is a link, which is not followed</source>
+        <translation>%1 ist eine Verknüpfung, der nicht gefolgt wird</translation>
+    </message>
+    <message>
+        <location filename="../submissionfolder.cpp" line="28"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location filename="../submissionfolder.cpp" line="30"/>
+        <location filename="../submissionkit.cpp" line="127"/>
+        <source>cannot read %1</source>
+        <translation>%1 lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <location filename="../submissionfolder.cpp" line="42"/>
+        <source>the folder cannot be read</source>
+        <translation>der Ordner lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <location filename="../submissionfolder.cpp" line="45"/>
+        <source>the folder holds no uhanoi.cpp</source>
+        <translation>der Ordner enthält keine uhanoi.cpp</translation>
+    </message>
+    <message>
+        <location filename="../submissionfolder.cpp" line="55"/>
+        <source>the file is larger than %1 MB</source>
+        <translation>die Datei ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <location filename="../submissionkit.cpp" line="98"/>
+        <location filename="../submissionkit.cpp" line="135"/>
+        <source>cannot write %1</source>
+        <translation>%1 lässt sich nicht schreiben</translation>
+    </message>
+</context>
+</TS>

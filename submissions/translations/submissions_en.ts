@@ -1,0 +1,258 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en">
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../check-submissions.cpp" line="24"/>
+        <source>usage: check-submissions FOLDER [--out DIR] [--junit] [-j N]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="27"/>
+        <source>Checks a class&apos;s submissions at once, each fenced off and held to limits, and writes the reports into DIR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="31"/>
+        <source>The class: a folder or a .cpp file a student.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="34"/>
+        <source>Where the reports go; check-report unless given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="37"/>
+        <source>Writes a JUnit XML file a student besides.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="39"/>
+        <source>Checks N submissions at once; one a core unless given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="46"/>
+        <source>one class folder, no more and no less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="57"/>
+        <source>at least one submission at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>submissions</name>
+    <message>
+        <location filename="../classcheck.cpp" line="55"/>
+        <source>the build failed without a word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="104"/>
+        <location filename="../classcheck.cpp" line="107"/>
+        <source>no file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="126"/>
+        <source>too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="127"/>
+        <source>building took longer than %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="130"/>
+        <source>limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="134"/>
+        <source>not built</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="135"/>
+        <source>does not compile: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../classcheck.cpp" line="176"/>
+        <source>%n disk(s): %1</source>
+        <translation>
+            <numerusform>%n disk: %1</numerusform>
+            <numerusform>%n disks: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="225"/>
+        <source>%1 is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="230"/>
+        <source>%1 holds no submissions (a folder or a .cpp file a student)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="247"/>
+        <source>cannot make %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="254"/>
+        <source>cannot write into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="272"/>
+        <source>every slot of the submissions&apos; build is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="305"/>
+        <source>every count right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classreport.cpp" line="86"/>
+        <location filename="../classreport.cpp" line="118"/>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classreport.cpp" line="86"/>
+        <location filename="../classreport.cpp" line="118"/>
+        <source>right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../classreport.cpp" line="88"/>
+        <source>%n disk(s)</source>
+        <translation>
+            <numerusform>%n disk</numerusform>
+            <numerusform>%n disks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../classreport.cpp" line="89"/>
+        <location filename="../classreport.cpp" line="121"/>
+        <source>first fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classreport.cpp" line="113"/>
+        <source>en</source>
+        <comment>the language report.html is written in</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classreport.cpp" line="114"/>
+        <source>Rekursion II: the class&apos;s submissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classreport.cpp" line="126"/>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classreport.cpp" line="139"/>
+        <source>Every count is right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../contained_posix.cpp" line="82"/>
+        <source>%1: files and network are not fenced off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../contained_posix.cpp" line="85"/>
+        <source>no process can be watched here: of the limits only CPU time and file size hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../contained_posix.cpp" line="88"/>
+        <source>no control group may be made here: memory is counted as the processes hold it, not in memory files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../contained_posix.cpp" line="91"/>
+        <source>the limits hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../fence_bubblewrap.cpp" line="80"/>
+        <source>bubblewrap (bwrap) is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../fence_bubblewrap.cpp" line="81"/>
+        <source>bubblewrap cannot make namespaces here (user namespaces are off?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../sandbox.cpp" line="118"/>
+        <source>started more than %1 processes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../sandbox.cpp" line="120"/>
+        <source>used more than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../sandbox.cpp" line="122"/>
+        <source>used more than %1 s of CPU time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../sandbox.cpp" line="124"/>
+        <source>wrote a file larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../submissionfolder.cpp" line="19"/>
+        <source>%1 is a link, which is not followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../submissionfolder.cpp" line="28"/>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../submissionfolder.cpp" line="30"/>
+        <location filename="../submissionkit.cpp" line="127"/>
+        <source>cannot read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../submissionfolder.cpp" line="42"/>
+        <source>the folder cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../submissionfolder.cpp" line="45"/>
+        <source>the folder holds no uhanoi.cpp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../submissionfolder.cpp" line="55"/>
+        <source>the file is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../submissionkit.cpp" line="98"/>
+        <location filename="../submissionkit.cpp" line="135"/>
+        <source>cannot write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
