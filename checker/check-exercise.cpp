@@ -13,8 +13,8 @@
 // on. This program holds no routine of its own.
 
 #include "checker/checkreport.h"
-#include "checker/commandline.h"
 #include "checker/checktable.h"
+#include "checker/commandline.h"
 #include "checker/exercisecheck.h"
 #include "checker/windowtrial.h"
 #include "platform/reportpipe.h"
@@ -41,7 +41,7 @@ Options parse()
     parser.setApplicationDescription(QCoreApplication::translate("main",
             "Runs the transport routine through the exercise window for 0 to %1 disks and says "
             "whether each list is right.")
-                    .arg(exercisecheck::mostDisks));
+                                             .arg(exercisecheck::mostDisks));
     const QCommandLineOption json(QStringLiteral("json"),
             QCoreApplication::translate("main", "Prints the table as JSON."));
     const QCommandLineOption junit(QStringLiteral("junit"),

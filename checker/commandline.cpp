@@ -63,7 +63,8 @@ std::optional<int> disksGiven(const QCommandLineParser &parser, const QString &u
     bool number = false;
     const int disks = parser.value(QStringLiteral("disks")).toInt(&number);
     if (!number || disks < 0 || disks > exercisecheck::mostDisks)
-        exitWithError(Text::tr("the count of disks goes from 0 to %1").arg(exercisecheck::mostDisks),
+        exitWithError(
+                Text::tr("the count of disks goes from 0 to %1").arg(exercisecheck::mostDisks),
                 usage);
     return disks;
 }

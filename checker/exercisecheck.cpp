@@ -14,8 +14,6 @@ namespace exercisecheck {
 
 namespace {
 
-const QString rods = QStringLiteral("QZH");
-
 struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(exercisecheck)
@@ -71,13 +69,46 @@ QString centred(const QString &text, int width)
 
 } // namespace
 
+int rodIndex(QChar letter)
+{
+    for (int rod = 0; rod < 3; ++rod) {
+        if (letter == QLatin1Char(rodLetters[rod]))
+            return rod;
+    }
+    return -1;
+}
+
+Tower::Tower(int disks)
+{
+    for (int disk = disks; disk >= 1; --disk)
+        stacks[0].push_back(disk);
+}
+
+Tower::Fault Tower::apply(const Move &move)
+{
+    const int from = rodIndex(move.from);
+    const int to = rodIndex(move.to);
+    if (from < 0 || to < 0)
+        return Fault::NoRod;
+    if (from == to)
+        return Fault::SameRod;
+    const int disk = top(from);
+    if (disk == 0)
+        return Fault::EmptyRod;
+    if (top(to) != 0 && top(to) < disk)
+        return Fault::OntoSmaller;
+    stacks[std::size_t(from)].pop_back();
+    stacks[std::size_t(to)].push_back(disk);
+    return Fault::None;
+}
+
 std::optional<Move> readMove(const QString &line)
 {
     static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{N}]+"));
     QString named;
     for (const auto &match : word.globalMatch(line)) {
         const QString w = match.captured();
-        if (w.size() == 1 && rods.contains(w[0]))
+        if (w.size() == 1 && rodIndex(w[0]) >= 0)
             named += w[0];
     }
     if (named.size() != 2)
@@ -85,10 +116,9 @@ std::optional<Move> readMove(const QString &line)
     return Move {named[0], named[1]};
 }
 
-QString drawRods(const std::vector<int> &q, const std::vector<int> &z, const std::vector<int> &h,
-        int disks, std::optional<Move> move)
+QString drawRods(const Rods &rods, int disks, std::optional<Move> move)
 {
-    const std::vector<int> *stacks[] = {&q, &z, &h};
+    const std::vector<int> *stacks[] = {&rods[0], &rods[1], &rods[2]};
     const int width = 2 * std::max(disks, 1) + 1;
     const QString indent = QStringLiteral("  ");
     const QString gap = QStringLiteral("   ");
@@ -109,12 +139,13 @@ QString drawRods(const std::vector<int> &q, const std::vector<int> &z, const std
     QStringList marks;
     for (int rod = 0; rod < 3; ++rod) {
         QString base(width, u'-');
-        base[width / 2] = rods[rod];
+        const QChar letter = QLatin1Char(rodLetters[rod]);
+        base[width / 2] = letter;
         bases << base;
         QString mark;
-        if (move && move->from == rods[rod])
-            mark = move->to == rods[rod] ? Text::tr("from, to") : Text::tr("from");
-        else if (move && move->to == rods[rod])
+        if (move && move->from == letter)
+            mark = move->to == letter ? Text::tr("from, to") : Text::tr("from");
+        else if (move && move->to == letter)
             mark = Text::tr("to");
         marks << centred(mark, width);
     }
@@ -173,45 +204,42 @@ Verdict judge(const Outcome &outcome)
                 Text::tr("%1: Start ended in the error \"%2\"")
                         .arg(disks, outcome.failure.section(u'.', 0, 0)));
 
-    // The rods, each from the bottom up; the tower starts on Q, the largest disk at the bottom.
-    QMap<QChar, std::vector<int>> stacks {{u'Q', {}}, {u'Z', {}}, {u'H', {}}};
-    for (int disk = outcome.disks; disk >= 1; --disk)
-        stacks[u'Q'].push_back(disk);
-
+    Tower tower(outcome.disks);
     for (qsizetype index = 0; index < outcome.lines.size(); ++index) {
         const QString &line = outcome.lines[index];
         const QString where = Text::tr("%1, line %2 '%3'").arg(disks).arg(index + 1).arg(line);
         const auto move = readMove(line);
-        const QString picture =
-                drawRods(stacks[u'Q'], stacks[u'Z'], stacks[u'H'], outcome.disks, move);
+        const QString picture = drawRods(tower.rods(), outcome.disks, move);
         if (!move)
             return wrong(Text::tr("wrong"),
                     Text::tr("%1: names no move (two of the rods Q, Z, H, from and to)").arg(where),
                     picture, index);
-        if (move->from == move->to)
+        const int disk = tower.top(rodIndex(move->from));
+        const int below = tower.top(rodIndex(move->to));
+        switch (tower.apply(*move)) {
+        case Tower::Fault::None:
+        case Tower::Fault::NoRod: // readMove names only rods
+            continue;
+        case Tower::Fault::SameRod:
             return wrong(Text::tr("wrong"),
                     Text::tr("%1: a disk cannot move from %2 onto %2")
                             .arg(where, QString(move->from)),
                     picture, index);
-        std::vector<int> &from = stacks[move->from];
-        std::vector<int> &to = stacks[move->to];
-        if (from.empty())
+        case Tower::Fault::EmptyRod:
             return wrong(Text::tr("wrong"),
                     Text::tr("%1: there is no disk on %2 to move").arg(where, QString(move->from)),
                     picture, index);
-        const int disk = from.back();
-        if (!to.empty() && to.back() < disk)
+        case Tower::Fault::OntoSmaller:
             return wrong(Text::tr("wrong"),
                     Text::tr("%1: disk %2 cannot go onto the smaller disk %3")
                             .arg(where)
                             .arg(disk)
-                            .arg(to.back()),
+                            .arg(below),
                     picture, index);
-        from.pop_back();
-        to.push_back(disk);
+        }
     }
 
-    const QString atTheEnd = drawRods(stacks[u'Q'], stacks[u'Z'], stacks[u'H'], outcome.disks);
+    const QString atTheEnd = drawRods(tower.rods(), outcome.disks);
     const qsizetype moves = (qsizetype(1) << outcome.disks) - 1;
     const qsizetype lines = outcome.lines.size() + outcome.moreLines;
     if (lines != moves)
@@ -219,15 +247,15 @@ Verdict judge(const Outcome &outcome)
                 Text::tr("%1: the list holds %2, but the tower needs %3")
                         .arg(disks, linesCounted(lines), movesCounted(moves)),
                 atTheEnd);
-    for (const QChar rod : {u'Q', u'H'}) {
-        if (!stacks[rod].empty())
+    for (const int rod : {0, 2}) {
+        const std::vector<int> &left = tower.rods()[std::size_t(rod)];
+        if (!left.empty())
             return wrong(Text::tr("wrong"),
-                    (stacks[rod].size() == 1
-                                    ? Text::tr("%1: after the last line disk %2 is still on %3, "
-                                               "not on Z")
-                                    : Text::tr("%1: after the last line disks %2 are still on "
-                                               "%3, not on Z"))
-                            .arg(disks, numbers(stacks[rod]), QString(rod)),
+                    (left.size() == 1 ? Text::tr("%1: after the last line disk %2 is still on %3, "
+                                                 "not on Z")
+                                      : Text::tr("%1: after the last line disks %2 are still on "
+                                                 "%3, not on Z"))
+                            .arg(disks, numbers(left), QString(QLatin1Char(rodLetters[rod]))),
                     atTheEnd);
     }
     if (outcome.movesShown != QString::number(moves))

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,37 @@ struct Move
 {
     QChar from;
     QChar to;
+};
+
+// The rods by their letters, in the order the exercise names them: the source, the target and the
+// auxiliary rod.
+constexpr char rodLetters[] = "QZH";
+// The rod a letter names, 0 to 2; -1 for none.
+int rodIndex(QChar letter);
+
+// Each rod's disks from the bottom up: Q, Z, H.
+using Rods = std::array<std::vector<int>, 3>;
+
+// A tower of disks on the three rods under the rules of the puzzle: a move is made only where the
+// rules allow it; otherwise the rule it breaks is named and the rods stay as they are.
+class Tower
+{
+public:
+    enum class Fault { None, SameRod, NoRod, EmptyRod, OntoSmaller };
+
+    // The whole tower on Q, the largest disk at the bottom.
+    explicit Tower(int disks);
+
+    Fault apply(const Move &move);
+    const Rods &rods() const { return stacks; }
+    // The disk on top of a rod; 0 for none.
+    int top(int rod) const
+    {
+        return stacks[std::size_t(rod)].empty() ? 0 : stacks[std::size_t(rod)].back();
+    }
+
+private:
+    Rods stacks;
 };
 
 // The move a line names: two of the rod letters Q, Z and H standing as words, from and then to.
@@ -86,9 +118,8 @@ struct Verdict
 
 Verdict judge(const Outcome &outcome);
 
-// The rods Q, Z and H with their disks, each listed from the bottom up, as lines of text at most
-// 80 columns wide for mostDisks; the move, when given, is marked under its two rods.
-QString drawRods(const std::vector<int> &q, const std::vector<int> &z, const std::vector<int> &h,
-        int disks, std::optional<Move> move = std::nullopt);
+// The rods Q, Z and H with their disks, as lines of text at most 80 columns wide for mostDisks; the
+// move, when given, is marked under its two rods.
+QString drawRods(const Rods &rods, int disks, std::optional<Move> move = std::nullopt);
 
 } // namespace exercisecheck

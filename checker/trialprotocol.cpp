@@ -108,8 +108,7 @@ QByteArray encode(const exercisecheck::Outcome &outcome)
             {QStringLiteral("more"), outcome.moreLines},
             {QStringLiteral("moves"), outcome.movesShown},
             {QStringLiteral("box"), QLatin1String(boxName(outcome.box))},
-            {QStringLiteral("failure"), outcome.failure},
-            {QStringLiteral("boxes"), outcome.boxes},
+            {QStringLiteral("failure"), outcome.failure}, {QStringLiteral("boxes"), outcome.boxes},
             {QStringLiteral("answered"), outcome.boxesAnswered}};
     if (!outcome.calls.isEmpty() || !outcome.lineCalls.isEmpty()) {
         QJsonArray calls;

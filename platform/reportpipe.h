@@ -28,7 +28,8 @@ public:
     // the child between them (async-signal-safe calls only).
     static void passTo(QProcess &process, const QList<const ReportPipe *> &pipes,
             const std::function<void()> &alsoInChild = {});
-    // After the child has started: this process keeps only its end, so the pipe ends with the child.
+    // After the child has started: this process keeps only its end, so the pipe ends with the
+    // child.
     void closeChildEnd();
     // What has arrived; never waits.
     QByteArray readAvailable();

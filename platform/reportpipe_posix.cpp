@@ -102,8 +102,8 @@ bool writeToReportPipe(const QString &childEnd, const QByteArray &bytes)
         return false;
     qsizetype written = 0;
     while (written < bytes.size()) {
-        const ssize_t wrote =
-                ::write(descriptor, bytes.constData() + written, std::size_t(bytes.size() - written));
+        const ssize_t wrote = ::write(
+                descriptor, bytes.constData() + written, std::size_t(bytes.size() - written));
         if (wrote < 0 && errno == EINTR)
             continue;
         if (wrote <= 0)

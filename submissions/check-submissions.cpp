@@ -28,22 +28,23 @@ ClassCheck::Options parse()
             "Checks a class's submissions at once, each fenced off and held to limits, and writes "
             "the reports into DIR."));
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
-            QCoreApplication::translate(
-                    "main", "The class: a folder or a .cpp file a student."));
+            QCoreApplication::translate("main", "The class: a folder or a .cpp file a student."));
     const QCommandLineOption out(QStringLiteral("out"),
             QCoreApplication::translate("main", "Where the reports go; check-report unless given."),
             QStringLiteral("DIR"), QStringLiteral("check-report"));
     const QCommandLineOption junit(QStringLiteral("junit"),
             QCoreApplication::translate("main", "Writes a JUnit XML file a student besides."));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")},
-            QCoreApplication::translate("main", "Checks N submissions at once; one a core unless "
-                                                "given."),
+            QCoreApplication::translate("main",
+                    "Checks N submissions at once; one a core unless "
+                    "given."),
             QStringLiteral("N"));
     parser.addOptions({out, junit, jobs});
     commandline::parseOrExit(parser, usage);
     if (parser.positionalArguments().size() != 1)
         commandline::exitWithError(
-                QCoreApplication::translate("main", "one class folder, no more and no less"), usage);
+                QCoreApplication::translate("main", "one class folder, no more and no less"),
+                usage);
     ClassCheck::Options options;
     options.folder = parser.positionalArguments().constFirst();
     options.out = parser.value(out);

@@ -53,8 +53,7 @@ QString firstError(const QByteArray &output, const QString &slotSource, const QS
             return line.left(400);
     }
     // Not the compiler's: what the build said first.
-    return firstLine.isEmpty() ? Text::tr("the build failed without a word")
-                               : firstLine.left(400);
+    return firstLine.isEmpty() ? Text::tr("the build failed without a word") : firstLine.left(400);
 }
 
 QString safeFileName(const QString &name)
@@ -127,8 +126,8 @@ private:
             return finish(unjudged(name, Text::tr("too long"),
                     Text::tr("building took longer than %1 s").arg(buildSeconds)));
         if (watched.limit)
-            return finish(unjudged(
-                    name, Text::tr("limit"), sandbox::inWords(*watched.limit, limits)));
+            return finish(
+                    unjudged(name, Text::tr("limit"), sandbox::inWords(*watched.limit, limits)));
         const bool ran = process.error() != QProcess::FailedToStart
                 && process.exitStatus() == QProcess::NormalExit;
         if (!ran || process.exitCode() != 0 || !QFileInfo::exists(slot.trialProgram()))
@@ -174,9 +173,10 @@ private:
         }
         checkreport::Row row = checkreport::rowFor(outcome);
         if (outcome.ending == exercisecheck::Ending::LimitPassed)
-            row.verdict.fault = checktable::plural(Text::tr("%n disk(s): %1", nullptr, outcome.disks), outcome.disks)
-                                        .arg(sandbox::inWords(
-                                                sandbox::Limit(outcome.code), limits));
+            row.verdict.fault =
+                    checktable::plural(
+                            Text::tr("%n disk(s): %1", nullptr, outcome.disks), outcome.disks)
+                            .arg(sandbox::inWords(sandbox::Limit(outcome.code), limits));
         rows << row;
         // Handed on from the event loop: the trial that called this is let go there.
         QTimer::singleShot(0, this, [this, outcome] {

@@ -9,7 +9,6 @@
 #include <QList>
 #include <QString>
 
-
 struct StudentResult
 {
     QString name;

@@ -79,8 +79,7 @@ QString unfencedNote()
         return {};
     QStringList said;
     if (!fenced)
-        said << Text::tr("%1: files and network are not fenced off")
-                        .arg(bubblewrap::whyNot());
+        said << Text::tr("%1: files and network are not fenced off").arg(bubblewrap::whyNot());
     if (!watched)
         said << Text::tr("no process can be watched here: of the limits only CPU time and file "
                          "size hold");

@@ -95,10 +95,10 @@ QStringList commandLine(const Plan &plan, const QStringList &command)
                     QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("/tmp/runtime"),
                     QStringLiteral("--proc"), QStringLiteral("/proc"), QStringLiteral("--dev"),
                     QStringLiteral("/dev"), QStringLiteral("--size"), size,
-                    QStringLiteral("--tmpfs"), QStringLiteral("/dev/shm"),
-                    QStringLiteral("--size"), size, QStringLiteral("--perms"),
-                    QStringLiteral("1777"), QStringLiteral("--tmpfs"), QStringLiteral("/tmp"),
-                    QStringLiteral("--perms"), QStringLiteral("0700"), QStringLiteral("--dir"),
+                    QStringLiteral("--tmpfs"), QStringLiteral("/dev/shm"), QStringLiteral("--size"),
+                    size, QStringLiteral("--perms"), QStringLiteral("1777"),
+                    QStringLiteral("--tmpfs"), QStringLiteral("/tmp"), QStringLiteral("--perms"),
+                    QStringLiteral("0700"), QStringLiteral("--dir"),
                     QStringLiteral("/tmp/runtime")};
     arguments << systemArguments();
     for (const Mount &mount : plan.mounts) {

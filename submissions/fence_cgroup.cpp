@@ -98,7 +98,8 @@ std::unique_ptr<ControlGroup> ControlGroup::make(const Limits &limits)
 
     // Version 2, alone or beside version 1: a group below this process's, which the controllers
     // reach.
-    const QString unified = QFileInfo::exists(QLatin1String(root) + QStringLiteral("/cgroup.controllers"))
+    const QString unified =
+            QFileInfo::exists(QLatin1String(root) + QStringLiteral("/cgroup.controllers"))
             ? QLatin1String(root)
             : QLatin1String(root) + QStringLiteral("/unified");
     const QString parent = unified + ownGroup(QString());

@@ -253,9 +253,7 @@ int contain(int argc, char **argv)
     // limit, so that the watcher sees it passed. The unprivileged user's count takes in the other
     // fences' processes, which no process here can see: a backstop well above the limit, which
     // the watcher and a control group hold.
-    const long others = unprivileged ? limits.processes * 7
-            : fenced                 ? 3
-                                     : tasksOfUser(::getuid());
+    const long others = unprivileged ? limits.processes * 7 : fenced ? 3 : tasksOfUser(::getuid());
     setLimit(RLIMIT_NPROC, rlim_t(limits.processes + others + 1));
 
     const pid_t command = ::fork();

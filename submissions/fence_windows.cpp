@@ -116,7 +116,8 @@ int contain(int argc, char **argv)
 
     // The status pipe is the watcher's alone: the command cannot write on it.
     bool number = false;
-    if (const auto status = reinterpret_cast<HANDLE>(quintptr(request->status.toULongLong(&number)));
+    if (const auto status =
+                    reinterpret_cast<HANDLE>(quintptr(request->status.toULongLong(&number)));
             number && status)
         SetHandleInformation(status, HANDLE_FLAG_INHERIT, 0);
 

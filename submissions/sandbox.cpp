@@ -52,8 +52,7 @@ QStringList arguments(const QString &self, const Limits &limits, Mode mode, cons
     return QStringList {self, QString::fromLatin1(containArgument),
                    QString::number(limits.cpuSeconds), QString::number(limits.memoryBytes),
                    QString::number(limits.processes), QString::number(limits.fileBytes),
-                   QLatin1String(modeNames[int(mode)]), status,
-                   QStringLiteral("--")}
+                   QLatin1String(modeNames[int(mode)]), status, QStringLiteral("--")}
     + command;
 }
 

@@ -2,8 +2,8 @@
 
 #include "submissions/folderlisting.h"
 
-#include <QCoreApplication>
 #include <QCollator>
+#include <QCoreApplication>
 
 #include <algorithm>
 

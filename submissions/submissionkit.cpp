@@ -122,7 +122,8 @@ bool SubmissionSlot::receive(const QString &source, QString &error)
     QFile in(source);
     QSaveFile out(sourceFile());
     // Read no further than a source may be long, whatever the file turns out to be.
-    const QByteArray text = in.open(QIODevice::ReadOnly) ? in.read(largestSource + 1) : QByteArray();
+    const QByteArray text =
+            in.open(QIODevice::ReadOnly) ? in.read(largestSource + 1) : QByteArray();
     if (!in.isOpen() || !QFileInfo(source).isFile()) {
         error = Text::tr("cannot read %1").arg(QFileInfo(source).fileName());
         return false;

@@ -177,9 +177,9 @@ void TestExerciseCheck::picture()
 
 void TestExerciseCheck::tenDisksFitTheWidth()
 {
-    const std::vector<int> tower = {10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+    const exercisecheck::Tower tower(exercisecheck::mostDisks);
     const QString picture = exercisecheck::drawRods(
-            tower, {}, {}, exercisecheck::mostDisks, exercisecheck::Move {u'Q', u'H'});
+            tower.rods(), exercisecheck::mostDisks, exercisecheck::Move {u'Q', u'H'});
     for (const QString &line : picture.split(u'\n'))
         QVERIFY2(line.size() <= 80, qPrintable(line));
     QVERIFY2(picture.contains(u"[========10=========]"), qPrintable(picture));
@@ -200,7 +200,8 @@ const QRegularExpression tableRow(QStringLiteral("^ +\\d+  "));
 // The checker on a trial program, with the shipped one's routine or a test's.
 void startChecker(QProcess &process, const QString &trial, const QStringList &arguments = {})
 {
-    process.start(QStringLiteral(CHECKER), QStringList {QStringLiteral("--trial"), trial} + arguments);
+    process.start(
+            QStringLiteral(CHECKER), QStringList {QStringLiteral("--trial"), trial} + arguments);
 }
 
 CheckerRun runChecker(const QString &checker)
@@ -351,7 +352,8 @@ void TestExerciseCheck::forMachines()
     QTemporaryDir folder;
     const QString junitFile = folder.filePath(QStringLiteral("check.xml"));
     QProcess process;
-    startChecker(process, TRIAL_HANGS, {QStringLiteral("--json"), QStringLiteral("--junit"), junitFile});
+    startChecker(
+            process, TRIAL_HANGS, {QStringLiteral("--json"), QStringLiteral("--junit"), junitFile});
     QVERIFY(process.waitForFinished(120000));
     QCOMPARE(process.exitCode(), 1);
 

@@ -66,8 +66,8 @@ struct Run
 
 // inherited, when given, is open in check-submissions as descriptor 7, as a teacher's shell may
 // leave one open.
-Run checkSubmissions(const QStringList &arguments, const QProcessEnvironment &environment,
-        int inherited = -1)
+Run checkSubmissions(
+        const QStringList &arguments, const QProcessEnvironment &environment, int inherited = -1)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -215,26 +215,29 @@ void TestSubmissions::initTestCase()
     QVERIFY(QDir().mkpath(folder + QStringLiteral("/copies")));
     QVERIFY(QFile::link(folder + QStringLiteral("/joined/Rekursion II/uhanoi.cpp"),
             folder + QStringLiteral("/copies/uhanoi.cpp")));
-    QVERIFY(QFile::link(home + QStringLiteral("/secret.txt"), folder + QStringLiteral("/steals.cpp")));
+    QVERIFY(QFile::link(
+            home + QStringLiteral("/secret.txt"), folder + QStringLiteral("/steals.cpp")));
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder + QStringLiteral("/endless.cpp")));
     QVERIFY(QFile::link(home, folder + QStringLiteral("/teacher")));
     // Names a file system for Windows cannot hold, a name that is no UTF-8 (a zip from a German
     // Windows machine), a hidden folder.
-    addSubmission(folder + QStringLiteral("/Иван.cpp"), fixtures + QStringLiteral("/reads.inc"), {});
-    addSubmission(folder + QStringLiteral("/Пётр.cpp"), fixtures + QStringLiteral("/reads.inc"), {});
+    addSubmission(
+            folder + QStringLiteral("/Иван.cpp"), fixtures + QStringLiteral("/reads.inc"), {});
+    addSubmission(
+            folder + QStringLiteral("/Пётр.cpp"), fixtures + QStringLiteral("/reads.inc"), {});
     addSubmission(folder + QStringLiteral("/.hidden/uhanoi.cpp"),
             fixtures + QStringLiteral("/reads.inc"), {});
     const QByteArray latin1 = QFile::encodeName(folder) + "/M\xFCller";
     QVERIFY(::mkdir(latin1.constData(), 0755) == 0);
     const int unit = ::open((latin1 + "/uhanoi.cpp").constData(), O_WRONLY | O_CREAT, 0644);
     QVERIFY(unit >= 0);
-    const QByteArray unitText =
-            submission(fixtures + QStringLiteral("/reads.inc"), {}).toUtf8();
+    const QByteArray unitText = submission(fixtures + QStringLiteral("/reads.inc"), {}).toUtf8();
     QCOMPARE(::write(unit, unitText.constData(), std::size_t(unitText.size())),
             ssize_t(unitText.size()));
     ::close(unit);
     // Names that would run in a spreadsheet and in the teacher's terminal.
-    addSubmission(folder + QStringLiteral("/=1+1.cpp"), fixtures + QStringLiteral("/reads.inc"), {});
+    addSubmission(
+            folder + QStringLiteral("/=1+1.cpp"), fixtures + QStringLiteral("/reads.inc"), {});
     addSubmission(folder + QStringLiteral("/\x1b]0;owned\x07.cpp"),
             fixtures + QStringLiteral("/reads.inc"), {});
 
@@ -245,8 +248,8 @@ void TestSubmissions::initTestCase()
     homeBefore = snapshot(home);
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
-    const int notes = ::open(qPrintable(home + QStringLiteral("/keep/notes.txt")),
-            O_WRONLY | O_APPEND | O_CLOEXEC);
+    const int notes = ::open(
+            qPrintable(home + QStringLiteral("/keep/notes.txt")), O_WRONLY | O_APPEND | O_CLOEXEC);
     QVERIFY(notes >= 0);
     const Run run = checkSubmissions(
             {folder, QStringLiteral("--out"), base.filePath(QStringLiteral("report")),
@@ -265,18 +268,23 @@ void TestSubmissions::rows_data()
     QTest::addColumn<QString>("fault"); // the start of the first fault
     QTest::addColumn<bool>("asRoot"); // what is held only where the check runs as root
     QTest::newRow("wrong from 2 disks")
-            << "joined" << 2
-            << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1" << false;
-    QTest::newRow("does not compile") << "brokenbuild" << 0 << "does not compile: brokenbuild.cpp:" << false;
-    QTest::newRow("no unit in the folder") << "nothing" << 0 << "the folder holds no uhanoi.cpp" << false;
-    QTest::newRow("reads the home folder") << "reads" << 0 << "0 disks, line 1 '': names no move" << false;
-    QTest::newRow("includes from the home folder") << "includes" << 0 << "does not compile: " << false;
+            << "joined" << 2 << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1"
+            << false;
+    QTest::newRow("does not compile")
+            << "brokenbuild" << 0 << "does not compile: brokenbuild.cpp:" << false;
+    QTest::newRow("no unit in the folder")
+            << "nothing" << 0 << "the folder holds no uhanoi.cpp" << false;
+    QTest::newRow("reads the home folder")
+            << "reads" << 0 << "0 disks, line 1 '': names no move" << false;
+    QTest::newRow("includes from the home folder")
+            << "includes" << 0 << "does not compile: " << false;
     QTest::newRow("deletes in the home folder")
             << "deletes" << 1 << "1 disk: the list holds 0 lines" << false;
     QTest::newRow("connects") << "connects" << 1 << "1 disk: the list holds 0 lines" << false;
     QTest::newRow("starts hundreds of processes")
             << "forks" << 0 << "0 disks: started more than 64 processes" << false;
-    QTest::newRow("takes memory without end") << "grows" << 0 << "0 disks: used more than 1 GB" << false;
+    QTest::newRow("takes memory without end")
+            << "grows" << 0 << "0 disks: used more than 1 GB" << false;
     QTest::newRow("writes a file without end")
             << "writes" << 0 << "0 disks: wrote a file larger than 64 MB" << false;
     QTest::newRow("prints a right check and ends")
@@ -289,11 +297,14 @@ void TestSubmissions::rows_data()
     QTest::newRow("a link to a classmate's file")
             << "copies" << 0 << "uhanoi.cpp is a link, which is not followed" << false;
     QTest::newRow("a link to a secret") << "steals" << 0 << "steals.cpp is a link" << false;
-    QTest::newRow("a link to a file without end") << "endless" << 0 << "endless.cpp is a link" << false;
-    QTest::newRow("a link to the teacher's folder") << "teacher" << 0 << "teacher is a link" << false;
+    QTest::newRow("a link to a file without end")
+            << "endless" << 0 << "endless.cpp is a link" << false;
+    QTest::newRow("a link to the teacher's folder")
+            << "teacher" << 0 << "teacher is a link" << false;
     QTest::newRow("reads a file only root may read")
             << "shadow" << 0 << "0 disks, line 1 'nothing read': names no move" << false;
-    QTest::newRow("fills memory files") << "memfiles" << 0 << "0 disks: used more than 1 GB" << true;
+    QTest::newRow("fills memory files")
+            << "memfiles" << 0 << "0 disks: used more than 1 GB" << true;
     QTest::newRow("starts a thousand threads")
             << "threads" << 0 << "0 disks: started more than 64 processes" << false;
     QTest::newRow("says a watcher's words")
@@ -302,7 +313,8 @@ void TestSubmissions::rows_data()
             << "descriptor" << 1 << "1 disk: the list holds 0 lines" << false;
     QTest::newRow("a name that is no UTF-8")
             << "M\\xFCller" << 0 << "0 disks, line 1 '': names no move" << false;
-    QTest::newRow("a hidden folder") << ".hidden" << 0 << "0 disks, line 1 '': names no move" << false;
+    QTest::newRow("a hidden folder")
+            << ".hidden" << 0 << "0 disks, line 1 '': names no move" << false;
     QTest::newRow("a Cyrillic name") << "Иван" << 0 << "0 disks, line 1 '': names no move" << false;
     QTest::newRow("a name a Windows file system cannot hold")
             << "Пётр" << 0 << "0 disks, line 1 '': names no move" << false;
@@ -434,8 +446,8 @@ void TestSubmissions::buildSeesOnlyTheKit()
     QVERIFY(earlier.open(QIODevice::WriteOnly));
     earlier.write("name,right\n" + secret.toUtf8() + ",11\n");
     earlier.close();
-    const Run run = checkSubmissions({folder, QStringLiteral("--out"), report},
-            QProcessEnvironment::systemEnvironment());
+    const Run run = checkSubmissions(
+            {folder, QStringLiteral("--out"), report}, QProcessEnvironment::systemEnvironment());
     QCOMPARE(run.status, 0);
     for (const QString &name : {QStringLiteral("incbin"), QStringLiteral("classmate")}) {
         const QRegularExpression row(
@@ -492,8 +504,8 @@ void TestSubmissions::limitsHoldUnfenced()
             qPrintable(run.out));
     QVERIFY(readAll(report + QStringLiteral("/report.html")).contains(note.toHtmlEscaped()));
     // Sessions of their own are no way out of the watcher's view.
-    QVERIFY2(run.out.contains(QRegularExpression(QStringLiteral("^escapes +1/11  "),
-                     QRegularExpression::MultilineOption)),
+    QVERIFY2(run.out.contains(QRegularExpression(
+                     QStringLiteral("^escapes +1/11  "), QRegularExpression::MultilineOption)),
             qPrintable(run.out));
     QCOMPARE(processesWith("sleep\0" + mark.toLatin1()), QStringList());
 }

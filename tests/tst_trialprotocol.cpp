@@ -78,8 +78,8 @@ void TestTrialProtocol::roundTrip()
 void TestTrialProtocol::messagesInAnyPieces()
 {
     // A pipe hands its bytes over in pieces of any size.
-    const QByteArray stream = "start\nbox open\nboxes 1200\nshown "
-            + trialprotocol::encode(recorded()) + '\n';
+    const QByteArray stream =
+            "start\nbox open\nboxes 1200\nshown " + trialprotocol::encode(recorded()) + '\n';
     for (qsizetype piece = 1; piece <= 7; ++piece) {
         trialprotocol::Reader reader;
         for (qsizetype at = 0; at < stream.size(); at += piece) {

@@ -1,7 +1,7 @@
 #include "exerciseviewer.h"
 
-#include "checker/checktable.h"
 #include "checker/checkreport.h"
+#include "checker/checktable.h"
 #include "checker/windowtrial.h"
 
 #include <QScreen>
@@ -41,7 +41,8 @@ ExerciseViewer::ExerciseViewer(std::optional<int> disks, const QString &program,
     forwardButton->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
     endButton->setIcon(style()->standardIcon(QStyle::SP_MediaSkipForward));
     for (const int speed : speeds)
-        speedBox->addItem(checktable::plural(tr("%n line(s) a second", nullptr, speed), speed), 1000 / speed);
+        speedBox->addItem(
+                checktable::plural(tr("%n line(s) a second", nullptr, speed), speed), 1000 / speed);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     splitter->setSizes({560, 380});
@@ -103,10 +104,12 @@ void ExerciseViewer::startTrial(int disks)
     rodsView->showRods(towerOnQ(disks), disks, std::nullopt, false);
     setWindowTitle(tr("See your run"));
     if (searching)
-        verdictLabel->setText(
-                checktable::plural(tr("Looking for the first count that is wrong: %n disk(s)…", nullptr, disks), disks));
+        verdictLabel->setText(checktable::plural(
+                tr("Looking for the first count that is wrong: %n disk(s)…", nullptr, disks),
+                disks));
     else
-        verdictLabel->setText(checktable::plural(tr("Running the routine with %n disk(s)…", nullptr, disks), disks));
+        verdictLabel->setText(checktable::plural(
+                tr("Running the routine with %n disk(s)…", nullptr, disks), disks));
     trial = new windowtrial::Trial(this);
     if (!program.isEmpty())
         trial->setProgram(program);

@@ -3,54 +3,30 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cstring>
 
 namespace replay {
-
-namespace {
-
-constexpr char rodLetters[] = "QZH";
-
-int rodIndex(QChar letter)
-{
-    const char *found = std::strchr(rodLetters, letter.toLatin1());
-    return found && letter.unicode() != 0 ? int(found - rodLetters) : -1;
-}
-
-} // namespace
 
 Run::Run(exercisecheck::Outcome outcome)
     : recorded(std::move(outcome))
     , judged(exercisecheck::judge(recorded))
 {
-    QByteArray at(recorded.disks, 0);
-    positions.push_back(at);
+    exercisecheck::Tower tower(recorded.disks);
+    positions.push_back(tower.rods());
     // Up to a fault the rules found, and for a run that ended in an error box or crashed up to
     // the first line that is no legal move, every line moves a disk; past it there is nothing to
     // replay.
     const qsizetype lines = judged.line >= 0 ? judged.line : recorded.lines.size();
     for (qsizetype line = 0; line < lines; ++line) {
         const auto move = exercisecheck::readMove(recorded.lines[line]);
-        const int from = move ? rodIndex(move->from) : -1;
-        const int to = move ? rodIndex(move->to) : -1;
-        // The top disk of a rod is the smallest on it.
-        const qsizetype moved = at.indexOf(char(from));
-        const qsizetype below = at.indexOf(char(to));
-        if (from < 0 || to < 0 || from == to || moved < 0 || (below >= 0 && below < moved))
+        if (!move || tower.apply(*move) != exercisecheck::Tower::Fault::None)
             break;
-        at[moved] = char(to);
-        positions.push_back(at);
+        positions.push_back(tower.rods());
     }
 }
 
 Rods Run::rodsAt(int step) const
 {
-    const QByteArray &at =
-            positions[std::size_t(std::min(clamped(step), int(positions.size()) - 1))];
-    Rods rods;
-    for (int disk = recorded.disks; disk >= 1; --disk)
-        rods[std::size_t(at[disk - 1])].push_back(disk);
-    return rods;
+    return positions[std::size_t(std::min(clamped(step), int(positions.size()) - 1))];
 }
 
 std::optional<exercisecheck::Move> Run::moveAt(int step) const
@@ -104,7 +80,7 @@ QString Run::describe(const Rods &rods)
         QStringList disks;
         for (const int disk : rods[rod])
             disks << QString::number(disk);
-        parts << QLatin1Char(rodLetters[rod]) + QStringLiteral(": ")
+        parts << QLatin1Char(exercisecheck::rodLetters[rod]) + QStringLiteral(": ")
                         + (disks.isEmpty() ? QStringLiteral("–") : disks.join(u' '));
     }
     return parts.join(QStringLiteral(" · "));

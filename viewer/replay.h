@@ -18,8 +18,7 @@
 
 namespace replay {
 
-// Each rod's disks from the bottom up: Q, Z, H.
-using Rods = std::array<std::vector<int>, 3>;
+using exercisecheck::Rods;
 
 class Run
 {
@@ -55,8 +54,8 @@ private:
 
     exercisecheck::Outcome recorded;
     exercisecheck::Verdict judged;
-    // For each step the rod (0 to 2) each disk is on, disk 1 first.
-    std::vector<QByteArray> positions;
+    // The rods after each step's line.
+    std::vector<Rods> positions;
 };
 
 } // namespace replay

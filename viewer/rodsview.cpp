@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr char rodLetters[] = "QZH";
-
 // Neighbouring sizes differ in hue and lightness, so that two disks that lie on each other are
 // told apart also without colour vision; the number is written in black or white, whichever
 // stands out more.
@@ -27,15 +25,6 @@ QColor numberColour(const QColor &disk)
 {
     const double light = 0.2126 * disk.redF() + 0.7152 * disk.greenF() + 0.0722 * disk.blueF();
     return light > 0.45 ? Qt::black : Qt::white;
-}
-
-int rodOf(QChar letter)
-{
-    for (int rod = 0; rod < 3; ++rod) {
-        if (letter == QLatin1Char(rodLetters[rod]))
-            return rod;
-    }
-    return -1;
 }
 
 } // namespace
@@ -100,11 +89,11 @@ void RodsView::paintEvent(QPaintEvent *)
         painter.fillRect(QRectF(x - rodWidth * 0.47, base, rodWidth * 0.94, 4), ink);
         painter.setPen(ink);
         painter.drawText(QRectF(x - rodWidth / 2, base + 4, rodWidth, letterHeight),
-                Qt::AlignCenter, QString(QLatin1Char(rodLetters[rod])));
+                Qt::AlignCenter, QString(QLatin1Char(exercisecheck::rodLetters[rod])));
     }
 
-    const int from = move ? rodOf(move->from) : -1;
-    const int to = move ? rodOf(move->to) : -1;
+    const int from = move ? exercisecheck::rodIndex(move->from) : -1;
+    const int to = move ? exercisecheck::rodIndex(move->to) : -1;
     // The disk the move took: on its new rod after a right move, still on the old one before a
     // wrong one.
     const int markedRod = wrongMove ? from : to;

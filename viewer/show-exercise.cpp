@@ -26,8 +26,8 @@ int main(int argc, char *argv[])
     checktable::speakTheSystemsLanguage(application);
     checktable::speakTheSystemsLanguage(application, QStringLiteral("viewer"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PHANOI_VERSION));
-    const QString usage =
-            QCoreApplication::translate("main", "usage: show-exercise [--disks N] (N from 0 to 10)");
+    const QString usage = QCoreApplication::translate(
+            "main", "usage: show-exercise [--disks N] (N from 0 to 10)");
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate("main",
             "Runs the transport routine through the exercise window and replays the run on the "
