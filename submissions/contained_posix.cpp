@@ -84,8 +84,8 @@ QString unfencedNote()
         said << Text::tr("no process can be watched here: of the limits only CPU time and file "
                          "size hold");
     else if (!controlGroupsHold())
-        said << Text::tr("no control group may be made here: memory is counted as the processes "
-                         "hold it, not in memory files");
+        said << Text::tr("no control group may be made here: a watcher counts the memory, of "
+                         "files in memory only those held open");
     else
         said << Text::tr("the limits hold");
     return QStringLiteral("check-submissions: ") + said.join(QStringLiteral("; "));

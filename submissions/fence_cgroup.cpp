@@ -67,6 +67,9 @@ QString uniqueName()
 
 std::unique_ptr<ControlGroup> ControlGroup::make(const Limits &limits)
 {
+    // For the tests: the watcher alone, as where no group may be made.
+    if (qEnvironmentVariableIsSet("PHANOI_NO_CONTROL_GROUPS"))
+        return nullptr;
     std::unique_ptr<ControlGroup> group(new ControlGroup);
     const QString name = uniqueName();
     const QByteArray memory = QByteArray::number(limits.memoryBytes);

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <string>
 #include <unordered_set>
 #include <vector>
 #if defined(__linux__)
@@ -163,6 +164,41 @@ long tasksOfUser(uid_t user)
     return count;
 }
 
+// Memory the processes keep in files that live in memory, memory files and /dev/shm among them,
+// which their resident pages leave out when nothing maps them; each file counted once.
+qint64 memoryInFiles(const std::vector<ProcessState> &processes)
+{
+    qint64 bytes = 0;
+    std::unordered_set<std::string> seen;
+    for (const ProcessState &process : processes) {
+        char folder[64];
+        std::snprintf(folder, sizeof folder, "/proc/%d/fd", int(process.pid));
+        DIR *fds = ::opendir(folder);
+        if (!fds)
+            continue;
+        while (const dirent *entry = ::readdir(fds)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            char path[330];
+            char target[256];
+            std::snprintf(path, sizeof path, "%s/%s", folder, entry->d_name);
+            const ssize_t length = ::readlink(path, target, sizeof target - 1);
+            if (length <= 0)
+                continue;
+            target[length] = 0;
+            if (std::strncmp(target, "/memfd:", 7) != 0 && std::strncmp(target, "/dev/shm/", 9) != 0)
+                continue;
+            struct stat info;
+            if (::stat(path, &info) == 0
+                    && seen.insert(std::to_string(info.st_dev) + ':' + std::to_string(info.st_ino))
+                               .second)
+                bytes += qint64(info.st_blocks) * 512;
+        }
+        ::closedir(fds);
+    }
+    return bytes;
+}
+
 // Whether the judge that reads the status pipe has ended: its end of the pipe is then closed, which
 // also tells a watcher whose fence outlived the judge.
 bool judgeGone(int statusPipe)
@@ -246,6 +282,7 @@ int contain(int argc, char **argv)
     setLimit(RLIMIT_CORE, 0);
     setLimit(RLIMIT_CPU, rlim_t(limits.cpuSeconds));
     setLimit(RLIMIT_FSIZE, rlim_t(limits.fileBytes));
+    setLimit(RLIMIT_NOFILE, rlim_t(limits.openFiles));
     // Each process may map four times what all may hold, so Qt's reservations fit; the watcher
     // holds the sum.
     setLimit(RLIMIT_AS, rlim_t(limits.memoryBytes) * 4);
@@ -283,12 +320,14 @@ int contain(int argc, char **argv)
         }
         long tasks = 0;
         long residentPages = 0;
-        for (const ProcessState &process : started(fenced)) {
+        const std::vector<ProcessState> processes = started(fenced);
+        for (const ProcessState &process : processes) {
             tasks += process.threads;
             residentPages += process.residentPages;
         }
         const bool tooMany = tasks > limits.processes;
-        const bool tooLarge = qint64(residentPages) * pageSize > limits.memoryBytes;
+        const bool tooLarge = qint64(residentPages) * pageSize + memoryInFiles(processes)
+                > limits.memoryBytes;
         if (tooMany || tooLarge) {
             endAll(fenced);
             ::waitpid(command, &status, 0);

@@ -32,6 +32,7 @@ struct Limits
     qint64 memoryBytes = qint64(1) << 30; // all processes together
     int processes = 64; // at once, threads counted, besides the watcher
     qint64 fileBytes = qint64(64) << 20; // each file written
+    int openFiles = 1024; // open at once, by each process
 };
 
 // Output kept of each stage; the rest is read and dropped.

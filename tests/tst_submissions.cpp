@@ -487,17 +487,23 @@ void TestSubmissions::limitsHoldUnfenced()
     addSubmission(folder + QStringLiteral("/forks.cpp"), QStringLiteral(FIXTURES "/forks.inc"), {});
     addSubmission(
             folder + QStringLiteral("/escapes.cpp"), QStringLiteral(FIXTURES "/escapes.inc"), {});
+    addSubmission(
+            folder + QStringLiteral("/memfiles.cpp"), QStringLiteral(FIXTURES "/memfiles.inc"), {});
+    addSubmission(
+            folder + QStringLiteral("/threads.cpp"), QStringLiteral(FIXTURES "/threads.inc"), {});
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PATH"),
             tools.path() + u':' + environment.value(QStringLiteral("PATH")));
+    // Nor a control group: the watcher holds every limit alone.
+    environment.insert(QStringLiteral("PHANOI_NO_CONTROL_GROUPS"), QStringLiteral("1"));
     const QString report = base.filePath(QStringLiteral("unfenced-report"));
     const Run run = checkSubmissions({folder, QStringLiteral("--out"), report}, environment);
     QCOMPARE(run.status, 0);
     const QString note = QStringLiteral(
             "check-submissions: bubblewrap cannot make namespaces here (user namespaces are off?): "
-            "files and network are not fenced off; ");
-    QVERIFY2(run.err.trimmed().startsWith(note), qPrintable(run.err));
-    QCOMPARE(run.err.trimmed().count(u'\n'), 0);
+            "files and network are not fenced off; no control group may be made here: a watcher "
+            "counts the memory, of files in memory only those held open");
+    QCOMPARE(run.err.trimmed(), note);
     QVERIFY2(run.out.contains(QRegularExpression(
                      QStringLiteral("^forks +0/11  0 disks: started more than 64 processes$"),
                      QRegularExpression::MultilineOption)),

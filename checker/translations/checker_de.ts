@@ -47,32 +47,32 @@
         <translation>Urteil</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="43"/>
+        <location filename="../checktable.cpp" line="48"/>
         <source>usage: check-exercise [--disks N] [--json] [--junit FILE] (N from 0 to 10)</source>
         <translation>Aufruf: check-exercise [--disks N] [--json] [--junit DATEI] (N von 0 bis 10)</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="70"/>
+        <location filename="../checktable.cpp" line="75"/>
         <source>%1 to %2 disks: not tried</source>
         <translation>%1 bis %2 Scheiben: nicht versucht</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="82"/>
+        <location filename="../checktable.cpp" line="87"/>
         <source>The count is right.</source>
         <translation>Die Anzahl ist richtig.</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="83"/>
+        <location filename="../checktable.cpp" line="88"/>
         <source>Every count is right.</source>
         <translation>Jede Anzahl ist richtig.</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="86"/>
+        <location filename="../checktable.cpp" line="91"/>
         <source>First fault: %1</source>
         <translation>Erster Fehler: %1</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="90"/>
+        <location filename="../checktable.cpp" line="95"/>
         <source>See it step by step: show-exercise --disks %1</source>
         <translation>Schritt für Schritt ansehen: show-exercise --disks %1</translation>
     </message>
@@ -90,7 +90,7 @@
         <translation>Das Programm, in dem die Routine läuft; ohne Angabe exercise-trial neben diesem Programm.</translation>
     </message>
     <message>
-        <location filename="../commandline.cpp" line="66"/>
+        <location filename="../commandline.cpp" line="67"/>
         <source>the count of disks goes from 0 to %1</source>
         <translation>die Anzahl der Scheiben geht von 0 bis %1</translation>
     </message>
@@ -98,7 +98,7 @@
 <context>
     <name>exercisecheck</name>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="26"/>
+        <location filename="../exercisecheck.cpp" line="25"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n Scheibe</numerusform>
@@ -106,7 +106,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="31"/>
+        <location filename="../exercisecheck.cpp" line="30"/>
         <source>%n line(s)</source>
         <translation>
             <numerusform>%n Zeile</numerusform>
@@ -114,7 +114,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="36"/>
+        <location filename="../exercisecheck.cpp" line="35"/>
         <source>%n move(s)</source>
         <translation>
             <numerusform>%n Zug</numerusform>
@@ -122,148 +122,148 @@
         </translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="115"/>
+        <location filename="../exercisecheck.cpp" line="147"/>
         <source>from, to</source>
         <translation>von, nach</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="115"/>
+        <location filename="../exercisecheck.cpp" line="147"/>
         <source>from</source>
         <translation>von</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="117"/>
+        <location filename="../exercisecheck.cpp" line="149"/>
         <source>to</source>
         <translation>nach</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="136"/>
+        <location filename="../exercisecheck.cpp" line="168"/>
         <source>exit status %1</source>
         <translation>Exit-Status %1</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="138"/>
+        <location filename="../exercisecheck.cpp" line="170"/>
         <source>the trial program could not be started</source>
         <translation>das Programm der Probe ließ sich nicht starten</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="140"/>
+        <location filename="../exercisecheck.cpp" line="172"/>
         <source>did not return</source>
         <translation>kehrte nicht zurück</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="142"/>
+        <location filename="../exercisecheck.cpp" line="174"/>
         <source>a limit</source>
         <translation>eine Grenze</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="153"/>
+        <location filename="../exercisecheck.cpp" line="185"/>
         <source>no return</source>
         <translation>kehrt nicht zurück</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="154"/>
+        <location filename="../exercisecheck.cpp" line="186"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation>%1: Start kehrte nicht binnen %2 s zurück (eine Schleife ohne Ende?)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="158"/>
+        <location filename="../exercisecheck.cpp" line="190"/>
         <source>limit</source>
         <translation>Grenze</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="159"/>
+        <location filename="../exercisecheck.cpp" line="191"/>
         <source>%1: the routine passed a limit it is held to</source>
         <translation>%1: Die Routine hat eine ihrer Grenzen überschritten</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="161"/>
+        <location filename="../exercisecheck.cpp" line="193"/>
         <source>crashed</source>
         <translation>abgestürzt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="162"/>
+        <location filename="../exercisecheck.cpp" line="194"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation>%1: Die Routine hat das Programm abstürzen lassen (%2)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="166"/>
+        <location filename="../exercisecheck.cpp" line="198"/>
         <source>%1: the routine called itself without end (Stack overflow)</source>
         <translation>%1: Die Routine ruft sich ohne Ende selbst auf (Stack overflow)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="169"/>
+        <location filename="../exercisecheck.cpp" line="201"/>
         <source>%1: the routine added lines without end (Out of memory)</source>
         <translation>%1: Die Routine fügt ohne Ende Zeilen hinzu (Out of memory)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="171"/>
+        <location filename="../exercisecheck.cpp" line="203"/>
         <source>error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="172"/>
+        <location filename="../exercisecheck.cpp" line="204"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation>%1: Start endete mit dem Fehler „%2“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="182"/>
+        <location filename="../exercisecheck.cpp" line="210"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation>%1, Zeile %2 „%3“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="187"/>
-        <location filename="../exercisecheck.cpp" line="191"/>
-        <location filename="../exercisecheck.cpp" line="198"/>
-        <location filename="../exercisecheck.cpp" line="203"/>
-        <location filename="../exercisecheck.cpp" line="217"/>
-        <location filename="../exercisecheck.cpp" line="223"/>
+        <location filename="../exercisecheck.cpp" line="214"/>
+        <location filename="../exercisecheck.cpp" line="224"/>
+        <location filename="../exercisecheck.cpp" line="229"/>
         <location filename="../exercisecheck.cpp" line="233"/>
+        <location filename="../exercisecheck.cpp" line="246"/>
+        <location filename="../exercisecheck.cpp" line="253"/>
+        <location filename="../exercisecheck.cpp" line="262"/>
         <source>wrong</source>
         <translation>falsch</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="188"/>
+        <location filename="../exercisecheck.cpp" line="215"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation>%1: nennt keinen Zug (zwei der Stäbe Q, Z, H, erst von, dann nach)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="192"/>
+        <location filename="../exercisecheck.cpp" line="225"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation>%1: Eine Scheibe kann nicht von %2 auf %2 ziehen</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="199"/>
+        <location filename="../exercisecheck.cpp" line="230"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation>%1: Auf %2 liegt keine Scheibe, die ziehen könnte</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="204"/>
+        <location filename="../exercisecheck.cpp" line="234"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation>%1: Scheibe %2 darf nicht auf die kleinere Scheibe %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="218"/>
+        <location filename="../exercisecheck.cpp" line="247"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation>%1: Die Liste hat %2, aber der Turm braucht %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="225"/>
+        <location filename="../exercisecheck.cpp" line="254"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegt Scheibe %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="227"/>
+        <location filename="../exercisecheck.cpp" line="256"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegen die Scheiben %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="234"/>
+        <location filename="../exercisecheck.cpp" line="263"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation>%1: „Anzahl der Züge“ zeigt „%2“, aber die Liste hat %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="236"/>
+        <location filename="../exercisecheck.cpp" line="265"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>

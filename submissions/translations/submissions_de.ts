@@ -19,17 +19,17 @@
         <translation>Die Klasse: je Schüler ein Ordner oder eine .cpp-Datei.</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="34"/>
+        <location filename="../check-submissions.cpp" line="33"/>
         <source>Where the reports go; check-report unless given.</source>
         <translation>Wohin die Berichte kommen; ohne Angabe check-report.</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="37"/>
+        <location filename="../check-submissions.cpp" line="36"/>
         <source>Writes a JUnit XML file a student besides.</source>
         <translation>Schreibt außerdem je Schüler eine JUnit-XML-Datei.</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="39"/>
+        <location filename="../check-submissions.cpp" line="38"/>
         <source>Checks N submissions at once; one a core unless given.</source>
         <translation>Prüft N Abgaben zugleich; ohne Angabe eine je Prozessorkern.</translation>
     </message>
@@ -39,7 +39,7 @@
         <translation>genau ein Ordner der Klasse</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="57"/>
+        <location filename="../check-submissions.cpp" line="58"/>
         <source>at least one submission at once</source>
         <translation>mindestens eine Abgabe zugleich</translation>
     </message>
@@ -47,7 +47,7 @@
 <context>
     <name>submissions</name>
     <message>
-        <location filename="../classcheck.cpp" line="55"/>
+        <location filename="../classcheck.cpp" line="56"/>
         <source>the build failed without a word</source>
         <translation>das Bauen schlug ohne Meldung fehl</translation>
     </message>
@@ -83,7 +83,7 @@
         <translation>lässt sich nicht übersetzen: </translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="176"/>
+        <location filename="../classcheck.cpp" line="178"/>
         <source>%n disk(s): %1</source>
         <translation>
             <numerusform>%n Scheibe: %1</numerusform>
@@ -91,49 +91,49 @@
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="225"/>
+        <location filename="../classcheck.cpp" line="226"/>
         <source>%1 is not a folder</source>
         <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="230"/>
+        <location filename="../classcheck.cpp" line="231"/>
         <source>%1 holds no submissions (a folder or a .cpp file a student)</source>
         <translation>%1 enthält keine Abgaben (je Schüler ein Ordner oder eine .cpp-Datei)</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="247"/>
+        <location filename="../classcheck.cpp" line="248"/>
         <source>cannot make %1</source>
         <translation>%1 lässt sich nicht anlegen</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="254"/>
+        <location filename="../classcheck.cpp" line="255"/>
         <source>cannot write into %1</source>
         <translation>In %1 lässt sich nicht schreiben</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="272"/>
+        <location filename="../classcheck.cpp" line="273"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation>Jeder Platz für das Bauen der Abgaben ist belegt</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="305"/>
+        <location filename="../classcheck.cpp" line="306"/>
         <source>every count right</source>
         <translation>jede Anzahl richtig</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="86"/>
-        <location filename="../classreport.cpp" line="118"/>
+        <location filename="../classreport.cpp" line="87"/>
+        <location filename="../classreport.cpp" line="119"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="86"/>
-        <location filename="../classreport.cpp" line="118"/>
+        <location filename="../classreport.cpp" line="87"/>
+        <location filename="../classreport.cpp" line="119"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
     <message numerus="yes">
-        <location filename="../classreport.cpp" line="88"/>
+        <location filename="../classreport.cpp" line="89"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n Scheibe</numerusform>
@@ -141,29 +141,29 @@
         </translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="89"/>
-        <location filename="../classreport.cpp" line="121"/>
+        <location filename="../classreport.cpp" line="90"/>
+        <location filename="../classreport.cpp" line="122"/>
         <source>first fault</source>
         <translation>erster Fehler</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="113"/>
+        <location filename="../classreport.cpp" line="114"/>
         <source>en</source>
         <comment>the language report.html is written in</comment>
         <translation>de</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="114"/>
+        <location filename="../classreport.cpp" line="115"/>
         <source>Rekursion II: the class&apos;s submissions</source>
         <translation>Rekursion II: die Abgaben der Klasse</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="126"/>
+        <location filename="../classreport.cpp" line="127"/>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="139"/>
+        <location filename="../classreport.cpp" line="140"/>
         <source>Every count is right.</source>
         <translation>Jede Anzahl ist richtig.</translation>
     </message>
@@ -173,17 +173,17 @@
         <translation>%1: Dateien und Netz sind nicht abgeschottet</translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="85"/>
+        <location filename="../contained_posix.cpp" line="84"/>
         <source>no process can be watched here: of the limits only CPU time and file size hold</source>
         <translation>hier lässt sich kein Prozess beobachten: von den Grenzen gelten nur Rechenzeit und Dateigröße</translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="88"/>
-        <source>no control group may be made here: memory is counted as the processes hold it, not in memory files</source>
-        <translation>hier lässt sich keine Control Group anlegen: der Speicher wird gezählt, wie die Prozesse ihn halten, nicht in Speicherdateien</translation>
+        <location filename="../contained_posix.cpp" line="87"/>
+        <source>no control group may be made here: a watcher counts the memory, of files in memory only those held open</source>
+        <translation>hier lässt sich keine Control Group anlegen: ein Wächter zählt den Speicher, von Dateien im Speicher nur die offen gehaltenen</translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="91"/>
+        <location filename="../contained_posix.cpp" line="90"/>
         <source>the limits hold</source>
         <translation>die Grenzen gelten</translation>
     </message>
@@ -198,22 +198,22 @@
         <translation>bubblewrap kann hier keine Namensräume anlegen (Benutzer-Namensräume abgeschaltet?)</translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="118"/>
+        <location filename="../sandbox.cpp" line="117"/>
         <source>started more than %1 processes</source>
         <translation>hat mehr als %1 Prozesse gestartet</translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="120"/>
+        <location filename="../sandbox.cpp" line="119"/>
         <source>used more than %1</source>
         <translation>hat mehr als %1 belegt</translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="122"/>
+        <location filename="../sandbox.cpp" line="121"/>
         <source>used more than %1 s of CPU time</source>
         <translation>hat mehr als %1 s Rechenzeit gebraucht</translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="124"/>
+        <location filename="../sandbox.cpp" line="123"/>
         <source>wrote a file larger than %1 MB</source>
         <translation>hat eine Datei größer als %1 MB geschrieben</translation>
     </message>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <location filename="../submissionfolder.cpp" line="30"/>
-        <location filename="../submissionkit.cpp" line="127"/>
+        <location filename="../submissionkit.cpp" line="128"/>
         <source>cannot read %1</source>
         <translation>%1 lässt sich nicht lesen</translation>
     </message>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <location filename="../submissionkit.cpp" line="98"/>
-        <location filename="../submissionkit.cpp" line="135"/>
+        <location filename="../submissionkit.cpp" line="136"/>
         <source>cannot write %1</source>
         <translation>%1 lässt sich nicht schreiben</translation>
     </message>

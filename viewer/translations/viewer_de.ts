@@ -5,7 +5,7 @@
     <name>ExerciseViewer</name>
     <message>
         <location filename="../exerciseviewer.ui" line="9"/>
-        <location filename="../exerciseviewer.cpp" line="103"/>
+        <location filename="../exerciseviewer.cpp" line="105"/>
         <source>See your run</source>
         <translation>Dein Lauf</translation>
     </message>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="109"/>
-        <location filename="../exerciseviewer.cpp" line="198"/>
+        <location filename="../exerciseviewer.cpp" line="202"/>
         <source>Play</source>
         <translation>Abspielen</translation>
     </message>
@@ -116,17 +116,17 @@
         <translation>Tempo</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="168"/>
+        <location filename="../exerciseviewer.cpp" line="172"/>
         <source>%1 (level %2)</source>
         <translation>%1 (Ebene %2)</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="198"/>
+        <location filename="../exerciseviewer.cpp" line="202"/>
         <source>Pause</source>
         <translation>Anhalten</translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="43"/>
+        <location filename="../exerciseviewer.cpp" line="45"/>
         <source>%n line(s) a second</source>
         <translation>
             <numerusform>%n Zeile pro Sekunde</numerusform>
@@ -134,7 +134,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="106"/>
+        <location filename="../exerciseviewer.cpp" line="108"/>
         <source>Looking for the first count that is wrong: %n disk(s)…</source>
         <translation>
             <numerusform>Suche die erste falsche Anzahl: %n Scheibe …</numerusform>
@@ -142,7 +142,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="108"/>
+        <location filename="../exerciseviewer.cpp" line="112"/>
         <source>Running the routine with %n disk(s)…</source>
         <translation>
             <numerusform>Die Routine läuft mit %n Scheibe …</numerusform>
@@ -150,7 +150,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="178"/>
+        <location filename="../exerciseviewer.cpp" line="182"/>
         <source>See your run with %n disk(s)</source>
         <translation>
             <numerusform>Dein Lauf mit %n Scheibe</numerusform>
@@ -158,7 +158,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="214"/>
+        <location filename="../exerciseviewer.cpp" line="219"/>
         <source>%n more call(s)</source>
         <translation>
             <numerusform>%n weiterer Aufruf</numerusform>
@@ -166,22 +166,22 @@
         </translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="219"/>
+        <location filename="../exerciseviewer.cpp" line="224"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="231"/>
+        <location filename="../exerciseviewer.cpp" line="236"/>
         <source>Line %1 of %2</source>
         <translation>Zeile %1 von %2</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="267"/>
+        <location filename="../exerciseviewer.cpp" line="273"/>
         <source>Right: %1 stands on Z after %2.</source>
         <translation>Richtig: %1 steht nach %2 auf Z.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="268"/>
+        <location filename="../exerciseviewer.cpp" line="274"/>
         <source>the tower of %n disk(s)</source>
         <translation>
             <numerusform>der Turm aus %n Scheibe</numerusform>
@@ -189,7 +189,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="269"/>
+        <location filename="../exerciseviewer.cpp" line="276"/>
         <source>%n line(s)</source>
         <translation>
             <numerusform>%n Zeile</numerusform>
@@ -200,7 +200,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../show-exercise.cpp" line="30"/>
+        <location filename="../show-exercise.cpp" line="29"/>
         <source>usage: show-exercise [--disks N] (N from 0 to 10)</source>
         <translation>Aufruf: show-exercise [--disks N] (N von 0 bis 10)</translation>
     </message>
