@@ -12,11 +12,11 @@
 // routine that never returns or that crashes ends that process, not the judge, and the table goes
 // on. This program holds no routine of its own.
 
-#include "checker/checkreport.h"
-#include "checker/checktable.h"
-#include "checker/commandline.h"
-#include "checker/exercisecheck.h"
-#include "checker/windowtrial.h"
+#include "judge/checkreport.h"
+#include "judge/checktable.h"
+#include "judge/commandline.h"
+#include "judge/exercisecheck.h"
+#include "judge/windowtrial.h"
 #include "platform/reportpipe.h"
 
 #include <QCoreApplication>

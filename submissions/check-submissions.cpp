@@ -5,8 +5,8 @@
 //
 //   check-submissions FOLDER [--out DIR] [--junit] [-j N]
 
-#include "checker/checktable.h"
-#include "checker/commandline.h"
+#include "judge/checktable.h"
+#include "judge/commandline.h"
 #include "platform/reportpipe.h"
 #include "submissions/classcheck.h"
 #include "submissions/sandbox.h"

@@ -1,7 +1,7 @@
 #include "classcheck.h"
 
-#include "checker/checktable.h"
-#include "checker/windowtrial.h"
+#include "judge/checktable.h"
+#include "judge/windowtrial.h"
 #include "platform/reportpipe.h"
 #include "submissions/sandbox.h"
 #include "submissions/submissionkit.h"

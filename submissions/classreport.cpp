@@ -1,7 +1,7 @@
 #include "classreport.h"
 
-#include "checker/checktable.h"
-#include "checker/exercisecheck.h"
+#include "judge/checktable.h"
+#include "judge/exercisecheck.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 // What a class's check found, as the files a teacher opens: a CSV for a spreadsheet and one HTML
 // page that reads offline.
 
-#include "checker/checkreport.h"
+#include "judge/checkreport.h"
 
 #include <QByteArray>
 #include <QList>

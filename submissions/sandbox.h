@@ -12,7 +12,7 @@
 // own. Where this program may make control groups (fence_cgroup.cpp) the kernel counts the memory
 // and the processes as well. On Windows a job object holds the limits (fence_windows.cpp).
 
-#include "checker/exercisecheck.h"
+#include "judge/exercisecheck.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "checker/exercisecheck.h"
+#include "judge/exercisecheck.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "checker/trialprotocol.h"
+#include "judge/trialprotocol.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "trial/trialchild.h"
 
-#include "checker/trialprotocol.h"
-#include "checker/windowtrial.h"
+#include "judge/trialprotocol.h"
+#include "judge/windowtrial.h"
 
 #include "platform/application.h"
 #include "platform/listbox.h"

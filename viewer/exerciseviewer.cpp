@@ -1,8 +1,8 @@
 #include "exerciseviewer.h"
 
-#include "checker/checkreport.h"
-#include "checker/checktable.h"
-#include "checker/windowtrial.h"
+#include "judge/checkreport.h"
+#include "judge/checktable.h"
+#include "judge/windowtrial.h"
 
 #include <QScreen>
 #include <QSignalBlocker>

@@ -6,7 +6,7 @@
 // shows the rods before it and the move it names; one that ended in an error box ends at its last
 // legal line.
 
-#include "checker/exercisecheck.h"
+#include "judge/exercisecheck.h"
 
 #include <QByteArray>
 #include <QList>

@@ -4,7 +4,7 @@
 // line's move marked by an arrow from rod to rod. The keys that step through a run are taken here,
 // where the focus rests; a screen reader reads what stands on each rod from the description.
 
-#include "checker/exercisecheck.h"
+#include "judge/exercisecheck.h"
 #include "viewer/replay.h"
 
 #include <QWidget>

@@ -7,9 +7,9 @@
 // Without a count it shows the smallest count check-exercise finds wrong, or 3 disks when every
 // count is right.
 
-#include "checker/checktable.h"
-#include "checker/commandline.h"
-#include "checker/windowtrial.h"
+#include "judge/checktable.h"
+#include "judge/commandline.h"
+#include "judge/windowtrial.h"
 #include "platform/reportpipe.h"
 #include "viewer/exerciseviewer.h"
 

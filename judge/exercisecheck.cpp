@@ -1,6 +1,6 @@
 #include "exercisecheck.h"
 
-#include "checker/checktable.h"
+#include "judge/checktable.h"
 #include "platform/native.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // What check-exercise prints for people, in the language of the system where a translation is
 // compiled in (German besides English).
 
-#include "checker/checkreport.h"
+#include "judge/checkreport.h"
 
 #include <QStringList>
 
@@ -13,7 +13,7 @@ namespace checktable {
 
 // Loads the catalogue's translation for the system's language, when there is one.
 void speakTheSystemsLanguage(
-        QCoreApplication &application, const QString &catalogue = QStringLiteral("checker"));
+        QCoreApplication &application, const QString &catalogue = QStringLiteral("judge"));
 
 // A text translated with a count (tr("%n disk(s)", nullptr, n)) in English where no catalogue gave
 // its plural: "1 disk", "3 disks".

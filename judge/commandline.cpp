@@ -1,7 +1,7 @@
 #include "commandline.h"
 
-#include "checker/exercisecheck.h"
-#include "checker/windowtrial.h"
+#include "judge/exercisecheck.h"
+#include "judge/windowtrial.h"
 
 #include <QCoreApplication>
 

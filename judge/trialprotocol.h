@@ -4,7 +4,7 @@
 // pressed, the boxes the routine opens, and what the window showed. Written and read here alone;
 // what the child prints elsewhere is the routine's text and never read as a report.
 
-#include "checker/exercisecheck.h"
+#include "judge/exercisecheck.h"
 
 #include <QByteArray>
 #include <QString>

@@ -5,8 +5,8 @@
 // the window showed on a report pipe this side opened for it. A routine that never returns or
 // crashes takes only that process down, and nothing it prints is read as a report.
 
-#include "checker/exercisecheck.h"
-#include "checker/trialprotocol.h"
+#include "judge/exercisecheck.h"
+#include "judge/trialprotocol.h"
 
 #include <QElapsedTimer>
 #include <QObject>

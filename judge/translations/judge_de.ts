@@ -271,22 +271,22 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../check-exercise.cpp" line="41"/>
+        <location filename="../../checker/check-exercise.cpp" line="41"/>
         <source>Runs the transport routine through the exercise window for 0 to %1 disks and says whether each list is right.</source>
         <translation>Lässt die Transportroutine im Übungsfenster mit 0 bis %1 Scheiben laufen und sagt, ob jede Liste richtig ist.</translation>
     </message>
     <message>
-        <location filename="../check-exercise.cpp" line="46"/>
+        <location filename="../../checker/check-exercise.cpp" line="46"/>
         <source>Prints the table as JSON.</source>
         <translation>Gibt die Tabelle als JSON aus.</translation>
     </message>
     <message>
-        <location filename="../check-exercise.cpp" line="48"/>
+        <location filename="../../checker/check-exercise.cpp" line="48"/>
         <source>Writes the table as JUnit XML into FILE besides.</source>
         <translation>Schreibt die Tabelle außerdem als JUnit-XML in FILE.</translation>
     </message>
     <message>
-        <location filename="../check-exercise.cpp" line="53"/>
+        <location filename="../../checker/check-exercise.cpp" line="53"/>
         <source>unexpected argument: %1</source>
         <translation>unerwartetes Argument: %1</translation>
     </message>
