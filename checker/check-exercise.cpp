@@ -49,10 +49,6 @@ Options parse()
             QStringLiteral("FILE"));
     parser.addOptions({commandline::disksOption(), json, junit, commandline::trialOption()});
     commandline::parseOrExit(parser, checktable::usage());
-    if (!parser.positionalArguments().isEmpty())
-        commandline::exitWithError(QCoreApplication::translate("main", "unexpected argument: %1")
-                                           .arg(parser.positionalArguments().constFirst()),
-                checktable::usage());
     Options options;
     if (const auto disks = commandline::disksGiven(parser, checktable::usage()))
         options.fewestDisks = options.mostDisks = *disks;

@@ -95,30 +95,6 @@ QByteArray toJson(const QList<Row> &rows)
     return QJsonDocument(table).toJson(QJsonDocument::Indented);
 }
 
-QList<Row> fromJson(const QByteArray &json)
-{
-    QList<Row> rows;
-    const auto counts = QJsonDocument::fromJson(json).object().value(QStringLiteral("counts"));
-    for (const auto &value : counts.toArray()) {
-        const QJsonObject count = value.toObject();
-        Row row;
-        row.disks = count.value(QStringLiteral("disks")).toInt();
-        row.tried = count.value(QStringLiteral("tried")).toBool();
-        row.ran = count.value(QStringLiteral("ran")).toBool();
-        row.lines = count.value(QStringLiteral("lines")).toInteger();
-        row.movesShown = count.value(QStringLiteral("movesShown")).toString();
-        row.crash = count.value(QStringLiteral("crash")).toString();
-        row.boxes = count.value(QStringLiteral("boxes")).toInt();
-        row.boxesAnswered = count.value(QStringLiteral("boxesAnswered")).toInt();
-        row.verdict.right = count.value(QStringLiteral("right")).toBool();
-        row.verdict.summary = count.value(QStringLiteral("verdict")).toString();
-        row.verdict.fault = count.value(QStringLiteral("fault")).toString();
-        row.verdict.picture = count.value(QStringLiteral("picture")).toString();
-        rows << row;
-    }
-    return rows;
-}
-
 QByteArray toJUnit(const QString &suite, const QList<Row> &rows)
 {
     int failures = 0;

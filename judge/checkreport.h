@@ -32,8 +32,6 @@ Row notTried(int disks);
 QString boxesNote(const QList<Row> &rows);
 
 QByteArray toJson(const QList<Row> &rows);
-// The rows of toJson's text; an empty list when it holds none.
-QList<Row> fromJson(const QByteArray &json);
 
 // One test case a count, named "N disks"; a wrong count fails with the fault as its message and
 // the picture of the rods as its text.

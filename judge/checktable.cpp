@@ -1,6 +1,7 @@
 #include "checktable.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLocale>
 #include <QTranslator>
 
@@ -15,6 +16,9 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(checktable)
 };
 
+// Digits of the most lines a list can hold.
+constexpr int linesDigits = 10;
+
 // The table's columns: each as wide as its heading, and at least as wide as its numbers.
 struct Columns
 {
@@ -28,6 +32,16 @@ struct Columns
         return std::max(int(heading.size()), least);
     }
 };
+
+// A program beside this one as the student's shell reaches it from where it stands.
+QString commandFromHere(const QString &program)
+{
+    QString path = QDir::current().relativeFilePath(
+            QCoreApplication::applicationDirPath() + u'/' + program);
+    if (!path.contains(u'/'))
+        path.prepend(QStringLiteral("./"));
+    return QDir::toNativeSeparators(path);
+}
 
 } // namespace
 
@@ -53,7 +67,7 @@ QString header()
     const Columns columns;
     return QStringLiteral("%1  %2  %3  %4")
             .arg(columns.disks, columns.width(columns.disks, 5))
-            .arg(columns.lines, columns.width(columns.lines, 5))
+            .arg(columns.lines, columns.width(columns.lines, linesDigits))
             .arg(columns.moves, -columns.width(columns.moves, 11))
             .arg(columns.verdict);
 }
@@ -64,7 +78,7 @@ QString row(const checkreport::Row &row)
     return QStringLiteral("%1  %2  %3  %4")
             .arg(row.disks, columns.width(columns.disks, 5))
             .arg(row.ran ? QString::number(row.lines) : QStringLiteral("-"),
-                    columns.width(columns.lines, 5))
+                    columns.width(columns.lines, linesDigits))
             .arg(row.ran ? row.movesShown.left(11) : QStringLiteral("-"),
                     -columns.width(columns.moves, 11))
             .arg(row.verdict.summary);
@@ -92,7 +106,9 @@ QStringList summary(const QList<checkreport::Row> &rows)
     if (!wrong->verdict.picture.isEmpty())
         lines << QString() << wrong->verdict.picture;
     lines << QString()
-          << Text::tr("See it step by step: show-exercise --disks %1").arg(wrong->disks);
+          << Text::tr("See it step by step: %1 --disks %2")
+                     .arg(commandFromHere(QStringLiteral("show-exercise")))
+                     .arg(wrong->disks);
     return lines;
 }
 

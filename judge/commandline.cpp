@@ -44,7 +44,7 @@ void exitWithError(const QString &error, const QString &usage)
     std::exit(2);
 }
 
-void parseOrExit(QCommandLineParser &parser, const QString &usage)
+void parseOrExit(QCommandLineParser &parser, const QString &usage, bool takesArguments)
 {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
@@ -54,6 +54,10 @@ void parseOrExit(QCommandLineParser &parser, const QString &usage)
         parser.showHelp(0);
     if (parser.isSet(version))
         parser.showVersion();
+    if (!takesArguments && !parser.positionalArguments().isEmpty())
+        exitWithError(
+                Text::tr("unexpected argument: %1").arg(parser.positionalArguments().constFirst()),
+                usage);
 }
 
 std::optional<int> disksGiven(const QCommandLineParser &parser, const QString &usage)

@@ -17,8 +17,9 @@ QCommandLineOption disksOption();
 QCommandLineOption trialOption();
 
 // Adds --help and --version, reads the command line, and ends the program for help, version and a
-// command line it cannot take; usage is the line that says how the program is called.
-void parseOrExit(QCommandLineParser &parser, const QString &usage);
+// command line it cannot take, arguments besides the options included unless takesArguments;
+// usage is the line that says how the program is called.
+void parseOrExit(QCommandLineParser &parser, const QString &usage, bool takesArguments = false);
 // Ends the program as parseOrExit does, for an error found after it.
 [[noreturn]] void exitWithError(const QString &error, const QString &usage);
 

@@ -102,7 +102,7 @@ Tower::Fault Tower::apply(const Move &move)
     return Fault::None;
 }
 
-std::optional<Move> readMove(const QString &line)
+QString rodsNamed(const QString &line)
 {
     static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{N}]+"));
     QString named;
@@ -111,9 +111,25 @@ std::optional<Move> readMove(const QString &line)
         if (w.size() == 1 && rodIndex(w[0]) >= 0)
             named += w[0];
     }
+    return named;
+}
+
+std::optional<Move> readMove(const QString &line)
+{
+    const QString named = rodsNamed(line);
     if (named.size() != 2)
         return std::nullopt;
     return Move {named[0], named[1]};
+}
+
+std::optional<int> diskNamed(const QString &line)
+{
+    static const QRegularExpression disk(QStringLiteral("\\b(?:Scheibe|disk)\\s*(\\d{1,9})\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+    const auto match = disk.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toInt();
 }
 
 QString drawRods(const Rods &rods, int disks, std::optional<Move> move)
@@ -210,15 +226,28 @@ Verdict judge(const Outcome &outcome)
         const QString where = Text::tr("%1, line %2 '%3'").arg(disks).arg(index + 1).arg(line);
         const auto move = readMove(line);
         const QString picture = drawRods(tower.rods(), outcome.disks, move);
-        if (!move)
+        if (!move) {
+            const qsizetype rods = rodsNamed(line).size();
             return wrong(Text::tr("wrong"),
-                    Text::tr("%1: names no move (two of the rods Q, Z, H, from and to)").arg(where),
+                    rods > 2 ? Text::tr("%1: names %2 rods, but a move names two (from and to)")
+                                       .arg(where)
+                                       .arg(rods)
+                             : Text::tr("%1: names no move (two of the rods Q, Z, H, from and to)")
+                                       .arg(where),
                     picture, index);
+        }
         const int disk = tower.top(rodIndex(move->from));
         const int below = tower.top(rodIndex(move->to));
         switch (tower.apply(*move)) {
         case Tower::Fault::None:
         case Tower::Fault::NoRod: // readMove names only rods
+            if (const auto named = diskNamed(line); named && *named != disk)
+                return wrong(Text::tr("wrong"),
+                        Text::tr("%1: names disk %2, but disk %3 moves")
+                                .arg(where)
+                                .arg(*named)
+                                .arg(disk),
+                        picture, index);
             continue;
         case Tower::Fault::SameRod:
             return wrong(Text::tr("wrong"),

@@ -60,6 +60,10 @@ private:
 // The move a line names: two of the rod letters Q, Z and H standing as words, from and then to.
 // Other words and numbers in the line are the student's own.
 std::optional<Move> readMove(const QString &line);
+// The rod letters a line names as words, in their order.
+QString rodsNamed(const QString &line);
+// The disk a line names ("Scheibe 3", "disk 3"), if it names one.
+std::optional<int> diskNamed(const QString &line);
 
 // A call of the routine, as the trial recorded it when asked to.
 struct Call
@@ -98,6 +102,10 @@ struct Outcome
     // lines the call that added it, an index into calls (-1 for none).
     QList<Call> calls;
     QList<int> lineCalls;
+    // Also when asked: the file the lines were added from, and for each of lines the line of code
+    // that added it (0 where unknown).
+    QString sourceFile;
+    QList<int> lineSources;
 
     bool returned() const { return ending != Ending::NeverReturned; }
     bool ran() const { return ending == Ending::Returned; }

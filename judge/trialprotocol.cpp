@@ -119,6 +119,11 @@ QByteArray encode(const exercisecheck::Outcome &outcome)
             lineCalls.append(call);
         report.insert(QStringLiteral("calls"), calls);
         report.insert(QStringLiteral("lineCalls"), lineCalls);
+        QJsonArray lineSources;
+        for (const int line : outcome.lineSources)
+            lineSources.append(line);
+        report.insert(QStringLiteral("sourceFile"), outcome.sourceFile);
+        report.insert(QStringLiteral("lineSources"), lineSources);
     }
     return QJsonDocument(report).toJson(QJsonDocument::Compact);
 }
@@ -147,6 +152,9 @@ std::optional<exercisecheck::Outcome> decode(const QByteArray &report)
     }
     for (const auto &call : shown.value(QStringLiteral("lineCalls")).toArray())
         outcome.lineCalls << call.toInt(-1);
+    outcome.sourceFile = shown.value(QStringLiteral("sourceFile")).toString();
+    for (const auto &line : shown.value(QStringLiteral("lineSources")).toArray())
+        outcome.lineSources << line.toInt();
     return outcome;
 }
 

@@ -1,9 +1,11 @@
 #include "windowtrial.h"
 
+#include "judge/checktable.h"
 #include "platform/reportpipe.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstring>
@@ -11,6 +13,11 @@
 namespace windowtrial {
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(windowtrial)
+};
 
 // A box that its default button does not close stops the count after this long.
 constexpr int boxMilliseconds = 60 * 1000;
@@ -29,13 +36,12 @@ constexpr char judgeOption[] = "--judge";
 
 QString besideThisProgram()
 {
-#ifdef Q_OS_WIN
-    constexpr char suffix[] = ".exe";
-#else
-    constexpr char suffix[] = "";
-#endif
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/exercise-trial")
-            + QLatin1String(suffix);
+    // Found as the system finds programs, with the suffix it gives them; named as it is when it
+    // is missing, for the error that follows.
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString found =
+            QStandardPaths::findExecutable(QStringLiteral("exercise-trial"), {folder});
+    return found.isEmpty() ? folder + QStringLiteral("/exercise-trial") : found;
 }
 
 QStringList trialArguments(const TrialRequest &request)
@@ -146,8 +152,14 @@ void Trial::read()
     const qint64 room = std::max<qint64>(0, printedPassedOn - passedOn);
     const qint64 shown = std::min<qint64>(room, printed.size());
     if (shown > 0) {
+        // Read against its count: a heading before what a count printed first.
+        if (passedOn == 0)
+            std::fprintf(stderr, "%s\n",
+                    qUtf8Printable(checktable::plural(
+                            Text::tr("— %n disk(s) —", nullptr, outcome.disks), outcome.disks)));
         std::fwrite(printed.constData(), 1, std::size_t(shown), stderr);
         std::fflush(stderr);
+        endsLine = printed.at(shown - 1) == '\n';
     }
     passedOn += shown;
     dropped += printed.size() - shown;
@@ -211,6 +223,8 @@ void Trial::end()
         return;
     ended = true;
     clock.stop();
+    if (passedOn > 0 && !endsLine)
+        std::fputc('\n', stderr);
     if (dropped > 0)
         std::fprintf(stderr, "\n(%lld more bytes the routine printed are not shown)\n",
                 static_cast<long long>(dropped));

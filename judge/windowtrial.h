@@ -60,8 +60,6 @@ public:
     void setStartupLimit(int milliseconds) { startupMilliseconds = milliseconds; }
     // Whether what the routine prints is passed on to this program's stderr; else it is dropped.
     void setPassOutputOn(bool passOn) { passOutputOn = passOn; }
-    // The process, for a launcher that gives it more pipes before it starts.
-    QProcess &process() { return child; }
 
     void start(int disks, bool recordCalls = false);
 
@@ -89,6 +87,7 @@ private:
     QElapsedTimer box;
     bool passOutputOn = true;
     qint64 passedOn = 0;
+    bool endsLine = true; // what was passed on ends with a line's end
     qint64 dropped = 0;
     bool ended = false;
 };

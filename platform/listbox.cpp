@@ -99,15 +99,17 @@ TListBox::TListBox(QWidget *parent)
     setModel(items);
 }
 
-void TListBox::addItem(const QString &text)
+void TListBox::addItem(const QString &text, const SourcePlace &where)
 {
     items->append(text);
+    if (ListBoxLines::watcher)
+        ListBoxLines::watcher->added(where);
 }
 
-void TListBox::addItems(const QStringList &texts)
+void TListBox::addItems(const QStringList &texts, const SourcePlace &where)
 {
     for (const QString &text : texts)
-        items->append(text);
+        addItem(text, where);
 }
 
 void TListBox::clear()

@@ -11,7 +11,20 @@
 #include <QAbstractListModel>
 #include <QListView>
 
+#include "sourceplace.h"
+
 #include <vector>
+
+// Told of each line added to a list box, with where in the code it was added, while one is set
+// (the viewer's trial sets one before Start).
+class ListBoxLines
+{
+public:
+    virtual ~ListBoxLines() = default;
+    virtual void added(const SourcePlace &where) = 0;
+
+    static inline ListBoxLines *watcher = nullptr;
+};
 
 class ListBoxItems : public QAbstractListModel
 {
@@ -51,9 +64,9 @@ public:
     explicit TListBox(QWidget *parent = nullptr);
 
     // The calls a QListWidget offers for plain text lines; adding throws EOutOfMemory beyond the
-    // lines' memory budget.
-    void addItem(const QString &text);
-    void addItems(const QStringList &texts);
+    // lines' memory budget. The place is the caller's, filled in by the compiler.
+    void addItem(const QString &text, const SourcePlace &where = SourcePlace::current());
+    void addItems(const QStringList &texts, const SourcePlace &where = SourcePlace::current());
     void clear();
     int count() const;
     QString itemText(int row) const;

@@ -15,8 +15,10 @@ namespace native {
 std::vector<void *> captureStackTrace();
 QStringList describeStackTrace(const std::vector<void *> &frames);
 
-// The lowest address the calling thread's stack may grow down to; 0 when it cannot be told.
+// The lowest address the calling thread's stack may grow down to, and the highest it starts
+// from; 0 when it cannot be told.
 std::uintptr_t stackLimit();
+std::uintptr_t stackTop();
 
 // The bytes the process may still take before the machine's memory, or its own address-space
 // limit, runs short; the largest number where the system does not tell.

@@ -28,22 +28,45 @@ std::vector<void *> captureStackTrace()
     return frames;
 }
 
-std::uintptr_t stackLimit()
+namespace {
+
+struct StackBounds
+{
+    std::uintptr_t lowest = 0;
+    std::uintptr_t top = 0;
+};
+
+StackBounds stackBounds()
 {
 #if defined(__APPLE__)
     const pthread_t self = pthread_self();
-    return std::uintptr_t(pthread_get_stackaddr_np(self)) - pthread_get_stacksize_np(self);
+    const auto top = std::uintptr_t(pthread_get_stackaddr_np(self));
+    return {top - pthread_get_stacksize_np(self), top};
 #else
     // For the main thread this reads the stack's size limit and where the stack is mapped.
     pthread_attr_t attributes;
     if (pthread_getattr_np(pthread_self(), &attributes) != 0)
-        return 0;
+        return {};
     void *lowest = nullptr;
     std::size_t size = 0;
     const bool known = pthread_attr_getstack(&attributes, &lowest, &size) == 0;
     pthread_attr_destroy(&attributes);
-    return known ? std::uintptr_t(lowest) : 0;
+    if (!known)
+        return {};
+    return {std::uintptr_t(lowest), std::uintptr_t(lowest) + size};
 #endif
+}
+
+} // namespace
+
+std::uintptr_t stackLimit()
+{
+    return stackBounds().lowest;
+}
+
+std::uintptr_t stackTop()
+{
+    return stackBounds().top;
 }
 
 namespace {

@@ -28,6 +28,15 @@ std::uintptr_t stackLimit()
     return reinterpret_cast<std::uintptr_t>(region.AllocationBase);
 }
 
+std::uintptr_t stackTop()
+{
+    // The pages from here up to where the stack starts are committed: one region.
+    MEMORY_BASIC_INFORMATION region = {};
+    if (VirtualQuery(&region, &region, sizeof(region)) == 0)
+        return 0;
+    return reinterpret_cast<std::uintptr_t>(region.BaseAddress) + region.RegionSize;
+}
+
 qint64 memoryAvailable()
 {
     MEMORYSTATUSEX status = {};

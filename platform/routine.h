@@ -6,6 +6,7 @@
 // on, so a recursion without end is reported like any failed command rather than ending the
 // program.
 
+#include "sourceplace.h"
 #include "sysutils.h"
 
 #include <QStringList>
@@ -17,7 +18,7 @@
 
 // Told of each call of a nested routine whose body was given while one was set, so that a run can
 // be watched call by call (the viewer's trial sets one before Start). A routine given its body
-// while none is set is called as if this did not exist.
+// while none is set is called as if this did not exist, with as much stack a call.
 class RoutineCalls
 {
 public:
@@ -26,6 +27,8 @@ public:
     virtual void entered(const QString &arguments) = 0;
     // Also when the call ends in an exception.
     virtual void left() = 0;
+    // The file the routine is written in, as its body is given.
+    virtual void routineIn(const char * /*file*/) { }
 
     static inline RoutineCalls *watcher = nullptr;
 };
@@ -42,9 +45,9 @@ QString writtenArgument(const Parameter &argument)
         return QStringLiteral("…");
 }
 
-// The lowest stack address at which a routine may be entered; below it lies what raising and
-// unwinding the exception need.
-std::uintptr_t stackFloor();
+// The lowest stack address at which a routine declared at here may be entered; below it lies what
+// raising and unwinding the exception need.
+std::uintptr_t stackFloor(std::uintptr_t here);
 
 // An argument reaches its parameter as in a plain call, and an AnsiChar takes what a char
 // parameter takes, so that a letter can be passed as 'Q'.
@@ -66,7 +69,11 @@ template<class... Parameters>
 class NestedRoutine<void(Parameters...)>
 {
 public:
-    NestedRoutine() = default;
+    // The place is where the routine is declared, filled in by the compiler.
+    explicit NestedRoutine(const SourcePlace &declared = SourcePlace::current())
+        : declaredIn(declared.file_name())
+        , floor(stackFloor(reinterpret_cast<std::uintptr_t>(&declared)))
+    { }
     NestedRoutine(const NestedRoutine &) = delete;
     NestedRoutine &operator=(const NestedRoutine &) = delete;
 
@@ -74,10 +81,9 @@ public:
     NestedRoutine &operator=(Body &&newBody)
     {
         if (RoutineCalls::watcher)
-            body = std::make_unique<Watched<std::decay_t<Body>>>(
-                    std::forward<Body>(newBody), *RoutineCalls::watcher);
-        else
-            body = std::make_unique<Holder<std::decay_t<Body>>>(std::forward<Body>(newBody));
+            RoutineCalls::watcher->routineIn(declaredIn);
+        body = std::make_unique<Holder<std::decay_t<Body>>>(
+                std::forward<Body>(newBody), RoutineCalls::watcher);
         return *this;
     }
 
@@ -102,41 +108,41 @@ private:
         virtual ~Callable() = default;
         virtual void call(Parameters... arguments) = 0;
     };
+    // Tells the watcher the call has ended, also when it ends in an exception.
+    struct Leaving
+    {
+        RoutineCalls *watcher;
+        ~Leaving()
+        {
+            if (watcher)
+                watcher->left();
+        }
+    };
+
+    // One body for a watched run and an unwatched one: a call takes as much stack in both, so a
+    // recursion without end overflows at the same call whether it is watched or not.
     template<class Body>
     struct Holder final : Callable
     {
-        explicit Holder(Body body)
-            : body(std::move(body))
-        { }
-        void call(Parameters... arguments) override { body(arguments...); }
-        Body body;
-    };
-
-    template<class Body>
-    struct Watched final : Callable
-    {
-        Watched(Body body, RoutineCalls &watcher)
+        Holder(Body body, RoutineCalls *watcher)
             : body(std::move(body))
             , watcher(watcher)
         { }
         void call(Parameters... arguments) override
         {
-            const QStringList written {writtenArgument(arguments)...};
-            watcher.entered(written.join(QStringLiteral(", ")));
-            try {
-                body(arguments...);
-            } catch (...) {
-                watcher.left();
-                throw;
-            }
-            watcher.left();
+            const Leaving leaving {watcher};
+            if (watcher)
+                watcher->entered(
+                        QStringList {writtenArgument(arguments)...}.join(QStringLiteral(", ")));
+            body(arguments...);
         }
         Body body;
-        RoutineCalls &watcher;
+        RoutineCalls *watcher;
     };
 
     std::unique_ptr<Callable> body;
-    const std::uintptr_t floor = stackFloor();
+    const char *declaredIn;
+    const std::uintptr_t floor;
     // Counted around the call so that the call is never the routine's last act: GCC at -O3 turns
     // a call in tail position into a jump, and a recursion without end into a loop that never
     // overflows and never ends.

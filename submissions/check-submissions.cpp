@@ -40,7 +40,7 @@ ClassCheck::Options parse()
                     "given."),
             QStringLiteral("N"));
     parser.addOptions({out, junit, jobs});
-    commandline::parseOrExit(parser, usage);
+    commandline::parseOrExit(parser, usage, true);
     if (parser.positionalArguments().size() != 1)
         commandline::exitWithError(
                 QCoreApplication::translate("main", "one class folder, no more and no less"),

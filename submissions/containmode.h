@@ -26,7 +26,7 @@ QStringList arguments(const QString &self, const Limits &limits, Mode mode, cons
         const QStringList &command);
 
 // Where the command starts in the contain mode's arguments.
-constexpr int commandArgument = 9;
+constexpr int commandArgument = 10;
 
 struct Request
 {
@@ -44,9 +44,9 @@ void startUnfenced(QProcess &process, const Plan &plan, const QString &self,
         const ReportPipe &status, const QList<const ReportPipe *> &passed,
         const std::function<void()> &inChild = {});
 
-// Said on the status pipe, once, when the command has ended: for a limit passed, or how it ended.
+// Said on the status pipe, once, when the command has ended: for a limit passed, or a signal that
+// ended it.
 void reportLimit(const Request &request, Limit limit);
 void reportSignal(const Request &request, int signal);
-void reportStatus(const Request &request, int status);
 
 } // namespace sandbox::containmode

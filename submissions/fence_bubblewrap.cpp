@@ -111,17 +111,9 @@ QStringList commandLine(const Plan &plan, const QStringList &command)
             arguments << QStringLiteral("--perms") << QStringLiteral("0755")
                       << QStringLiteral("--dir") << path;
         }
-        if (mount.kind == Mount::Hidden)
-            arguments << QStringLiteral("--tmpfs") << mount.path;
-        else
-            arguments << (mount.kind == Mount::Writable ? QStringLiteral("--bind")
-                                                        : QStringLiteral("--ro-bind"))
-                      << mount.path << mount.path;
-    }
-    // Read-only once what shows through it is in place.
-    for (const Mount &mount : plan.mounts) {
-        if (mount.kind == Mount::Hidden)
-            arguments << QStringLiteral("--remount-ro") << mount.path;
+        arguments << (mount.kind == Mount::Writable ? QStringLiteral("--bind")
+                                                    : QStringLiteral("--ro-bind"))
+                  << mount.path << mount.path;
     }
     arguments << QStringLiteral("--chdir") << plan.workingDirectory << QStringLiteral("--");
     return arguments + command;

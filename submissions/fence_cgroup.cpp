@@ -63,6 +63,49 @@ QString uniqueName()
     return QStringLiteral("phanoi-%1-%2").arg(::getpid()).arg(next++);
 }
 
+// Whether a version 2 group's file lists both controllers.
+bool listsBoth(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> listed = file.readAll().simplified().split(' ');
+    return listed.contains("memory") && listed.contains("pids");
+}
+
+bool handsDown(const QString &group)
+{
+    const QString subtree = group + QStringLiteral("/cgroup.subtree_control");
+    return listsBoth(subtree) || write(subtree, "+memory +pids");
+}
+
+// The version 2 group the fences' groups are made in, found once: this process's own. A group
+// that holds processes may not hand its controllers down, as a delegated scope of a user's
+// session (systemd's Delegate=yes) does; this process then moves into a group of its own below
+// it, and the scope hands down. Empty where the controllers cannot be had.
+QString unifiedParent()
+{
+    static const QString parent = [] {
+        const QString unified =
+                QFileInfo::exists(QLatin1String(root) + QStringLiteral("/cgroup.controllers"))
+                ? QLatin1String(root)
+                : QLatin1String(root) + QStringLiteral("/unified");
+        const QString own = unified + ownGroup(QString());
+        if (!listsBoth(own + QStringLiteral("/cgroup.controllers")))
+            return QString();
+        if (handsDown(own))
+            return own;
+        const QString judge = own + QStringLiteral("/phanoi-judge-%1").arg(::getpid());
+        if (!QDir().mkdir(judge))
+            return QString();
+        if (write(judge + QStringLiteral("/cgroup.procs"), "0") && handsDown(own))
+            return own;
+        ::rmdir(judge.toLocal8Bit().constData());
+        return QString();
+    }();
+    return parent;
+}
+
 } // namespace
 
 std::unique_ptr<ControlGroup> ControlGroup::make(const Limits &limits)
@@ -99,19 +142,9 @@ std::unique_ptr<ControlGroup> ControlGroup::make(const Limits &limits)
         return group;
     }
 
-    // Version 2, alone or beside version 1: a group below this process's, which the controllers
-    // reach.
-    const QString unified =
-            QFileInfo::exists(QLatin1String(root) + QStringLiteral("/cgroup.controllers"))
-            ? QLatin1String(root)
-            : QLatin1String(root) + QStringLiteral("/unified");
-    const QString parent = unified + ownGroup(QString());
-    QFile controllers(parent + QStringLiteral("/cgroup.subtree_control"));
-    if (!controllers.open(QIODevice::ReadOnly))
-        return nullptr;
-    const QList<QByteArray> enabled = controllers.readAll().simplified().split(' ');
-    if ((!enabled.contains("memory") || !enabled.contains("pids"))
-            && !write(parent + QStringLiteral("/cgroup.subtree_control"), "+memory +pids"))
+    // Version 2, alone or beside version 1.
+    const QString parent = unifiedParent();
+    if (parent.isEmpty())
         return nullptr;
     const QString folder = parent + u'/' + name;
     if (!add(folder) || !write(folder + QStringLiteral("/memory.max"), memory)

@@ -10,11 +10,11 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <string>
 #include <unordered_set>
 #include <vector>
 #if defined(__linux__)
@@ -186,7 +186,8 @@ qint64 memoryInFiles(const std::vector<ProcessState> &processes)
             if (length <= 0)
                 continue;
             target[length] = 0;
-            if (std::strncmp(target, "/memfd:", 7) != 0 && std::strncmp(target, "/dev/shm/", 9) != 0)
+            if (std::strncmp(target, "/memfd:", 7) != 0
+                    && std::strncmp(target, "/dev/shm/", 9) != 0)
                 continue;
             struct stat info;
             if (::stat(path, &info) == 0
@@ -326,8 +327,8 @@ int contain(int argc, char **argv)
             residentPages += process.residentPages;
         }
         const bool tooMany = tasks > limits.processes;
-        const bool tooLarge = qint64(residentPages) * pageSize + memoryInFiles(processes)
-                > limits.memoryBytes;
+        const bool tooLarge =
+                qint64(residentPages) * pageSize + memoryInFiles(processes) > limits.memoryBytes;
         if (tooMany || tooLarge) {
             endAll(fenced);
             ::waitpid(command, &status, 0);
@@ -342,7 +343,6 @@ int contain(int argc, char **argv)
         containmode::reportSignal(*request, WTERMSIG(status));
         return 128 + WTERMSIG(status);
     }
-    containmode::reportStatus(*request, WEXITSTATUS(status));
     return WEXITSTATUS(status);
 }
 

@@ -155,10 +155,8 @@ int contain(int argc, char **argv)
         }
     }
     DWORD code = 0;
-    if (status == 0 && GetExitCodeProcess(started.hProcess, &code)) {
+    if (status == 0 && GetExitCodeProcess(started.hProcess, &code))
         status = int(code);
-        containmode::reportStatus(*request, status);
-    }
     TerminateJobObject(job, 1);
     CloseHandle(started.hProcess);
     CloseHandle(job);

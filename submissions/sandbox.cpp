@@ -21,7 +21,6 @@ struct Text
 
 constexpr char limitWord[] = "limit ";
 constexpr char signalWord[] = "signal ";
-constexpr char statusWord[] = "status ";
 constexpr const char *limitNames[] = {"processes", "memory", "cpu", "file"};
 
 void say(const containmode::Request &request, const QByteArray &words)
@@ -52,7 +51,8 @@ QStringList arguments(const QString &self, const Limits &limits, Mode mode, cons
     return QStringList {self, QString::fromLatin1(containArgument),
                    QString::number(limits.cpuSeconds), QString::number(limits.memoryBytes),
                    QString::number(limits.processes), QString::number(limits.fileBytes),
-                   QLatin1String(modeNames[int(mode)]), status, QStringLiteral("--")}
+                   QString::number(limits.openFiles), QLatin1String(modeNames[int(mode)]), status,
+                   QStringLiteral("--")}
     + command;
 }
 
@@ -60,7 +60,7 @@ std::optional<Request> parse(int argc, char **argv)
 {
     if (argc <= commandArgument || std::strcmp(argv[1], containArgument) != 0
             || std::strcmp(argv[commandArgument - 1], "--") != 0) {
-        std::fputs("usage: check-submissions --contain CPU MEMORY PROCESSES FILE "
+        std::fputs("usage: check-submissions --contain CPU MEMORY PROCESSES FILE OPEN-FILES "
                    "unfenced|fenced|fenced-unprivileged STATUS-PIPE|- -- COMMAND...\n",
                 stderr);
         return std::nullopt;
@@ -70,11 +70,12 @@ std::optional<Request> parse(int argc, char **argv)
     request.limits.memoryBytes = std::atoll(argv[3]);
     request.limits.processes = std::atoi(argv[4]);
     request.limits.fileBytes = std::atoll(argv[5]);
+    request.limits.openFiles = std::atoi(argv[6]);
     for (int mode = 0; mode < int(std::size(modeNames)); ++mode) {
-        if (std::strcmp(argv[6], modeNames[mode]) == 0)
+        if (std::strcmp(argv[7], modeNames[mode]) == 0)
             request.mode = Mode(mode);
     }
-    request.status = QString::fromLatin1(argv[7]);
+    request.status = QString::fromLatin1(argv[8]);
     request.command = argv + commandArgument;
     return request;
 }
@@ -101,11 +102,6 @@ void reportLimit(const Request &request, Limit limit)
 void reportSignal(const Request &request, int signal)
 {
     say(request, signalWord + QByteArray::number(signal));
-}
-
-void reportStatus(const Request &request, int status)
-{
-    say(request, statusWord + QByteArray::number(status));
 }
 
 } // namespace containmode
@@ -142,11 +138,6 @@ Watched readWatched(const QByteArray &status)
         const int signal = line.mid(qsizetype(sizeof signalWord - 1)).toInt(&number);
         if (number)
             watched.signal = signal;
-    }
-    if (line.startsWith(statusWord)) {
-        const int code = line.mid(qsizetype(sizeof statusWord - 1)).toInt(&number);
-        if (number)
-            watched.status = code;
     }
     return watched;
 }

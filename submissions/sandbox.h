@@ -38,11 +38,10 @@ struct Limits
 // Output kept of each stage; the rest is read and dropped.
 constexpr qint64 outputKept = qint64(1) << 20;
 
-// A folder or file of the host's as the command sees it, in the order given: a later one may show
-// what an earlier one hid.
+// A folder or file of the host's as the command sees it.
 struct Mount
 {
-    enum Kind { Readable, Hidden, Writable };
+    enum Kind { Readable, Writable };
     Kind kind;
     QString path;
 };
@@ -68,7 +67,6 @@ struct Watched
 {
     std::optional<Limit> limit; // a limit passed, which ended it
     std::optional<int> signal; // a signal ended it
-    std::optional<int> status; // it ended with this status
 };
 
 // The limit that ended a trial the way it ended (by a signal, or with a status on Windows); none

@@ -1,6 +1,7 @@
 #include "judge/exercisecheck.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -125,6 +126,13 @@ void TestExerciseCheck::judge_data()
     QTest::newRow("names no move")
             << recorded(2, {"Q -> H", "Scheibe 2", "H -> Z"}, "3", {})
             << "2 disks, line 2 'Scheibe 2': names no move (two of the rods Q, Z, H, from and to)";
+    QTest::newRow("names three rods") << recorded(1, {"3: Q Z H"}, "1",
+            {}) << "1 disk, line 1 '3: Q Z H': names 3 rods, but a move names two (from and to)";
+    QTest::newRow("names another disk than moves")
+            << recorded(2, {"Scheibe 1 von Q nach H", "Scheibe 1 von Q nach Z", "H -> Z"}, "3", {})
+            << "2 disks, line 2 'Scheibe 1 von Q nach Z': names disk 1, but disk 2 moves";
+    QTest::newRow("names the disk that moves, in English")
+            << recorded(2, {"disk 1: Q -> H", "Disk 2: Q -> Z", "disk1: H -> Z"}, "3", {}) << "";
     QTest::newRow("from an empty rod") << recorded(1, {"H -> Z"}, "1", {})
                                        << "1 disk, line 1 'H -> Z': there is no disk on H to move";
     QTest::newRow("onto the same rod") << recorded(
@@ -212,6 +220,8 @@ CheckerRun runChecker(const QString &checker)
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
             environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":handle_segv=0"));
     process.setProcessEnvironment(environment);
+    // Started where it stands, as a student does from the build's folder.
+    process.setWorkingDirectory(QFileInfo(QStringLiteral(CHECKER)).path());
     startChecker(process, checker);
     CheckerRun run;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
@@ -241,7 +251,7 @@ void TestExerciseCheck::checkerOnRoutines_data()
             << "1 disk: the list holds 0 lines, but the tower needs 1 move";
     QTest::newRow("one line a level")
             << TRIAL_RECURSIVE << QStringList {"0 0 0 right", "1 1 1 wrong"} << everyCount
-            << "1 disk, line 1 '1: Q Z H': names no move (two of the rods Q, Z, H, from and to)";
+            << "1 disk, line 1 '1: Q Z H': names 3 rods, but a move names two (from and to)";
     QTest::newRow("joined with +")
             << TRIAL_JOINED << QStringList {"0 0 0 right", "1 1 1 right", "2 2 2 wrong"}
             << everyCount << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1";
@@ -270,10 +280,11 @@ void TestExerciseCheck::checkerOnRoutines()
             [](const QString &line) { return line.startsWith(u"First fault: "); });
     QVERIFY2(fault != run.after.cend(), qPrintable(run.after.join(u'\n')));
     QCOMPARE(*fault, QStringLiteral("First fault: ") + firstFault);
-    // The viewer is named with the count that is wrong.
+    // The viewer is named with the count that is wrong, as a command that runs from here.
     const QString count = firstFault.section(u' ', 0, 0);
-    QVERIFY(run.after.contains(
-            QStringLiteral("See it step by step: show-exercise --disks ") + count));
+    QVERIFY2(run.after.contains(
+                     QStringLiteral("See it step by step: ./show-exercise --disks ") + count),
+            qPrintable(run.after.join(u'\n')));
 }
 
 namespace {
@@ -343,7 +354,7 @@ void TestExerciseCheck::options()
     if (status == 2)
         QCOMPARE(lines.size(), 2); // what is wrong, then the usage
     else
-        QCOMPARE(lines.count(QStringLiteral("disks  lines  moves shown  verdict")), 1);
+        QCOMPARE(lines.count(QStringLiteral("disks       lines  moves shown  verdict")), 1);
 }
 
 void TestExerciseCheck::forMachines()
@@ -396,9 +407,10 @@ void TestExerciseCheck::boxesAnsweredAndPrintsPassedOn()
     QVERIFY2(out.contains(QStringLiteral("The routine opened 1 box (message boxes or other "
                                          "dialogs); it was answered with the default button.")),
             qPrintable(out));
-    // What the routine printed, in its order, and none of Qt's notes about the trial.
+    // What the routine printed, under its count, in its order, and none of Qt's notes about the
+    // trial.
     const QString err = QString::fromUtf8(process.readAllStandardError());
-    QCOMPARE(err, QStringLiteral("printf 1\nqDebug 1\nstderr 1\n"));
+    QCOMPARE(err, QStringLiteral("— 1 disk —\nprintf 1\nqDebug 1\nstderr 1\n"));
 
     const CheckerRun run = runChecker(TRIAL_BOXES);
     QCOMPARE(run.rows.mid(0, 3), QStringList({"0 0 0 right", "1 1 1 right", "2 0 0 wrong"}));
@@ -414,21 +426,22 @@ void TestExerciseCheck::systemsLanguage_data()
     QTest::addColumn<QStringList>("table"); // its heading, then its rows for 0 and 1 disks
     QTest::addColumn<QString>("firstFault");
     QTest::newRow("German") << "de_DE.UTF-8"
-                            << QStringList {"Scheiben  Zeilen  Züge angezeigt  Urteil",
-                                       "       0       0  0               richtig",
-                                       "       1       0  0               falsch"}
+                            << QStringList {"Scheiben      Zeilen  Anzahl der Züge  Ergebnis",
+                                       "       0           0  0                richtig",
+                                       "       1           0  0                falsch"}
                             << "Erster Fehler: 1 Scheibe: Die Liste hat 0 Zeilen, aber der Turm "
                                "braucht 1 Zug";
     QTest::newRow("English") << "en_GB.UTF-8"
-                             << QStringList {"disks  lines  moves shown  verdict",
-                                        "    0      0  0            right",
-                                        "    1      0  0            wrong"}
+                             << QStringList {"disks       lines  moves shown  verdict",
+                                        "    0           0  0            right",
+                                        "    1           0  0            wrong"}
                              << "First fault: 1 disk: the list holds 0 lines, but the tower needs "
                                 "1 move";
     QTest::newRow("a language without a translation")
             << "fr_FR.UTF-8"
-            << QStringList {"disks  lines  moves shown  verdict",
-                       "    0      0  0            right", "    1      0  0            wrong"}
+            << QStringList {"disks       lines  moves shown  verdict",
+                       "    0           0  0            right",
+                       "    1           0  0            wrong"}
             << "First fault: 1 disk: the list holds 0 lines, but the tower needs 1 move";
 }
 

@@ -1,4 +1,5 @@
 #include "judge/trialprotocol.h"
+#include "judge/windowtrial.h"
 
 #include <QTest>
 
@@ -16,6 +17,9 @@ private slots:
     void messagesInAnyPieces();
     void notAReport_data();
     void notAReport();
+    void trialCommandLine();
+    void badTrialCommandLine_data();
+    void badTrialCommandLine();
 };
 
 namespace {
@@ -46,6 +50,8 @@ void compareShown(const Outcome &actual, const Outcome &expected)
         QCOMPARE(actual.calls[call].arguments, expected.calls[call].arguments);
     }
     QCOMPARE(actual.lineCalls, expected.lineCalls);
+    QCOMPARE(actual.sourceFile, expected.sourceFile);
+    QCOMPARE(actual.lineSources, expected.lineSources);
 }
 
 } // namespace
@@ -57,6 +63,8 @@ void TestTrialProtocol::roundTrip_data()
     Outcome calls = recorded();
     calls.calls = {{-1, "2, 'Q', 'Z', 'H'"}, {0, "1, 'Q', 'H', 'Z'"}};
     calls.lineCalls = {1, 0, -1, 0};
+    calls.sourceFile = QStringLiteral("/home/schüler/Rekursion II/uhanoi.cpp");
+    calls.lineSources = {36, 38, 0, 36};
     QTest::newRow("with calls") << calls;
     for (const auto box : {exercisecheck::ErrorBox::StackOverflow,
                  exercisecheck::ErrorBox::OutOfMemory, exercisecheck::ErrorBox::Other}) {
@@ -112,6 +120,55 @@ void TestTrialProtocol::notAReport()
     trialprotocol::Reader reader;
     reader.take(stream);
     QVERIFY(!reader.shown());
+}
+
+namespace {
+
+std::optional<windowtrial::TrialRequest> readArguments(const QStringList &arguments)
+{
+    QList<QByteArray> bytes {"exercise-trial"};
+    for (const QString &argument : arguments)
+        bytes << argument.toLatin1();
+    std::vector<char *> argv;
+    for (QByteArray &argument : bytes)
+        argv.push_back(argument.data());
+    return windowtrial::readTrialArguments(int(argv.size()), argv.data());
+}
+
+} // namespace
+
+void TestTrialProtocol::trialCommandLine()
+{
+    windowtrial::TrialRequest request;
+    request.disks = 10;
+    request.pipe = QStringLiteral("7");
+    request.recordCalls = true;
+    request.judge = 4242;
+    const auto read = readArguments(windowtrial::trialArguments(request));
+    QVERIFY(read);
+    QCOMPARE(read->disks, 10);
+    QCOMPARE(read->pipe, QStringLiteral("7"));
+    QVERIFY(read->recordCalls);
+    QCOMPARE(read->judge, 4242);
+}
+
+void TestTrialProtocol::badTrialCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("nothing") << QStringList();
+    QTest::newRow("no pipe") << QStringList {"--disks", "3"};
+    QTest::newRow("no count") << QStringList {"--report", "7"};
+    QTest::newRow("count missing its value") << QStringList {"--report", "7", "--disks"};
+    QTest::newRow("count not a number") << QStringList {"--disks", "drei", "--report", "7"};
+    QTest::newRow("count below 0") << QStringList {"--disks", "-1", "--report", "7"};
+    QTest::newRow("count above 10") << QStringList {"--disks", "11", "--report", "7"};
+    QTest::newRow("unknown option") << QStringList {"--disks", "3", "--report", "7", "--fast"};
+}
+
+void TestTrialProtocol::badTrialCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QVERIFY(!readArguments(arguments));
 }
 
 QTEST_GUILESS_MAIN(TestTrialProtocol)

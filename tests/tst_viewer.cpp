@@ -1,5 +1,10 @@
+#include "judge/windowtrial.h"
+#include "viewer/codeview.h"
 #include "viewer/exerciseviewer.h"
 #include "viewer/rodsview.h"
+
+#include <QFile>
+#include <QTextBlock>
 
 #include <QLabel>
 #include <QListWidget>
@@ -10,6 +15,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -26,6 +34,16 @@ QString labelText(ExerciseViewer &viewer, const char *name)
     return viewer.findChild<QLabel *>(QLatin1String(name))->text();
 }
 
+// The open calls as the stack lists them, the innermost first.
+QStringList stackShown(ExerciseViewer &viewer)
+{
+    const auto *stack = viewer.findChild<QListWidget *>(QStringLiteral("stackList"));
+    QStringList rows;
+    for (int row = 0; row < stack->count(); ++row)
+        rows << stack->item(row)->text();
+    return rows;
+}
+
 } // namespace
 
 class TestViewer : public QObject
@@ -36,6 +54,11 @@ private slots:
     void initTestCase();
     void stepsByKey();
     void playsToTheFault();
+    void choosingMovesTheReplay();
+    void codeBesideTheRods();
+    void watchedRunEndsAsTheCheckersDoes();
+    void routineBody_data();
+    void routineBody();
     void saidInWords_data();
     void saidInWords();
     void firstWrongCount();
@@ -60,13 +83,13 @@ void TestViewer::stepsByKey()
     QVERIFY(QTest::qWaitForWindowActive(&viewer));
     QCOMPARE(QApplication::focusWidget(), rods);
     QCOMPARE(rodsShown(viewer), "Q: 2 1 · Z: – · H: –");
-    QCOMPARE(labelText(viewer, "openCallsLabel"), "none");
+    QCOMPARE(stackShown(viewer), QStringList {"none"});
 
     QTest::keyClick(rods, Qt::Key_Right);
     QCOMPARE(viewer.step(), 1);
     QCOMPARE(rodsShown(viewer), "Q: 2 · Z: 1 · H: –");
-    QCOMPARE(viewer.findChild<QListWidget *>()->currentRow(), 0);
-    QCOMPARE(labelText(viewer, "openCallsLabel"), "transportiere(2, 'Q', 'Z', 'H')");
+    QCOMPARE(viewer.findChild<QListWidget *>(QStringLiteral("linesList"))->currentRow(), 0);
+    QCOMPARE(stackShown(viewer), QStringList {"transportiere(2, 'Q', 'Z', 'H')"});
     auto *tree = viewer.findChild<QTreeWidget *>();
     QCOMPARE(tree->currentItem()->text(0), "transportiere(2, 'Q', 'Z', 'H')");
     // The call with 0 disks adds no line, and stands in the tree all the same.
@@ -76,11 +99,14 @@ void TestViewer::stepsByKey()
     QTest::keyClick(rods, Qt::Key_Right);
     QCOMPARE(viewer.step(), 2);
     QCOMPARE(rodsShown(viewer), "Q: 2 · Z: 1 · H: –");
-    QCOMPARE(labelText(viewer, "openCallsLabel"),
-            "transportiere(2, 'Q', 'Z', 'H') › transportiere(1, 'Q', 'Z', 'H')");
+    QCOMPARE(stackShown(viewer),
+            QStringList({"transportiere(1, 'Q', 'Z', 'H')", "transportiere(2, 'Q', 'Z', 'H')"}));
     QCOMPARE(labelText(viewer, "verdictLabel"),
             "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1");
-    QCOMPARE(viewer.findChild<QListWidget *>()->currentItem()->foreground().color(),
+    QCOMPARE(viewer.findChild<QListWidget *>(QStringLiteral("linesList"))
+                     ->currentItem()
+                     ->foreground()
+                     .color(),
             QColor(0xC0, 0x00, 0x00));
 
     QTest::keyClick(rods, Qt::Key_Right);
@@ -115,6 +141,141 @@ void TestViewer::playsToTheFault()
     QTest::keyClick(rods, Qt::Key_Space);
     QCOMPARE(viewer.step(), 0);
     QVERIFY(viewer.playing());
+}
+
+// A line, a call in the tree or a call on the stack, chosen, moves the replay there; every panel
+// follows. The routine: "Q -> Z" a level, one level a call, wrong at line 2 of 2 disks.
+void TestViewer::choosingMovesTheReplay()
+{
+    ExerciseViewer viewer(2, QStringLiteral(TRIAL_JOINED));
+    viewer.show();
+    QSignalSpy shown(&viewer, &ExerciseViewer::runShown);
+    QVERIFY(shown.wait(trialMilliseconds));
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    auto *lines = viewer.findChild<QListWidget *>(QStringLiteral("linesList"));
+    auto *stack = viewer.findChild<QListWidget *>(QStringLiteral("stackList"));
+    auto *tree = viewer.findChild<QTreeWidget *>();
+
+    lines->setCurrentRow(1);
+    QCOMPARE(viewer.step(), 2);
+    QCOMPARE(rodsShown(viewer), "Q: 2 · Z: 1 · H: –");
+    QCOMPARE(tree->currentItem()->text(0), "transportiere(1, 'Q', 'Z', 'H')");
+    QCOMPARE(stackShown(viewer),
+            QStringList({"transportiere(1, 'Q', 'Z', 'H')", "transportiere(2, 'Q', 'Z', 'H')"}));
+
+    // The outer call on the stack: its own line.
+    stack->setCurrentRow(1);
+    QCOMPARE(viewer.step(), 1);
+    QCOMPARE(lines->currentRow(), 0);
+    QCOMPARE(tree->currentItem()->text(0), "transportiere(2, 'Q', 'Z', 'H')");
+    QCOMPARE(stackShown(viewer), QStringList {"transportiere(2, 'Q', 'Z', 'H')"});
+
+    // The inner call in the tree; then the call of 0 disks, which adds no line: the step after
+    // it was made, the call that adds that line chosen.
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    QCOMPARE(viewer.step(), 2);
+    QCOMPARE(lines->currentRow(), 1);
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0)->child(0));
+    QCOMPARE(viewer.step(), 2);
+    QCOMPARE(tree->currentItem()->text(0), "transportiere(1, 'Q', 'Z', 'H')");
+
+    // A new count chosen: the keys step through its run.
+    auto *count = viewer.findChild<QSpinBox *>();
+    count->setFocus();
+    QTest::keyClick(count, Qt::Key_Up);
+    QVERIFY(shown.wait(trialMilliseconds));
+    QCOMPARE(count->value(), 3);
+    QCOMPARE(QApplication::focusWidget(), viewer.findChild<RodsView *>());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(viewer.step(), 1);
+}
+
+// The routine's body beside the rods, the line of code that added the step's line marked.
+void TestViewer::codeBesideTheRods()
+{
+    QFile unit(QStringLiteral(JOINED_UNIT));
+    QVERIFY(unit.open(QIODevice::ReadOnly));
+    const QStringList unitLines = QString::fromUtf8(unit.readAll()).split(u'\n');
+    const auto adds = std::find_if(unitLines.cbegin(), unitLines.cend(),
+            [](const QString &line) { return line.contains(u"lbtransportiere->addItem("); });
+    QVERIFY(adds != unitLines.cend());
+    const int addsAt = int(adds - unitLines.cbegin()) + 1;
+
+    ExerciseViewer viewer(2, QStringLiteral(TRIAL_JOINED));
+    viewer.show();
+    QSignalSpy shown(&viewer, &ExerciseViewer::runShown);
+    QVERIFY(shown.wait(trialMilliseconds));
+    auto *code = viewer.findChild<CodeView *>();
+    QVERIFY2(code->toPlainText().contains(u"transportiere(n - 1, quellstab, zielstab, hilfsstab);"),
+            qPrintable(code->toPlainText()));
+    QVERIFY(code->extraSelections().isEmpty());
+    for (const int step : {1, 2}) {
+        viewer.setStep(step);
+        QCOMPARE(code->extraSelections().size(), 1);
+        QCOMPARE(code->extraSelections().constFirst().cursor.block().text(),
+                QStringLiteral("%1  %2").arg(addsAt).arg(*adds));
+        QCOMPARE(code->textCursor().blockNumber(),
+                code->extraSelections().constFirst().cursor.blockNumber());
+    }
+    viewer.setStep(0);
+    QVERIFY(code->extraSelections().isEmpty());
+
+    // A routine that adds no line is shown all the same: the beginner's first run.
+    ExerciseViewer empty(1, QStringLiteral(TRIAL_EMPTY));
+    QSignalSpy emptyShown(&empty, &ExerciseViewer::runShown);
+    QVERIFY(emptyShown.wait(trialMilliseconds));
+    const QString shipped = empty.findChild<CodeView *>()->toPlainText();
+    QVERIFY2(shipped.contains(u"transportiere = [&]") && shipped.contains(u"The student's part."),
+            qPrintable(shipped));
+}
+
+// Watching a run does not move where a recursion without end overflows: the viewer's run has as
+// many lines as the checker's.
+void TestViewer::watchedRunEndsAsTheCheckersDoes()
+{
+    const auto unwatched = windowtrial::runInChild(1, QStringLiteral(TRIAL_DEEPENS));
+    QCOMPARE(unwatched.box, exercisecheck::ErrorBox::StackOverflow);
+    windowtrial::Trial trial;
+    trial.setProgram(QStringLiteral(TRIAL_DEEPENS));
+    std::optional<exercisecheck::Outcome> ended;
+    connect(&trial, &windowtrial::Trial::finished, this,
+            [&ended](const exercisecheck::Outcome &outcome) { ended = outcome; });
+    trial.start(1, true);
+    QTRY_VERIFY_WITH_TIMEOUT(ended.has_value(), trialMilliseconds);
+    const exercisecheck::Outcome &watched = *ended;
+    QCOMPARE(watched.box, exercisecheck::ErrorBox::StackOverflow);
+    QVERIFY(!watched.calls.isEmpty());
+    const qsizetype lines = unwatched.lines.size() + unwatched.moreLines;
+    QVERIFY2(lines > 1000, qPrintable(QString::number(lines)));
+    QCOMPARE(watched.lines.size() + watched.moreLines, lines);
+}
+
+void TestViewer::routineBody_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    const QString head =
+            QStringLiteral("void f()\n{\n    NestedRoutine<void(int)> transportiere;\n");
+    QTest::newRow("empty body") << head + "    transportiere = [&](int n) {\n    };\n}\n" << 4 << 5;
+    QTest::newRow("braces in texts and comments") << head
+                    + "    transportiere = [&](int n) {\n"
+                      "        // }\n"
+                      "        /* } */ add(\"}\" + QString('}'));\n"
+                      "        if (n > 0) { transportiere(n - 1); }\n"
+                      "    };\n}\n" << 4 << 8;
+    QTest::newRow("no body given") << head + "}\n" << 0 << 0;
+    QTest::newRow("a body never closed") << head + "    transportiere = [&](int n) {\n" << 0 << 0;
+}
+
+void TestViewer::routineBody()
+{
+    QFETCH(QString, text);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    const LineSpan span = ::routineBody(text);
+    QCOMPARE(span.first, first);
+    QCOMPARE(span.last, last);
 }
 
 // A run that ends without a wrong line is said in words, and the window stays usable: another

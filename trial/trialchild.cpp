@@ -117,9 +117,9 @@ private:
     qint64 boxMilliseconds = 0;
 };
 
-// Records each call of the routine, and for each line of the list the call that added it: the
-// innermost call open while the list grew.
-class CallRecorder : public RoutineCalls
+// Records each call of the routine, and for each line of the list the call that added it (the
+// innermost call open while the list grew) and the line of code that added it.
+class CallRecorder : public RoutineCalls, public ListBoxLines
 {
 public:
     explicit CallRecorder(const TListBox &list)
@@ -144,11 +144,27 @@ public:
             open.removeLast();
     }
 
+    void routineIn(const char *file) override { sourceFile = QString::fromUtf8(file); }
+
+    void added(const SourcePlace &where) override
+    {
+        // The list's last line is the one just added; a list cleared on the way starts anew.
+        const qsizetype line = list.count() - 1;
+        if (line >= linesSent)
+            return;
+        lineSources.resize(line);
+        // A line added from another file than the routine's is no line of the routine.
+        lineSources.append(
+                QString::fromUtf8(where.file_name()) == sourceFile ? int(where.line()) : 0);
+    }
+
     void addTo(exercisecheck::Outcome &outcome)
     {
         assignLines();
         outcome.calls = calls;
         outcome.lineCalls = lineCalls;
+        outcome.sourceFile = sourceFile;
+        outcome.lineSources = lineSources.mid(0, list.count());
     }
 
 private:
@@ -166,6 +182,8 @@ private:
     QList<exercisecheck::Call> calls;
     QList<int> lineCalls;
     QList<int> open;
+    QString sourceFile;
+    QList<int> lineSources;
 };
 
 // What the error box Start ended in says, in its first sentence.
@@ -192,14 +210,17 @@ exercisecheck::Outcome startWindow(
     BoxAnswerer boxes(report);
     qApp->installEventFilter(&boxes);
     CallRecorder calls(*list);
-    if (recordCalls)
+    if (recordCalls) {
         RoutineCalls::watcher = &calls;
+        ListBoxLines::watcher = &calls;
+    }
     report.started();
     routineRunning = true;
     window.findChild<QPushButton *>(QStringLiteral("bstart"))->click();
     QCoreApplication::processEvents();
     routineRunning = false;
     RoutineCalls::watcher = nullptr;
+    ListBoxLines::watcher = nullptr;
     qApp->removeEventFilter(&boxes);
 
     exercisecheck::Outcome outcome;

@@ -4,6 +4,7 @@
 #include "judge/checktable.h"
 #include "judge/windowtrial.h"
 
+#include <QHeaderView>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -14,11 +15,14 @@ namespace {
 
 // Deeper calls stand side by side in the tree, beneath their ancestor at this depth.
 constexpr int treeDepth = 48;
-// Open calls shown at each end of a longer chain.
+// Open calls shown at each end of a longer stack.
 constexpr qsizetype openCallsShown = 6;
+// Rows of the stack in view; it scrolls beyond, so the window keeps its layout while stepping.
+constexpr int stackRowsShown = 5;
 
-// Lines a second, the first the one the window starts with.
-constexpr int speeds[] = {2, 1, 5, 10, 25, 50};
+// Lines a second, in order, and the one the window starts with.
+constexpr int speeds[] = {1, 2, 5, 10, 25, 50};
+constexpr int startingSpeed = 2;
 
 replay::Rods towerOnQ(int disks)
 {
@@ -43,9 +47,12 @@ ExerciseViewer::ExerciseViewer(std::optional<int> disks, const QString &program,
     for (const int speed : speeds)
         speedBox->addItem(
                 checktable::plural(tr("%n line(s) a second", nullptr, speed), speed), 1000 / speed);
+    speedBox->setCurrentIndex(speedBox->findData(1000 / startingSpeed));
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     splitter->setSizes({560, 380});
+    rodsAndCode->setStretchFactor(0, 3);
+    rodsAndCode->setStretchFactor(1, 2);
     // The form's size, within the screen at any scale.
     if (const QScreen *screen = this->screen())
         resize(size().boundedTo(screen->availableSize() * 0.9));
@@ -53,6 +60,13 @@ ExerciseViewer::ExerciseViewer(std::optional<int> disks, const QString &program,
     emphasis.setBold(true);
     verdictLabel->setFont(emphasis);
     disksBox->setMaximum(exercisecheck::mostDisks);
+    stackList->setFixedHeight(stackList->sizeHintForRow(0) > 0
+                    ? stackList->sizeHintForRow(0) * stackRowsShown + 2 * stackList->frameWidth()
+                    : stackList->fontMetrics().height() * stackRowsShown
+                            + 2 * stackList->frameWidth() + 4);
+    // A call is never cut: the tree scrolls sideways instead, however deep the call stands.
+    callTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    callTree->header()->setStretchLastSection(false);
 
     connect(startButton, &QToolButton::clicked, this, [this] { setStep(0); });
     connect(backButton, &QToolButton::clicked, this, [this] { setStep(shownStep - 1); });
@@ -69,6 +83,25 @@ ExerciseViewer::ExerciseViewer(std::optional<int> disks, const QString &program,
     player.setInterval(speedBox->currentData().toInt());
     connect(&player, &QTimer::timeout, this, &ExerciseViewer::playOn);
 
+    // Whatever is chosen, a line, a call in the tree or one on the stack, the replay goes there,
+    // and every panel follows it. Chosen means selected: a screen reader selects, as the mouse and
+    // the keys do.
+    connect(linesList, &QListWidget::itemSelectionChanged, this, [this] {
+        const auto chosen = linesList->selectedItems();
+        if (!chosen.isEmpty())
+            showChosenStep(linesList->row(chosen.constFirst()) + 1);
+    });
+    connect(callTree, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const auto chosen = callTree->selectedItems();
+        if (!chosen.isEmpty() && run)
+            showChosenStep(run->stepOfCall(chosen.constFirst()->data(0, Qt::UserRole).toInt()));
+    });
+    connect(stackList, &QListWidget::itemSelectionChanged, this, [this] {
+        const auto chosen = stackList->selectedItems();
+        if (!chosen.isEmpty() && run && chosen.constFirst()->data(Qt::UserRole).isValid())
+            showChosenStep(run->stepOfCall(chosen.constFirst()->data(Qt::UserRole).toInt()));
+    });
+
     // A count typed or stepped through is run once the student stops at one.
     countChosen.setSingleShot(true);
     countChosen.setInterval(300);
@@ -76,6 +109,8 @@ ExerciseViewer::ExerciseViewer(std::optional<int> disks, const QString &program,
     connect(&countChosen, &QTimer::timeout, this, [this] {
         searching = false;
         startTrial(disksBox->value());
+        // The keys step through the new run, not the count.
+        rodsView->setFocus();
     });
 
     rodsView->setFocus();
@@ -98,7 +133,8 @@ void ExerciseViewer::startTrial(int disks)
     linesList->clear();
     callTree->clear();
     callItems.clear();
-    openCallsLabel->clear();
+    stackList->clear();
+    codeView->showNote(QString());
     stepLabel->clear();
     enableStepping(false);
     rodsView->showRods(towerOnQ(disks), disks, std::nullopt, false);
@@ -145,6 +181,14 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome)
         disksBox->setValue(disks);
     }
     linesList->addItems(run->outcome().lines);
+    if (!run->outcome().ran())
+        codeView->showNote(tr("The run ended without telling what it did, so your code is not "
+                              "shown."));
+    else if (run->outcome().sourceFile.isEmpty())
+        codeView->showNote(tr("This compiler does not tell where code is written "
+                              "(std::source_location), so your code is not shown."));
+    else
+        codeView->showRoutine(run->outcome().sourceFile);
     if (auto *wrong = linesList->item(run->faultStep() - 1)) {
         wrong->setForeground(QColor(0xC0, 0x00, 0x00));
         wrong->setText(wrong->text() + QStringLiteral("   ✗"));
@@ -168,6 +212,7 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome)
         if (holder && depth > treeDepth)
             holder = holder->parent();
         auto *item = holder ? new QTreeWidgetItem(holder) : new QTreeWidgetItem;
+        item->setData(0, Qt::UserRole, call);
         item->setText(0,
                 depth > treeDepth ? tr("%1 (level %2)").arg(run->callText(call)).arg(depth + 1)
                                   : run->callText(call));
@@ -185,6 +230,9 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome)
         const QSignalBlocker blocker(stepSlider);
         stepSlider->setRange(0, run->lastStep());
     }
+    // As wide as its widest text, so the slider keeps its width while stepping.
+    stepLabel->setMinimumWidth(stepLabel->fontMetrics().horizontalAdvance(
+            tr("Line %1 of %2").arg(run->lastStep()).arg(run->lastStep())));
     shownStep = -1;
     setStep(0);
     emit runShown();
@@ -205,28 +253,25 @@ void ExerciseViewer::setStep(int step)
     shownStep = step;
     rodsView->showRods(
             run->rodsAt(step), run->disks(), run->moveAt(step), step == run->faultStep());
-    linesList->setCurrentRow(step - 1);
+    {
+        const QSignalBlocker blocker(linesList);
+        linesList->setCurrentRow(step - 1);
+        if (step == 0)
+            linesList->clearSelection();
+    }
+    codeView->markLine(run->sourceLineAt(step));
     if (step == 0)
         linesList->scrollToTop();
 
-    // The outermost calls and the innermost ones, where a recursion without end has opened
-    // thousands.
-    const QList<int> openCalls = run->openCallsAt(step);
-    QStringList open;
-    for (qsizetype at = 0; at < openCalls.size(); ++at) {
-        if (openCalls.size() > 2 * openCallsShown && at == openCallsShown) {
-            const int more = int(openCalls.size() - 2 * openCallsShown);
-            open << checktable::plural(tr("%n more call(s)", nullptr, more), more);
-            at = openCalls.size() - openCallsShown;
-        }
-        open << run->callText(openCalls[at]);
-    }
-    openCallsLabel->setText(open.isEmpty() ? tr("none") : open.join(QStringLiteral(" › ")));
+    showStack(run->openCallsAt(step));
     const int call = run->callAt(step);
     QTreeWidgetItem *item = call >= 0 && std::size_t(call) < callItems.size()
             ? callItems[std::size_t(call)]
             : nullptr;
-    callTree->setCurrentItem(item);
+    {
+        const QSignalBlocker blocker(callTree);
+        callTree->setCurrentItem(item);
+    }
     if (item)
         callTree->scrollToItem(item);
     {
@@ -234,6 +279,36 @@ void ExerciseViewer::setStep(int step)
         stepSlider->setValue(step);
     }
     stepLabel->setText(tr("Line %1 of %2").arg(step).arg(run->lastStep()));
+}
+
+void ExerciseViewer::showChosenStep(int step)
+{
+    player.stop();
+    // A chosen line past the fault shows the fault; the choice follows the step shown.
+    shownStep = -1;
+    setStep(step);
+}
+
+void ExerciseViewer::showStack(const QList<int> &openCalls)
+{
+    // The innermost calls and the outermost ones, where a recursion without end has opened
+    // thousands.
+    const QSignalBlocker blocker(stackList);
+    stackList->clear();
+    if (openCalls.isEmpty()) {
+        stackList->addItem(tr("none"));
+        return;
+    }
+    for (qsizetype at = openCalls.size(); at-- > 0;) {
+        if (openCalls.size() > 2 * openCallsShown && at == openCalls.size() - openCallsShown - 1) {
+            const int more = int(openCalls.size() - 2 * openCallsShown);
+            stackList->addItem(checktable::plural(tr("%n more call(s)", nullptr, more), more));
+            at = openCallsShown - 1;
+        }
+        auto *item = new QListWidgetItem(run->callText(openCalls[at]), stackList);
+        item->setData(Qt::UserRole, openCalls[at]);
+    }
+    stackList->setCurrentRow(0);
 }
 
 void ExerciseViewer::enableStepping(bool enabled)

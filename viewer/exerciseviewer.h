@@ -38,6 +38,9 @@ private:
     void startTrial(int disks);
     void trialEnded(const exercisecheck::Outcome &outcome);
     void showRun(exercisecheck::Outcome outcome);
+    // A step chosen in a panel: shown as chosen, the player stopped.
+    void showChosenStep(int step);
+    void showStack(const QList<int> &openCalls);
     void enableStepping(bool enabled);
     void togglePlaying();
     void playOn();

@@ -22,6 +22,35 @@ Run::Run(exercisecheck::Outcome outcome)
             break;
         positions.push_back(tower.rods());
     }
+
+    // A call's lines and those of the calls it made are added while it runs: the first line of
+    // any of them is the first of each call above it not yet shown, so each call is visited once.
+    const std::size_t calls = std::size_t(recorded.calls.size());
+    ownFirstStep.assign(calls, 0);
+    nestedFirstStep.assign(calls, 0);
+    for (int step = 1; step <= recorded.lineCalls.size(); ++step) {
+        const int call = recorded.lineCalls[step - 1];
+        if (call < 0 || std::size_t(call) >= calls)
+            continue;
+        if (ownFirstStep[std::size_t(call)] == 0)
+            ownFirstStep[std::size_t(call)] = step;
+        for (int above = call; above >= 0 && nestedFirstStep[std::size_t(above)] == 0;
+                above = parentOf(above))
+            nestedFirstStep[std::size_t(above)] = step;
+    }
+}
+
+int Run::stepOfCall(int call) const
+{
+    if (call < 0 || std::size_t(call) >= ownFirstStep.size())
+        return 0;
+    int step = ownFirstStep[std::size_t(call)];
+    if (step == 0)
+        step = nestedFirstStep[std::size_t(call)];
+    // Calls are made in the order recorded: a later call's line comes after this one was made.
+    for (int later = call + 1; step == 0 && std::size_t(later) < ownFirstStep.size(); ++later)
+        step = nestedFirstStep[std::size_t(later)];
+    return clamped(step == 0 ? lastStep() : step);
 }
 
 Rods Run::rodsAt(int step) const
@@ -43,6 +72,12 @@ int Run::callAt(int step) const
     if (step < 1 || step > recorded.lineCalls.size())
         return -1;
     return recorded.lineCalls[step - 1];
+}
+
+int Run::sourceLineAt(int step) const
+{
+    step = clamped(step);
+    return step >= 1 ? recorded.lineSources.value(step - 1) : 0;
 }
 
 QList<int> Run::openCallsAt(int step) const

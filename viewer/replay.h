@@ -41,6 +41,11 @@ public:
     QList<int> openCallsAt(int step) const;
     // The call that added the step's line; -1 for none.
     int callAt(int step) const;
+    // The line of code that added the step's line; 0 for none or unknown.
+    int sourceLineAt(int step) const;
+    // The step that shows a call at work: its own first line, else the first line of the calls it
+    // made, else the first line added after it was made; the last step when none follows.
+    int stepOfCall(int call) const;
     // As the student writes it: "transportiere(3, 'Q', 'Z', 'H')".
     QString callText(int call) const;
     int depthOf(int call) const;
@@ -56,6 +61,9 @@ private:
     exercisecheck::Verdict judged;
     // The rods after each step's line.
     std::vector<Rods> positions;
+    // By call; 0 where no line shows it.
+    std::vector<int> ownFirstStep;
+    std::vector<int> nestedFirstStep;
 };
 
 } // namespace replay

@@ -14,10 +14,6 @@
 #include "viewer/exerciseviewer.h"
 
 #include <QApplication>
-#include <QLocale>
-#include <QTranslator>
-
-#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -34,10 +30,6 @@ int main(int argc, char *argv[])
             "rods, line by line."));
     parser.addOptions({commandline::disksOption(), commandline::trialOption()});
     commandline::parseOrExit(parser, usage);
-    if (!parser.positionalArguments().isEmpty())
-        commandline::exitWithError(QCoreApplication::translate("main", "unexpected argument: %1")
-                                           .arg(parser.positionalArguments().constFirst()),
-                usage);
     ExerciseViewer viewer(commandline::disksGiven(parser, usage), commandline::trialGiven(parser));
     viewer.show();
     return QApplication::exec();

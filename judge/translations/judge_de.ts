@@ -27,54 +27,54 @@
 <context>
     <name>checktable</name>
     <message>
-        <location filename="../checktable.cpp" line="21"/>
+        <location filename="../checktable.cpp" line="25"/>
         <source>disks</source>
         <translation>Scheiben</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="22"/>
+        <location filename="../checktable.cpp" line="26"/>
         <source>lines</source>
         <translation>Zeilen</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="23"/>
+        <location filename="../checktable.cpp" line="27"/>
         <source>moves shown</source>
-        <translation>Züge angezeigt</translation>
+        <translation>Anzahl der Züge</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="24"/>
+        <location filename="../checktable.cpp" line="28"/>
         <source>verdict</source>
-        <translation>Urteil</translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="48"/>
+        <location filename="../checktable.cpp" line="62"/>
         <source>usage: check-exercise [--disks N] [--json] [--junit FILE] (N from 0 to 10)</source>
         <translation>Aufruf: check-exercise [--disks N] [--json] [--junit DATEI] (N von 0 bis 10)</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="75"/>
+        <location filename="../checktable.cpp" line="89"/>
         <source>%1 to %2 disks: not tried</source>
         <translation>%1 bis %2 Scheiben: nicht versucht</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="87"/>
+        <location filename="../checktable.cpp" line="101"/>
         <source>The count is right.</source>
         <translation>Die Anzahl ist richtig.</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="88"/>
+        <location filename="../checktable.cpp" line="102"/>
         <source>Every count is right.</source>
         <translation>Jede Anzahl ist richtig.</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="91"/>
+        <location filename="../checktable.cpp" line="105"/>
         <source>First fault: %1</source>
         <translation>Erster Fehler: %1</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="95"/>
-        <source>See it step by step: show-exercise --disks %1</source>
-        <translation>Schritt für Schritt ansehen: show-exercise --disks %1</translation>
+        <location filename="../checktable.cpp" line="109"/>
+        <source>See it step by step: %1 --disks %2</source>
+        <translation>Schritt für Schritt ansehen: %1 --disks %2</translation>
     </message>
 </context>
 <context>
@@ -90,7 +90,12 @@
         <translation>Das Programm, in dem die Routine läuft; ohne Angabe exercise-trial neben diesem Programm.</translation>
     </message>
     <message>
-        <location filename="../commandline.cpp" line="67"/>
+        <location filename="../commandline.cpp" line="59"/>
+        <source>unexpected argument: %1</source>
+        <translation>unerwartetes Argument: %1</translation>
+    </message>
+    <message>
+        <location filename="../commandline.cpp" line="71"/>
         <source>the count of disks goes from 0 to %1</source>
         <translation>die Anzahl der Scheiben geht von 0 bis %1</translation>
     </message>
@@ -122,148 +127,159 @@
         </translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="147"/>
+        <location filename="../exercisecheck.cpp" line="164"/>
         <source>from, to</source>
         <translation>von, nach</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="147"/>
+        <location filename="../exercisecheck.cpp" line="164"/>
         <source>from</source>
         <translation>von</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="149"/>
+        <location filename="../exercisecheck.cpp" line="166"/>
         <source>to</source>
         <translation>nach</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="168"/>
+        <location filename="../exercisecheck.cpp" line="185"/>
         <source>exit status %1</source>
         <translation>Exit-Status %1</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="170"/>
+        <location filename="../exercisecheck.cpp" line="187"/>
         <source>the trial program could not be started</source>
-        <translation>das Programm der Probe ließ sich nicht starten</translation>
+        <translation>das Programm für den Lauf ließ sich nicht starten</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="172"/>
+        <location filename="../exercisecheck.cpp" line="189"/>
         <source>did not return</source>
         <translation>kehrte nicht zurück</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="174"/>
+        <location filename="../exercisecheck.cpp" line="191"/>
         <source>a limit</source>
         <translation>eine Grenze</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="185"/>
+        <location filename="../exercisecheck.cpp" line="202"/>
         <source>no return</source>
         <translation>kehrt nicht zurück</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="186"/>
+        <location filename="../exercisecheck.cpp" line="203"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
-        <translation>%1: Start kehrte nicht binnen %2 s zurück (eine Schleife ohne Ende?)</translation>
+        <translation>%1: Start ist nach %2 s nicht zurückgekehrt (eine Schleife ohne Ende?)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="190"/>
+        <location filename="../exercisecheck.cpp" line="207"/>
         <source>limit</source>
         <translation>Grenze</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="191"/>
+        <location filename="../exercisecheck.cpp" line="208"/>
         <source>%1: the routine passed a limit it is held to</source>
         <translation>%1: Die Routine hat eine ihrer Grenzen überschritten</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="193"/>
+        <location filename="../exercisecheck.cpp" line="210"/>
         <source>crashed</source>
         <translation>abgestürzt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="194"/>
+        <location filename="../exercisecheck.cpp" line="211"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation>%1: Die Routine hat das Programm abstürzen lassen (%2)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="198"/>
+        <location filename="../exercisecheck.cpp" line="215"/>
         <source>%1: the routine called itself without end (Stack overflow)</source>
-        <translation>%1: Die Routine ruft sich ohne Ende selbst auf (Stack overflow)</translation>
+        <translation>%1: Die Routine ruft sich ohne Ende selbst auf (Meldung „Stack overflow.“)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="201"/>
+        <location filename="../exercisecheck.cpp" line="218"/>
         <source>%1: the routine added lines without end (Out of memory)</source>
-        <translation>%1: Die Routine fügt ohne Ende Zeilen hinzu (Out of memory)</translation>
+        <translation>%1: Die Routine fügt ohne Ende Zeilen hinzu (Meldung „Out of memory.“)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="203"/>
+        <location filename="../exercisecheck.cpp" line="220"/>
         <source>error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="204"/>
+        <location filename="../exercisecheck.cpp" line="221"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation>%1: Start endete mit dem Fehler „%2“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="210"/>
+        <location filename="../exercisecheck.cpp" line="227"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation>%1, Zeile %2 „%3“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="214"/>
-        <location filename="../exercisecheck.cpp" line="224"/>
-        <location filename="../exercisecheck.cpp" line="229"/>
-        <location filename="../exercisecheck.cpp" line="233"/>
+        <location filename="../exercisecheck.cpp" line="232"/>
         <location filename="../exercisecheck.cpp" line="246"/>
-        <location filename="../exercisecheck.cpp" line="253"/>
-        <location filename="../exercisecheck.cpp" line="262"/>
+        <location filename="../exercisecheck.cpp" line="254"/>
+        <location filename="../exercisecheck.cpp" line="259"/>
+        <location filename="../exercisecheck.cpp" line="263"/>
+        <location filename="../exercisecheck.cpp" line="276"/>
+        <location filename="../exercisecheck.cpp" line="283"/>
+        <location filename="../exercisecheck.cpp" line="292"/>
         <source>wrong</source>
         <translation>falsch</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="215"/>
+        <location filename="../exercisecheck.cpp" line="233"/>
+        <source>%1: names %2 rods, but a move names two (from and to)</source>
+        <translation>%1: Nennt %2 Stäbe, ein Zug nennt aber zwei (erst von, dann nach)</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="236"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
-        <translation>%1: nennt keinen Zug (zwei der Stäbe Q, Z, H, erst von, dann nach)</translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="225"/>
-        <source>%1: a disk cannot move from %2 onto %2</source>
-        <translation>%1: Eine Scheibe kann nicht von %2 auf %2 ziehen</translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="230"/>
-        <source>%1: there is no disk on %2 to move</source>
-        <translation>%1: Auf %2 liegt keine Scheibe, die ziehen könnte</translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="234"/>
-        <source>%1: disk %2 cannot go onto the smaller disk %3</source>
-        <translation>%1: Scheibe %2 darf nicht auf die kleinere Scheibe %3</translation>
+        <translation>%1: Nennt keinen Zug (zwei der Stäbe Q, Z, H, erst von, dann nach)</translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="247"/>
+        <source>%1: names disk %2, but disk %3 moves</source>
+        <translation>%1: Nennt Scheibe %2, bewegt wird aber Scheibe %3</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="255"/>
+        <source>%1: a disk cannot move from %2 onto %2</source>
+        <translation>%1: Eine Scheibe kann nicht von %2 nach %2 gelegt werden</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="260"/>
+        <source>%1: there is no disk on %2 to move</source>
+        <translation>%1: Auf %2 liegt keine Scheibe, die bewegt werden könnte</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="264"/>
+        <source>%1: disk %2 cannot go onto the smaller disk %3</source>
+        <translation>%1: Scheibe %2 darf nicht auf die kleinere Scheibe %3 gelegt werden</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="277"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation>%1: Die Liste hat %2, aber der Turm braucht %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="254"/>
+        <location filename="../exercisecheck.cpp" line="284"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegt Scheibe %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="256"/>
+        <location filename="../exercisecheck.cpp" line="286"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegen die Scheiben %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="263"/>
+        <location filename="../exercisecheck.cpp" line="293"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation>%1: „Anzahl der Züge“ zeigt „%2“, aber die Liste hat %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="265"/>
+        <location filename="../exercisecheck.cpp" line="295"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
@@ -285,10 +301,16 @@
         <source>Writes the table as JUnit XML into FILE besides.</source>
         <translation>Schreibt die Tabelle außerdem als JUnit-XML in FILE.</translation>
     </message>
-    <message>
-        <location filename="../../checker/check-exercise.cpp" line="53"/>
-        <source>unexpected argument: %1</source>
-        <translation>unerwartetes Argument: %1</translation>
+</context>
+<context>
+    <name>windowtrial</name>
+    <message numerus="yes">
+        <location filename="../windowtrial.cpp" line="158"/>
+        <source>— %n disk(s) —</source>
+        <translation>
+            <numerusform>— %n Scheibe —</numerusform>
+            <numerusform>— %n Scheiben —</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -27,53 +27,53 @@
 <context>
     <name>checktable</name>
     <message>
-        <location filename="../checktable.cpp" line="21"/>
+        <location filename="../checktable.cpp" line="25"/>
         <source>disks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="22"/>
+        <location filename="../checktable.cpp" line="26"/>
         <source>lines</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="23"/>
+        <location filename="../checktable.cpp" line="27"/>
         <source>moves shown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="24"/>
+        <location filename="../checktable.cpp" line="28"/>
         <source>verdict</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="48"/>
+        <location filename="../checktable.cpp" line="62"/>
         <source>usage: check-exercise [--disks N] [--json] [--junit FILE] (N from 0 to 10)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="75"/>
+        <location filename="../checktable.cpp" line="89"/>
         <source>%1 to %2 disks: not tried</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="87"/>
+        <location filename="../checktable.cpp" line="101"/>
         <source>The count is right.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="88"/>
+        <location filename="../checktable.cpp" line="102"/>
         <source>Every count is right.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="91"/>
+        <location filename="../checktable.cpp" line="105"/>
         <source>First fault: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="95"/>
-        <source>See it step by step: show-exercise --disks %1</source>
+        <location filename="../checktable.cpp" line="109"/>
+        <source>See it step by step: %1 --disks %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -90,7 +90,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../commandline.cpp" line="67"/>
+        <location filename="../commandline.cpp" line="59"/>
+        <source>unexpected argument: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../commandline.cpp" line="71"/>
         <source>the count of disks goes from 0 to %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -122,148 +127,159 @@
         </translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="147"/>
+        <location filename="../exercisecheck.cpp" line="164"/>
         <source>from, to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="147"/>
+        <location filename="../exercisecheck.cpp" line="164"/>
         <source>from</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="149"/>
+        <location filename="../exercisecheck.cpp" line="166"/>
         <source>to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="168"/>
+        <location filename="../exercisecheck.cpp" line="185"/>
         <source>exit status %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="170"/>
+        <location filename="../exercisecheck.cpp" line="187"/>
         <source>the trial program could not be started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="172"/>
+        <location filename="../exercisecheck.cpp" line="189"/>
         <source>did not return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="174"/>
+        <location filename="../exercisecheck.cpp" line="191"/>
         <source>a limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="185"/>
+        <location filename="../exercisecheck.cpp" line="202"/>
         <source>no return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="186"/>
+        <location filename="../exercisecheck.cpp" line="203"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="190"/>
+        <location filename="../exercisecheck.cpp" line="207"/>
         <source>limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="191"/>
+        <location filename="../exercisecheck.cpp" line="208"/>
         <source>%1: the routine passed a limit it is held to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="193"/>
+        <location filename="../exercisecheck.cpp" line="210"/>
         <source>crashed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="194"/>
+        <location filename="../exercisecheck.cpp" line="211"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="198"/>
+        <location filename="../exercisecheck.cpp" line="215"/>
         <source>%1: the routine called itself without end (Stack overflow)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="201"/>
+        <location filename="../exercisecheck.cpp" line="218"/>
         <source>%1: the routine added lines without end (Out of memory)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="203"/>
+        <location filename="../exercisecheck.cpp" line="220"/>
         <source>error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="204"/>
+        <location filename="../exercisecheck.cpp" line="221"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="210"/>
+        <location filename="../exercisecheck.cpp" line="227"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="214"/>
-        <location filename="../exercisecheck.cpp" line="224"/>
-        <location filename="../exercisecheck.cpp" line="229"/>
-        <location filename="../exercisecheck.cpp" line="233"/>
+        <location filename="../exercisecheck.cpp" line="232"/>
         <location filename="../exercisecheck.cpp" line="246"/>
-        <location filename="../exercisecheck.cpp" line="253"/>
-        <location filename="../exercisecheck.cpp" line="262"/>
+        <location filename="../exercisecheck.cpp" line="254"/>
+        <location filename="../exercisecheck.cpp" line="259"/>
+        <location filename="../exercisecheck.cpp" line="263"/>
+        <location filename="../exercisecheck.cpp" line="276"/>
+        <location filename="../exercisecheck.cpp" line="283"/>
+        <location filename="../exercisecheck.cpp" line="292"/>
         <source>wrong</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="215"/>
+        <location filename="../exercisecheck.cpp" line="233"/>
+        <source>%1: names %2 rods, but a move names two (from and to)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="236"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="225"/>
+        <location filename="../exercisecheck.cpp" line="247"/>
+        <source>%1: names disk %2, but disk %3 moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="255"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="230"/>
+        <location filename="../exercisecheck.cpp" line="260"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="234"/>
+        <location filename="../exercisecheck.cpp" line="264"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="247"/>
+        <location filename="../exercisecheck.cpp" line="277"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="254"/>
+        <location filename="../exercisecheck.cpp" line="284"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="256"/>
+        <location filename="../exercisecheck.cpp" line="286"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="263"/>
+        <location filename="../exercisecheck.cpp" line="293"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="265"/>
+        <location filename="../exercisecheck.cpp" line="295"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
@@ -285,10 +301,16 @@
         <source>Writes the table as JUnit XML into FILE besides.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location filename="../../checker/check-exercise.cpp" line="53"/>
-        <source>unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+</context>
+<context>
+    <name>windowtrial</name>
+    <message numerus="yes">
+        <location filename="../windowtrial.cpp" line="158"/>
+        <source>— %n disk(s) —</source>
+        <translation>
+            <numerusform>— %n disk —</numerusform>
+            <numerusform>— %n disks —</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

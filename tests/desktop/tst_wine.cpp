@@ -497,7 +497,8 @@ void TestWine::viewerShowsARun()
             QStringList {fixtures.filePath(QStringLiteral("show-exercise.exe")),
                     QStringLiteral("--disks"), QStringLiteral("1")},
             environment);
-    window = program->waitForWindow(QStringLiteral("Dein Lauf mit 1 Scheibe"));
+    window = program->waitForWindow(
+            QStringLiteral("Dein Programm mit 1 Scheibe, Schritt für Schritt"));
     QVERIFY2(!window.isEmpty(), qPrintable(program->errorOutput()));
     // The tower of one disk stands on Q: the smallest disk's orange.
     const QImage picture = program->framedPicture(window);
@@ -517,8 +518,8 @@ void TestWine::submissionsContained()
     contained.start(wine64,
             {fixtures.filePath(QStringLiteral("check-submissions.exe")),
                     QStringLiteral("--contain"), QStringLiteral("60"), QStringLiteral("1073741824"),
-                    QStringLiteral("64"), QStringLiteral("67108864"), QStringLiteral("unfenced"),
-                    QStringLiteral("-"), QStringLiteral("--"),
+                    QStringLiteral("64"), QStringLiteral("67108864"), QStringLiteral("1024"),
+                    QStringLiteral("unfenced"), QStringLiteral("-"), QStringLiteral("--"),
                     fixtures.filePath(QStringLiteral("check-exercise.exe")),
                     QStringLiteral("--trial"),
                     fixtures.filePath(QStringLiteral("exercise-trial-crashes.exe")),

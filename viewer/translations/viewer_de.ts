@@ -2,131 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CodeView</name>
+    <message>
+        <location filename="../codeview.cpp" line="77"/>
+        <source>%1 cannot be read, so your code is not shown.</source>
+        <translation>%1 lässt sich nicht lesen, daher wird dein Code nicht gezeigt.</translation>
+    </message>
+    <message>
+        <location filename="../codeview.cpp" line="81"/>
+        <source>%1 gives transportiere no body, so your code is not shown.</source>
+        <translation>%1 gibt transportiere keinen Rumpf, daher wird dein Code nicht gezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>ExerciseViewer</name>
     <message>
         <location filename="../exerciseviewer.ui" line="9"/>
-        <location filename="../exerciseviewer.cpp" line="105"/>
+        <location filename="../exerciseviewer.cpp" line="137"/>
         <source>See your run</source>
-        <translation>Dein Lauf</translation>
+        <translation>Dein Programm Schritt für Schritt</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="16"/>
         <source>&amp;Disks:</source>
-        <translation>&amp;Scheiben:</translation>
+        <translation>&amp;Anzahl der Scheiben:</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="22"/>
         <source>Disks</source>
-        <translation>Scheiben</translation>
+        <translation>Anzahl der Scheiben</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="43"/>
+        <location filename="../exerciseviewer.ui" line="59"/>
         <source>Rods</source>
         <translation>Stäbe</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="53"/>
+        <location filename="../exerciseviewer.ui" line="69"/>
+        <source>Your c&amp;ode</source>
+        <translation>Dein C&amp;ode</translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="75"/>
+        <source>Your code</source>
+        <translation>Dein Code</translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="89"/>
         <source>&amp;Lines of the list</source>
         <translation>&amp;Zeilen der Liste</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="59"/>
+        <location filename="../exerciseviewer.ui" line="95"/>
         <source>Lines of the list</source>
         <translation>Zeilen der Liste</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="65"/>
-        <source>Open calls:</source>
-        <translation>Offene Aufrufe:</translation>
+        <location filename="../exerciseviewer.ui" line="101"/>
+        <source>&amp;Open calls, the innermost on top</source>
+        <translation>&amp;Offene Aufrufe, der innerste oben</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="76"/>
+        <location filename="../exerciseviewer.ui" line="107"/>
+        <source>Open calls</source>
+        <translation>Offene Aufrufe</translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="116"/>
         <source>&amp;Calls</source>
         <translation>&amp;Aufrufe</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="82"/>
+        <location filename="../exerciseviewer.ui" line="122"/>
         <source>Calls</source>
         <translation>Aufrufe</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="96"/>
+        <location filename="../exerciseviewer.ui" line="136"/>
         <source>To the start (Home)</source>
         <translation>Zum Anfang (Pos1)</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="97"/>
+        <location filename="../exerciseviewer.ui" line="137"/>
         <source>To the start</source>
         <translation>Zum Anfang</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="102"/>
+        <location filename="../exerciseviewer.ui" line="142"/>
         <source>One line back (Left)</source>
         <translation>Eine Zeile zurück (Links)</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="103"/>
+        <location filename="../exerciseviewer.ui" line="143"/>
         <source>One line back</source>
         <translation>Eine Zeile zurück</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="108"/>
+        <location filename="../exerciseviewer.ui" line="148"/>
         <source>Play or pause (Space)</source>
         <translation>Abspielen oder anhalten (Leertaste)</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="109"/>
-        <location filename="../exerciseviewer.cpp" line="202"/>
+        <location filename="../exerciseviewer.ui" line="149"/>
+        <location filename="../exerciseviewer.cpp" line="243"/>
         <source>Play</source>
         <translation>Abspielen</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="114"/>
+        <location filename="../exerciseviewer.ui" line="154"/>
         <source>One line forward (Right)</source>
         <translation>Eine Zeile vor (Rechts)</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="115"/>
+        <location filename="../exerciseviewer.ui" line="155"/>
         <source>One line forward</source>
         <translation>Eine Zeile vor</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="120"/>
+        <location filename="../exerciseviewer.ui" line="160"/>
         <source>To the end (End)</source>
         <translation>Zum Ende (Ende)</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="121"/>
+        <location filename="../exerciseviewer.ui" line="161"/>
         <source>To the end</source>
         <translation>Zum Ende</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="126"/>
+        <location filename="../exerciseviewer.ui" line="166"/>
         <source>Line</source>
         <translation>Zeile</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="137"/>
+        <location filename="../exerciseviewer.ui" line="29"/>
         <source>S&amp;peed:</source>
         <translation>&amp;Tempo:</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="143"/>
+        <location filename="../exerciseviewer.ui" line="35"/>
         <source>Speed</source>
         <translation>Tempo</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="172"/>
+        <location filename="../exerciseviewer.cpp" line="210"/>
         <source>%1 (level %2)</source>
         <translation>%1 (Ebene %2)</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="202"/>
+        <location filename="../exerciseviewer.cpp" line="243"/>
         <source>Pause</source>
         <translation>Anhalten</translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="45"/>
+        <location filename="../exerciseviewer.cpp" line="49"/>
         <source>%n line(s) a second</source>
         <translation>
             <numerusform>%n Zeile pro Sekunde</numerusform>
@@ -134,7 +162,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="108"/>
+        <location filename="../exerciseviewer.cpp" line="140"/>
         <source>Looking for the first count that is wrong: %n disk(s)…</source>
         <translation>
             <numerusform>Suche die erste falsche Anzahl: %n Scheibe …</numerusform>
@@ -142,23 +170,28 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="112"/>
+        <location filename="../exerciseviewer.cpp" line="144"/>
         <source>Running the routine with %n disk(s)…</source>
         <translation>
             <numerusform>Die Routine läuft mit %n Scheibe …</numerusform>
             <numerusform>Die Routine läuft mit %n Scheiben …</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="181"/>
+        <source>This compiler does not tell where a line was added (std::source_location), so your code is not shown.</source>
+        <translation>Dieser Compiler sagt nicht, wo eine Zeile hinzugefügt wurde (std::source_location), daher wird dein Code nicht gezeigt.</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="182"/>
+        <location filename="../exerciseviewer.cpp" line="220"/>
         <source>See your run with %n disk(s)</source>
         <translation>
-            <numerusform>Dein Lauf mit %n Scheibe</numerusform>
-            <numerusform>Dein Lauf mit %n Scheiben</numerusform>
+            <numerusform>Dein Programm mit %n Scheibe, Schritt für Schritt</numerusform>
+            <numerusform>Dein Programm mit %n Scheiben, Schritt für Schritt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="219"/>
+        <location filename="../exerciseviewer.cpp" line="296"/>
         <source>%n more call(s)</source>
         <translation>
             <numerusform>%n weiterer Aufruf</numerusform>
@@ -166,22 +199,23 @@
         </translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="224"/>
+        <location filename="../exerciseviewer.cpp" line="290"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="236"/>
+        <location filename="../exerciseviewer.cpp" line="228"/>
+        <location filename="../exerciseviewer.cpp" line="272"/>
         <source>Line %1 of %2</source>
         <translation>Zeile %1 von %2</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="273"/>
+        <location filename="../exerciseviewer.cpp" line="339"/>
         <source>Right: %1 stands on Z after %2.</source>
-        <translation>Richtig: %1 steht nach %2 auf Z.</translation>
+        <translation>Richtig: Nach %2 steht %1 auf Z.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="274"/>
+        <location filename="../exerciseviewer.cpp" line="340"/>
         <source>the tower of %n disk(s)</source>
         <translation>
             <numerusform>der Turm aus %n Scheibe</numerusform>
@@ -189,7 +223,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="276"/>
+        <location filename="../exerciseviewer.cpp" line="342"/>
         <source>%n line(s)</source>
         <translation>
             <numerusform>%n Zeile</numerusform>
@@ -200,19 +234,14 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../show-exercise.cpp" line="29"/>
+        <location filename="../show-exercise.cpp" line="26"/>
         <source>usage: show-exercise [--disks N] (N from 0 to 10)</source>
         <translation>Aufruf: show-exercise [--disks N] (N von 0 bis 10)</translation>
     </message>
     <message>
-        <location filename="../show-exercise.cpp" line="32"/>
+        <location filename="../show-exercise.cpp" line="29"/>
         <source>Runs the transport routine through the exercise window and replays the run on the rods, line by line.</source>
         <translation>Lässt die Transportroutine im Übungsfenster laufen und spielt den Lauf Zeile für Zeile auf den Stäben nach.</translation>
-    </message>
-    <message>
-        <location filename="../show-exercise.cpp" line="38"/>
-        <source>unexpected argument: %1</source>
-        <translation>unerwartetes Argument: %1</translation>
     </message>
 </context>
 </TS>
