@@ -88,6 +88,8 @@ QByteArray toJson(const QList<Row> &rows)
             count.insert(QStringLiteral("fault"), row.verdict.fault);
         if (!row.verdict.picture.isEmpty())
             count.insert(QStringLiteral("picture"), row.verdict.picture);
+        if (!row.verdict.hint.isEmpty())
+            count.insert(QStringLiteral("hint"), row.verdict.hint);
         counts.append(count);
     }
     const QJsonObject table {{QStringLiteral("right"), right},

@@ -105,6 +105,8 @@ QStringList summary(const QList<checkreport::Row> &rows)
     lines << Text::tr("First fault: %1").arg(wrong->verdict.fault);
     if (!wrong->verdict.picture.isEmpty())
         lines << QString() << wrong->verdict.picture;
+    if (!wrong->verdict.hint.isEmpty())
+        lines << QString() << wrong->verdict.hint;
     lines << QString()
           << Text::tr("See it step by step: %1 --disks %2")
                      .arg(commandFromHere(QStringLiteral("show-exercise")))

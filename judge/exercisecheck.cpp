@@ -46,7 +46,7 @@ QString numbers(const std::vector<int> &disks)
 Verdict wrong(const QString &summary, const QString &fault, const QString &picture = QString(),
         qsizetype line = -1)
 {
-    return {false, summary, fault, picture, line};
+    return {false, summary, fault, picture, line, {}};
 }
 
 // A disk as a bar two columns wider for each size, its number in the middle: "[1]", "[=2=]".
@@ -194,7 +194,9 @@ QString endingInWords(const Outcome &outcome)
     return {};
 }
 
-Verdict judge(const Outcome &outcome)
+namespace {
+
+Verdict verdictOf(const Outcome &outcome)
 {
     const QString disks = disksCounted(outcome.disks);
     if (!outcome.returned())
@@ -291,7 +293,34 @@ Verdict judge(const Outcome &outcome)
         return wrong(Text::tr("wrong"),
                 Text::tr("%1: \"Anzahl der Züge\" shows \"%2\", but the list holds %3")
                         .arg(disks, outcome.movesShown, movesCounted(moves)));
-    return {true, Text::tr("right"), QString(), QString(), -1};
+    return {true, Text::tr("right"), QString(), QString(), -1, {}};
+}
+
+// What students often get wrong, where the fault looks like it.
+QString hintFor(const Outcome &outcome, const Verdict &verdict)
+{
+    if (outcome.box == ErrorBox::StackOverflow)
+        return Text::tr("Hint: each call must pass on fewer disks than it got, and a call with 0 "
+                        "disks must not call again.");
+    const qsizetype line = verdict.line;
+    if (line >= 1 && line < outcome.lines.size() && outcome.lines[line] == outcome.lines[line - 1])
+        return Text::tr("Hint: line %1 is the same as the line before it.").arg(line + 1);
+    const qsizetype lines = outcome.lines.size() + outcome.moreLines;
+    if (outcome.ran() && outcome.box == ErrorBox::None && outcome.disks >= 2 && line < 0
+            && lines == (qsizetype(1) << (outcome.disks - 1)) - 1)
+        return Text::tr("Hint: the list holds the moves for %1 disks, one fewer than asked for.")
+                .arg(outcome.disks - 1);
+    return {};
+}
+
+} // namespace
+
+Verdict judge(const Outcome &outcome)
+{
+    Verdict verdict = verdictOf(outcome);
+    if (!verdict.right)
+        verdict.hint = hintFor(outcome, verdict);
+    return verdict;
 }
 
 } // namespace exercisecheck

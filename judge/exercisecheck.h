@@ -122,6 +122,7 @@ struct Verdict
     QString fault; // one sentence that says what is wrong; empty when right
     QString picture; // the rods as text where the fault is, with the wrong move marked
     qsizetype line = -1; // the line the fault is in, from 0; -1 when the fault is in no one line
+    QString hint; // for a pattern students often make; empty when none fits
 };
 
 Verdict judge(const Outcome &outcome);

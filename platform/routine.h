@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -23,15 +24,22 @@ class RoutineCalls
 {
 public:
     virtual ~RoutineCalls() = default;
-    // The arguments as the call was written: "3, 'Q', 'Z', 'H'".
-    virtual void entered(const QString &arguments) = 0;
-    // Also when the call ends in an exception.
+    // The arguments as the call was written: "3, 'Q', 'Z', 'H'"; frame is where the call stands on
+    // the stack, lower for a deeper call. A call left by an exception is not told as left: a later
+    // call at its frame or above it tells it has ended.
+    virtual void entered(const QString &arguments, std::uintptr_t frame) = 0;
     virtual void left() = 0;
     // The file the routine is written in, as its body is given.
     virtual void routineIn(const char * /*file*/) { }
 
     static inline RoutineCalls *watcher = nullptr;
 };
+
+#if defined(_MSC_VER)
+#define PHANOI_OUT_OF_LINE __declspec(noinline)
+#else
+#define PHANOI_OUT_OF_LINE __attribute__((noinline))
+#endif
 
 // An argument as a call writes it.
 template<class Parameter>
@@ -80,10 +88,11 @@ public:
     template<class Body>
     NestedRoutine &operator=(Body &&newBody)
     {
-        if (RoutineCalls::watcher)
-            RoutineCalls::watcher->routineIn(declaredIn);
-        body = std::make_unique<Holder<std::decay_t<Body>>>(
-                std::forward<Body>(newBody), RoutineCalls::watcher);
+        watcher = RoutineCalls::watcher;
+        watchedFloor = watcher ? std::numeric_limits<std::uintptr_t>::max() : floor;
+        if (watcher)
+            watcher->routineIn(declaredIn);
+        body = std::make_unique<Holder<std::decay_t<Body>>>(std::forward<Body>(newBody));
         return *this;
     }
 
@@ -95,9 +104,16 @@ public:
         const char here = 0;
         if (reinterpret_cast<std::uintptr_t>(&here) < floor)
             throw EStackOverflow();
+        // The same frame whether watched or not: a recursion without end overflows at the same
+        // call in both.
+        if (watcher)
+            enter(*watcher, reinterpret_cast<std::uintptr_t>(&here),
+                    passedAs<Parameters>(arguments)...);
         ++depth;
         body->call(passedAs<Parameters>(std::forward<Arguments>(arguments))...);
         --depth;
+        if (watcher)
+            watcher->left();
     }
 
 private:
@@ -108,41 +124,32 @@ private:
         virtual ~Callable() = default;
         virtual void call(Parameters... arguments) = 0;
     };
-    // Tells the watcher the call has ended, also when it ends in an exception.
-    struct Leaving
+    // Out of the routine's frame: what a watched call does on entry takes no stack while the
+    // routine runs, and no time while none watches.
+    PHANOI_OUT_OF_LINE static void enter(
+            RoutineCalls &watcher, std::uintptr_t frame, const Parameters &...arguments)
     {
-        RoutineCalls *watcher;
-        ~Leaving()
-        {
-            if (watcher)
-                watcher->left();
-        }
-    };
+        watcher.entered(
+                QStringList {writtenArgument(arguments)...}.join(QStringLiteral(", ")), frame);
+    }
 
-    // One body for a watched run and an unwatched one: a call takes as much stack in both, so a
-    // recursion without end overflows at the same call whether it is watched or not.
     template<class Body>
     struct Holder final : Callable
     {
-        Holder(Body body, RoutineCalls *watcher)
+        explicit Holder(Body body)
             : body(std::move(body))
-            , watcher(watcher)
         { }
-        void call(Parameters... arguments) override
-        {
-            const Leaving leaving {watcher};
-            if (watcher)
-                watcher->entered(
-                        QStringList {writtenArgument(arguments)...}.join(QStringLiteral(", ")));
-            body(arguments...);
-        }
+        void call(Parameters... arguments) override { body(arguments...); }
         Body body;
-        RoutineCalls *watcher;
     };
 
     std::unique_ptr<Callable> body;
+    RoutineCalls *watcher = nullptr;
+    // Below it a call takes the way that checks the floor and tells the watcher: everywhere while
+    // one watches.
     const char *declaredIn;
     const std::uintptr_t floor;
+    std::uintptr_t watchedFloor = floor;
     // Counted around the call so that the call is never the routine's last act: GCC at -O3 turns
     // a call in tail position into a jump, and a recursion without end into a loop that never
     // overflows and never ends.

@@ -19,7 +19,7 @@ StudentResult unjudged(const QString &name, const QString &summary, const QStrin
     for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks) {
         checkreport::Row row;
         row.disks = disks;
-        row.verdict = {false, summary, why, {}};
+        row.verdict = {false, summary, why, {}, -1, {}};
         result.rows << row;
     }
     return result;

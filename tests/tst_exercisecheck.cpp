@@ -24,6 +24,8 @@ private slots:
     void readMove();
     void judge_data();
     void judge();
+    void hint_data();
+    void hint();
     void picture_data();
     void picture();
     void tenDisksFitTheWidth();
@@ -154,6 +156,33 @@ void TestExerciseCheck::judge()
     const auto verdict = exercisecheck::judge(outcome);
     QCOMPARE(verdict.fault, fault);
     QCOMPARE(verdict.right, fault.isEmpty());
+}
+
+void TestExerciseCheck::hint_data()
+{
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("hint"); // empty for none
+    QTest::newRow("right") << recorded(2, twoDisks, "3", {}) << "";
+    QTest::newRow("the moves of one disk fewer")
+            << recorded(3, twoDisks, "3", {})
+            << "Hint: the list holds the moves for 2 disks, one fewer than asked for.";
+    QTest::newRow("one line short, not a count") << recorded(3, threeDisks.mid(0, 6), "6", {}) << "";
+    QTest::newRow("the same line twice")
+            << recorded(2, {"Q -> H", "Q -> H", "H -> Z"}, "3", {})
+            << "Hint: line 2 is the same as the line before it.";
+    QTest::newRow("a rule broken, lines differ")
+            << recorded(2, {"Q -> Z", "Q -> H", "Q -> Z"}, "3", {}) << "";
+    QTest::newRow("without end")
+            << recorded(0, {}, "0", "Stack overflow.")
+            << "Hint: each call must pass on fewer disks than it got, and a call with 0 disks must "
+               "not call again.";
+}
+
+void TestExerciseCheck::hint()
+{
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, hint);
+    QCOMPARE(exercisecheck::judge(outcome).hint, hint);
 }
 
 void TestExerciseCheck::picture_data()

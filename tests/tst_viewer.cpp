@@ -102,7 +102,8 @@ void TestViewer::stepsByKey()
     QCOMPARE(stackShown(viewer),
             QStringList({"transportiere(1, 'Q', 'Z', 'H')", "transportiere(2, 'Q', 'Z', 'H')"}));
     QCOMPARE(labelText(viewer, "verdictLabel"),
-            "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1");
+            "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1\n"
+            "Hint: line 2 is the same as the line before it.");
     QCOMPARE(viewer.findChild<QListWidget *>(QStringLiteral("linesList"))
                      ->currentItem()
                      ->foreground()

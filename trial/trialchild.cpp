@@ -126,9 +126,15 @@ public:
         : list(list)
     { }
 
-    void entered(const QString &arguments) override
+    void entered(const QString &arguments, std::uintptr_t frame) override
     {
+        // Calls an exception left: those at this call's frame or deeper.
+        while (!openFrames.isEmpty() && openFrames.last() <= frame) {
+            openFrames.removeLast();
+            open.removeLast();
+        }
         assignLines();
+        openFrames << frame;
         if (calls.size() >= linesSent) {
             open << -1;
             return;
@@ -140,8 +146,10 @@ public:
     void left() override
     {
         assignLines();
-        if (!open.isEmpty())
+        if (!open.isEmpty()) {
             open.removeLast();
+            openFrames.removeLast();
+        }
     }
 
     void routineIn(const char *file) override { sourceFile = QString::fromUtf8(file); }
@@ -182,6 +190,7 @@ private:
     QList<exercisecheck::Call> calls;
     QList<int> lineCalls;
     QList<int> open;
+    QList<std::uintptr_t> openFrames; // where each open call stands on the stack
     QString sourceFile;
     QList<int> lineSources;
 };

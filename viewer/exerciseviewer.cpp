@@ -350,6 +350,8 @@ QString ExerciseViewer::verdictText() const
                                    run->disks()),
                               checktable::plural(tr("%n line(s)", nullptr, lines), lines))
             : verdict.fault;
+    if (!verdict.hint.isEmpty())
+        text += u'\n' + verdict.hint;
     const QString boxes = checkreport::boxesNote({checkreport::rowFor(run->outcome())});
     if (!boxes.isEmpty())
         text += u' ' + boxes;

@@ -72,7 +72,7 @@
         <translation>Erster Fehler: %1</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="109"/>
+        <location filename="../checktable.cpp" line="111"/>
         <source>See it step by step: %1 --disks %2</source>
         <translation>Schritt für Schritt ansehen: %1 --disks %2</translation>
     </message>
@@ -127,161 +127,176 @@
         </translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="164"/>
+        <location filename="../exercisecheck.cpp" line="163"/>
         <source>from, to</source>
         <translation>von, nach</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="164"/>
+        <location filename="../exercisecheck.cpp" line="163"/>
         <source>from</source>
         <translation>von</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="166"/>
+        <location filename="../exercisecheck.cpp" line="165"/>
         <source>to</source>
         <translation>nach</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="185"/>
+        <location filename="../exercisecheck.cpp" line="184"/>
         <source>exit status %1</source>
         <translation>Exit-Status %1</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="187"/>
+        <location filename="../exercisecheck.cpp" line="186"/>
         <source>the trial program could not be started</source>
         <translation>das Programm für den Lauf ließ sich nicht starten</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="189"/>
+        <location filename="../exercisecheck.cpp" line="188"/>
         <source>did not return</source>
         <translation>kehrte nicht zurück</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="191"/>
+        <location filename="../exercisecheck.cpp" line="190"/>
         <source>a limit</source>
         <translation>eine Grenze</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="202"/>
+        <location filename="../exercisecheck.cpp" line="203"/>
         <source>no return</source>
         <translation>kehrt nicht zurück</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="203"/>
+        <location filename="../exercisecheck.cpp" line="204"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation>%1: Start ist nach %2 s nicht zurückgekehrt (eine Schleife ohne Ende?)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="207"/>
+        <location filename="../exercisecheck.cpp" line="208"/>
         <source>limit</source>
         <translation>Grenze</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="208"/>
+        <location filename="../exercisecheck.cpp" line="209"/>
         <source>%1: the routine passed a limit it is held to</source>
         <translation>%1: Die Routine hat eine ihrer Grenzen überschritten</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="210"/>
+        <location filename="../exercisecheck.cpp" line="211"/>
         <source>crashed</source>
         <translation>abgestürzt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="211"/>
+        <location filename="../exercisecheck.cpp" line="212"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation>%1: Die Routine hat das Programm abstürzen lassen (%2)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="215"/>
+        <location filename="../exercisecheck.cpp" line="216"/>
         <source>%1: the routine called itself without end (Stack overflow)</source>
         <translation>%1: Die Routine ruft sich ohne Ende selbst auf (Meldung „Stack overflow.“)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="218"/>
+        <location filename="../exercisecheck.cpp" line="219"/>
         <source>%1: the routine added lines without end (Out of memory)</source>
         <translation>%1: Die Routine fügt ohne Ende Zeilen hinzu (Meldung „Out of memory.“)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="220"/>
+        <location filename="../exercisecheck.cpp" line="221"/>
         <source>error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="221"/>
+        <location filename="../exercisecheck.cpp" line="222"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation>%1: Start endete mit dem Fehler „%2“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="227"/>
+        <location filename="../exercisecheck.cpp" line="228"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation>%1, Zeile %2 „%3“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="232"/>
-        <location filename="../exercisecheck.cpp" line="246"/>
-        <location filename="../exercisecheck.cpp" line="254"/>
-        <location filename="../exercisecheck.cpp" line="259"/>
-        <location filename="../exercisecheck.cpp" line="263"/>
-        <location filename="../exercisecheck.cpp" line="276"/>
-        <location filename="../exercisecheck.cpp" line="283"/>
-        <location filename="../exercisecheck.cpp" line="292"/>
+        <location filename="../exercisecheck.cpp" line="233"/>
+        <location filename="../exercisecheck.cpp" line="247"/>
+        <location filename="../exercisecheck.cpp" line="255"/>
+        <location filename="../exercisecheck.cpp" line="260"/>
+        <location filename="../exercisecheck.cpp" line="264"/>
+        <location filename="../exercisecheck.cpp" line="277"/>
+        <location filename="../exercisecheck.cpp" line="284"/>
+        <location filename="../exercisecheck.cpp" line="293"/>
         <source>wrong</source>
         <translation>falsch</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="233"/>
+        <location filename="../exercisecheck.cpp" line="234"/>
         <source>%1: names %2 rods, but a move names two (from and to)</source>
         <translation>%1: Nennt %2 Stäbe, ein Zug nennt aber zwei (erst von, dann nach)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="236"/>
+        <location filename="../exercisecheck.cpp" line="237"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation>%1: Nennt keinen Zug (zwei der Stäbe Q, Z, H, erst von, dann nach)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="247"/>
+        <location filename="../exercisecheck.cpp" line="248"/>
         <source>%1: names disk %2, but disk %3 moves</source>
         <translation>%1: Nennt Scheibe %2, bewegt wird aber Scheibe %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="255"/>
+        <location filename="../exercisecheck.cpp" line="256"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation>%1: Eine Scheibe kann nicht von %2 nach %2 gelegt werden</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="260"/>
+        <location filename="../exercisecheck.cpp" line="261"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation>%1: Auf %2 liegt keine Scheibe, die bewegt werden könnte</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="264"/>
+        <location filename="../exercisecheck.cpp" line="265"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation>%1: Scheibe %2 darf nicht auf die kleinere Scheibe %3 gelegt werden</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="277"/>
+        <location filename="../exercisecheck.cpp" line="278"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation>%1: Die Liste hat %2, aber der Turm braucht %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="284"/>
+        <location filename="../exercisecheck.cpp" line="285"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegt Scheibe %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="286"/>
+        <location filename="../exercisecheck.cpp" line="287"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegen die Scheiben %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="293"/>
+        <location filename="../exercisecheck.cpp" line="294"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation>%1: „Anzahl der Züge“ zeigt „%2“, aber die Liste hat %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="295"/>
+        <location filename="../exercisecheck.cpp" line="296"/>
         <source>right</source>
         <translation>richtig</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="303"/>
+        <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
+        <translation>Hinweis: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat, und ein Aufruf mit 0 Scheiben darf nicht noch einmal aufrufen.</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="307"/>
+        <source>Hint: line %1 is the same as the line before it.</source>
+        <translation>Hinweis: Zeile %1 ist dieselbe wie die Zeile davor.</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="311"/>
+        <source>Hint: the list holds the moves for %1 disks, one fewer than asked for.</source>
+        <translation>Hinweis: Die Liste hat die Züge für %1 Scheiben, eine weniger als verlangt.</translation>
     </message>
 </context>
 <context>
@@ -305,7 +320,7 @@
 <context>
     <name>windowtrial</name>
     <message numerus="yes">
-        <location filename="../windowtrial.cpp" line="158"/>
+        <location filename="../windowtrial.cpp" line="159"/>
         <source>— %n disk(s) —</source>
         <translation>
             <numerusform>— %n Scheibe —</numerusform>

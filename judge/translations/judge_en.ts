@@ -72,7 +72,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="109"/>
+        <location filename="../checktable.cpp" line="111"/>
         <source>See it step by step: %1 --disks %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -127,160 +127,175 @@
         </translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="164"/>
+        <location filename="../exercisecheck.cpp" line="163"/>
         <source>from, to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="164"/>
+        <location filename="../exercisecheck.cpp" line="163"/>
         <source>from</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="166"/>
+        <location filename="../exercisecheck.cpp" line="165"/>
         <source>to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="185"/>
+        <location filename="../exercisecheck.cpp" line="184"/>
         <source>exit status %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="187"/>
+        <location filename="../exercisecheck.cpp" line="186"/>
         <source>the trial program could not be started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="189"/>
+        <location filename="../exercisecheck.cpp" line="188"/>
         <source>did not return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="191"/>
+        <location filename="../exercisecheck.cpp" line="190"/>
         <source>a limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="202"/>
+        <location filename="../exercisecheck.cpp" line="203"/>
         <source>no return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="203"/>
+        <location filename="../exercisecheck.cpp" line="204"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="207"/>
+        <location filename="../exercisecheck.cpp" line="208"/>
         <source>limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="208"/>
+        <location filename="../exercisecheck.cpp" line="209"/>
         <source>%1: the routine passed a limit it is held to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="210"/>
+        <location filename="../exercisecheck.cpp" line="211"/>
         <source>crashed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="211"/>
+        <location filename="../exercisecheck.cpp" line="212"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="215"/>
+        <location filename="../exercisecheck.cpp" line="216"/>
         <source>%1: the routine called itself without end (Stack overflow)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="218"/>
+        <location filename="../exercisecheck.cpp" line="219"/>
         <source>%1: the routine added lines without end (Out of memory)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="220"/>
+        <location filename="../exercisecheck.cpp" line="221"/>
         <source>error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="221"/>
+        <location filename="../exercisecheck.cpp" line="222"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="227"/>
+        <location filename="../exercisecheck.cpp" line="228"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="232"/>
-        <location filename="../exercisecheck.cpp" line="246"/>
-        <location filename="../exercisecheck.cpp" line="254"/>
-        <location filename="../exercisecheck.cpp" line="259"/>
-        <location filename="../exercisecheck.cpp" line="263"/>
-        <location filename="../exercisecheck.cpp" line="276"/>
-        <location filename="../exercisecheck.cpp" line="283"/>
-        <location filename="../exercisecheck.cpp" line="292"/>
+        <location filename="../exercisecheck.cpp" line="233"/>
+        <location filename="../exercisecheck.cpp" line="247"/>
+        <location filename="../exercisecheck.cpp" line="255"/>
+        <location filename="../exercisecheck.cpp" line="260"/>
+        <location filename="../exercisecheck.cpp" line="264"/>
+        <location filename="../exercisecheck.cpp" line="277"/>
+        <location filename="../exercisecheck.cpp" line="284"/>
+        <location filename="../exercisecheck.cpp" line="293"/>
         <source>wrong</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="233"/>
+        <location filename="../exercisecheck.cpp" line="234"/>
         <source>%1: names %2 rods, but a move names two (from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="236"/>
+        <location filename="../exercisecheck.cpp" line="237"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="247"/>
+        <location filename="../exercisecheck.cpp" line="248"/>
         <source>%1: names disk %2, but disk %3 moves</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="255"/>
+        <location filename="../exercisecheck.cpp" line="256"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="260"/>
+        <location filename="../exercisecheck.cpp" line="261"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="264"/>
+        <location filename="../exercisecheck.cpp" line="265"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="277"/>
+        <location filename="../exercisecheck.cpp" line="278"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="284"/>
+        <location filename="../exercisecheck.cpp" line="285"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="286"/>
+        <location filename="../exercisecheck.cpp" line="287"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="293"/>
+        <location filename="../exercisecheck.cpp" line="294"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="295"/>
+        <location filename="../exercisecheck.cpp" line="296"/>
         <source>right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="303"/>
+        <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="307"/>
+        <source>Hint: line %1 is the same as the line before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="311"/>
+        <source>Hint: the list holds the moves for %1 disks, one fewer than asked for.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -305,7 +320,7 @@
 <context>
     <name>windowtrial</name>
     <message numerus="yes">
-        <location filename="../windowtrial.cpp" line="158"/>
+        <location filename="../windowtrial.cpp" line="159"/>
         <source>— %n disk(s) —</source>
         <translation>
             <numerusform>— %n disk —</numerusform>

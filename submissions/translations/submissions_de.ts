@@ -198,22 +198,22 @@
         <translation>bubblewrap kann hier keine Namensräume anlegen (Benutzer-Namensräume abgeschaltet?)</translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="112"/>
+        <location filename="../sandbox.cpp" line="113"/>
         <source>started more than %1 processes</source>
         <translation>hat mehr als %1 Prozesse gestartet</translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="114"/>
+        <location filename="../sandbox.cpp" line="115"/>
         <source>used more than %1</source>
         <translation>hat mehr als %1 belegt</translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="116"/>
+        <location filename="../sandbox.cpp" line="117"/>
         <source>used more than %1 s of CPU time</source>
         <translation>hat mehr als %1 s Rechenzeit gebraucht</translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="118"/>
+        <location filename="../sandbox.cpp" line="119"/>
         <source>wrote a file larger than %1 MB</source>
         <translation>hat eine Datei größer als %1 MB geschrieben</translation>
     </message>

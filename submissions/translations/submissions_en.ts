@@ -198,22 +198,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="112"/>
+        <location filename="../sandbox.cpp" line="113"/>
         <source>started more than %1 processes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="114"/>
+        <location filename="../sandbox.cpp" line="115"/>
         <source>used more than %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="116"/>
+        <location filename="../sandbox.cpp" line="117"/>
         <source>used more than %1 s of CPU time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="118"/>
+        <location filename="../sandbox.cpp" line="119"/>
         <source>wrote a file larger than %1 MB</source>
         <translation type="unfinished"></translation>
     </message>

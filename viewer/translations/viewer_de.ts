@@ -18,7 +18,7 @@
     <name>ExerciseViewer</name>
     <message>
         <location filename="../exerciseviewer.ui" line="9"/>
-        <location filename="../exerciseviewer.cpp" line="137"/>
+        <location filename="../exerciseviewer.cpp" line="141"/>
         <source>See your run</source>
         <translation>Dein Programm Schritt für Schritt</translation>
     </message>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="149"/>
-        <location filename="../exerciseviewer.cpp" line="243"/>
+        <location filename="../exerciseviewer.cpp" line="250"/>
         <source>Play</source>
         <translation>Abspielen</translation>
     </message>
@@ -144,12 +144,12 @@
         <translation>Tempo</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="210"/>
+        <location filename="../exerciseviewer.cpp" line="217"/>
         <source>%1 (level %2)</source>
         <translation>%1 (Ebene %2)</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="243"/>
+        <location filename="../exerciseviewer.cpp" line="250"/>
         <source>Pause</source>
         <translation>Anhalten</translation>
     </message>
@@ -162,7 +162,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="140"/>
+        <location filename="../exerciseviewer.cpp" line="144"/>
         <source>Looking for the first count that is wrong: %n disk(s)…</source>
         <translation>
             <numerusform>Suche die erste falsche Anzahl: %n Scheibe …</numerusform>
@@ -170,20 +170,15 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="144"/>
+        <location filename="../exerciseviewer.cpp" line="148"/>
         <source>Running the routine with %n disk(s)…</source>
         <translation>
             <numerusform>Die Routine läuft mit %n Scheibe …</numerusform>
             <numerusform>Die Routine läuft mit %n Scheiben …</numerusform>
         </translation>
     </message>
-    <message>
-        <location filename="../exerciseviewer.cpp" line="181"/>
-        <source>This compiler does not tell where a line was added (std::source_location), so your code is not shown.</source>
-        <translation>Dieser Compiler sagt nicht, wo eine Zeile hinzugefügt wurde (std::source_location), daher wird dein Code nicht gezeigt.</translation>
-    </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="220"/>
+        <location filename="../exerciseviewer.cpp" line="227"/>
         <source>See your run with %n disk(s)</source>
         <translation>
             <numerusform>Dein Programm mit %n Scheibe, Schritt für Schritt</numerusform>
@@ -191,7 +186,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="296"/>
+        <location filename="../exerciseviewer.cpp" line="305"/>
         <source>%n more call(s)</source>
         <translation>
             <numerusform>%n weiterer Aufruf</numerusform>
@@ -199,23 +194,33 @@
         </translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="290"/>
+        <location filename="../exerciseviewer.cpp" line="299"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="228"/>
-        <location filename="../exerciseviewer.cpp" line="272"/>
+        <location filename="../exerciseviewer.cpp" line="185"/>
+        <source>The run ended without telling what it did, so your code is not shown.</source>
+        <translation>Der Lauf endete, ohne zu sagen, was er getan hat, daher wird dein Code nicht gezeigt.</translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="188"/>
+        <source>This compiler does not tell where code is written (std::source_location), so your code is not shown.</source>
+        <translation>Dieser Compiler sagt nicht, wo Code steht (std::source_location), daher wird dein Code nicht gezeigt.</translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="235"/>
+        <location filename="../exerciseviewer.cpp" line="281"/>
         <source>Line %1 of %2</source>
         <translation>Zeile %1 von %2</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="339"/>
+        <location filename="../exerciseviewer.cpp" line="348"/>
         <source>Right: %1 stands on Z after %2.</source>
         <translation>Richtig: Nach %2 steht %1 auf Z.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="340"/>
+        <location filename="../exerciseviewer.cpp" line="349"/>
         <source>the tower of %n disk(s)</source>
         <translation>
             <numerusform>der Turm aus %n Scheibe</numerusform>
@@ -223,7 +228,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="342"/>
+        <location filename="../exerciseviewer.cpp" line="351"/>
         <source>%n line(s)</source>
         <translation>
             <numerusform>%n Zeile</numerusform>
@@ -234,12 +239,12 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../show-exercise.cpp" line="26"/>
+        <location filename="../show-exercise.cpp" line="25"/>
         <source>usage: show-exercise [--disks N] (N from 0 to 10)</source>
         <translation>Aufruf: show-exercise [--disks N] (N von 0 bis 10)</translation>
     </message>
     <message>
-        <location filename="../show-exercise.cpp" line="29"/>
+        <location filename="../show-exercise.cpp" line="28"/>
         <source>Runs the transport routine through the exercise window and replays the run on the rods, line by line.</source>
         <translation>Lässt die Transportroutine im Übungsfenster laufen und spielt den Lauf Zeile für Zeile auf den Stäben nach.</translation>
     </message>
