@@ -497,8 +497,7 @@ void TestWine::viewerShowsARun()
             QStringList {fixtures.filePath(QStringLiteral("show-exercise.exe")),
                     QStringLiteral("--disks"), QStringLiteral("1")},
             environment);
-    window = program->waitForWindow(
-            QStringLiteral("Dein Programm mit 1 Scheibe, Schritt für Schritt"));
+    window = program->waitForWindow(QStringLiteral("Dein Programm mit 1 Scheibe"));
     QVERIFY2(!window.isEmpty(), qPrintable(program->errorOutput()));
     // The tower of one disk stands on Q: the smallest disk's orange.
     const QImage picture = program->framedPicture(window);

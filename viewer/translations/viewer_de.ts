@@ -181,8 +181,8 @@
         <location filename="../exerciseviewer.cpp" line="227"/>
         <source>See your run with %n disk(s)</source>
         <translation>
-            <numerusform>Dein Programm mit %n Scheibe, Schritt für Schritt</numerusform>
-            <numerusform>Dein Programm mit %n Scheiben, Schritt für Schritt</numerusform>
+            <numerusform>Dein Programm mit %n Scheibe</numerusform>
+            <numerusform>Dein Programm mit %n Scheiben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
