@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <version>
 
 namespace {
 
@@ -194,6 +195,9 @@ void TestViewer::choosingMovesTheReplay()
 // The routine's body beside the rods, the line of code that added the step's line marked.
 void TestViewer::codeBesideTheRods()
 {
+#if !defined(__cpp_lib_source_location)
+    QSKIP("this compiler has no std::source_location: the viewer says so instead of the code");
+#endif
     QFile unit(QStringLiteral(JOINED_UNIT));
     QVERIFY(unit.open(QIODevice::ReadOnly));
     const QStringList unitLines = QString::fromUtf8(unit.readAll()).split(u'\n');
