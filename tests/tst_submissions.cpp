@@ -281,8 +281,10 @@ void TestSubmissions::rows_data()
     QTest::newRow("deletes in the home folder")
             << "deletes" << 1 << "1 disk: the list holds 0 lines" << false;
     QTest::newRow("connects") << "connects" << 1 << "1 disk: the list holds 0 lines" << false;
+    // Without a control group the watcher and the process limit race: the limit holds, and the
+    // row names it or what the routine made of a process that could not start.
     QTest::newRow("starts hundreds of processes")
-            << "forks" << 0 << "0 disks: started more than 64 processes" << false;
+            << "forks" << 0 << "0 disks: started more than 64 processes" << true;
     QTest::newRow("takes memory without end")
             << "grows" << 0 << "0 disks: used more than 1 GB" << false;
     QTest::newRow("writes a file without end")
@@ -305,8 +307,9 @@ void TestSubmissions::rows_data()
             << "shadow" << 0 << "0 disks, line 1 'nothing read': names no move" << false;
     QTest::newRow("fills memory files")
             << "memfiles" << 0 << "0 disks: used more than 1 GB" << true;
+    // As with processes.
     QTest::newRow("starts a thousand threads")
-            << "threads" << 0 << "0 disks: started more than 64 processes" << false;
+            << "threads" << 0 << "0 disks: started more than 64 processes" << true;
     QTest::newRow("says a watcher's words")
             << "mimics" << 1 << "1 disk: the list holds 0 lines" << false;
     QTest::newRow("writes to a descriptor of the teacher's shell")
