@@ -70,6 +70,8 @@ struct Call
 {
     int parent = -1; // the call that made this one; -1 for the handler's own
     QString arguments; // as written: "3, 'Q', 'Z', 'H'"
+    qsizetype linesBefore = 0; // the list's lines when it was made
+    bool returned = false; // false for one that never returned or that an exception left
 };
 
 // How the window's process ended.

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace trialprotocol {
 
 namespace {
@@ -14,6 +16,10 @@ constexpr char startedMessage[] = "start";
 constexpr char boxOpenMessage[] = "box open";
 constexpr char boxesMessage[] = "boxes ";
 constexpr char shownMessage[] = "shown ";
+constexpr char sourceMessage[] = "source ";
+constexpr char callMessage[] = "call ";
+constexpr char leftMessage[] = "left ";
+constexpr char lineMessage[] = "line ";
 // Far above ten disks' record; a child that writes more is not read on.
 constexpr qint64 mostRead = qint64(512) << 20;
 
@@ -64,6 +70,29 @@ void Writer::shown(const exercisecheck::Outcome &outcome) const
     send(shownMessage + encode(outcome));
 }
 
+// Texts are sent percent-encoded: a routine's line may hold the message's own separators.
+void Writer::routineIn(const QString &file) const
+{
+    send(sourceMessage + file.toUtf8().toPercentEncoding());
+}
+
+void Writer::entered(const exercisecheck::Call &call) const
+{
+    send(callMessage + QByteArray::number(call.parent) + ' ' + QByteArray::number(call.linesBefore)
+            + ' ' + call.arguments.toUtf8().toPercentEncoding());
+}
+
+void Writer::left(int call) const
+{
+    send(leftMessage + QByteArray::number(call));
+}
+
+void Writer::added(qsizetype index, const QString &text, int call, int sourceLine) const
+{
+    send(lineMessage + QByteArray::number(index) + ' ' + QByteArray::number(call) + ' '
+            + QByteArray::number(sourceLine) + ' ' + text.toUtf8().toPercentEncoding());
+}
+
 void Writer::send(const QByteArray &message) const
 {
     writeToReportPipe(pipe, message + '\n');
@@ -96,7 +125,47 @@ void Reader::message(const QByteArray &line)
     } else if (line.startsWith(shownMessage)) {
         if (auto outcome = decode(line.sliced(qsizetype(sizeof shownMessage - 1))))
             window = std::move(outcome);
+    } else {
+        recordStep(line);
     }
+}
+
+void Reader::recordStep(const QByteArray &line)
+{
+    const auto textOf = [](const QByteArray &field) {
+        return QString::fromUtf8(QByteArray::fromPercentEncoding(field));
+    };
+    const QList<QByteArray> fields = line.split(' ');
+    const QByteArray kind = fields.constFirst() + ' ';
+    if (kind == sourceMessage && fields.size() == 2) {
+        record.sourceFile = textOf(fields[1]);
+    } else if (kind == callMessage && fields.size() == 4) {
+        record.calls << exercisecheck::Call {fields[1].toInt(), textOf(fields[3]),
+                std::max<qsizetype>(0, fields[2].toLongLong()), false};
+    } else if (kind == leftMessage && fields.size() == 2) {
+        const int call = fields[1].toInt();
+        if (call >= 0 && call < record.calls.size())
+            record.calls[call].returned = true;
+    } else if (kind == lineMessage && fields.size() == 5) {
+        // A list cleared on the way starts anew.
+        const qsizetype index =
+                std::clamp<qsizetype>(fields[1].toLongLong(), 0, record.lines.size());
+        record.lines.resize(index);
+        record.lineCalls.resize(index);
+        record.lineSources.resize(index);
+        record.lines << textOf(fields[4]);
+        record.lineCalls << fields[2].toInt();
+        record.lineSources << fields[3].toInt();
+    }
+}
+
+void Reader::addRecordTo(exercisecheck::Outcome &outcome) const
+{
+    outcome.lines = record.lines;
+    outcome.calls = record.calls;
+    outcome.lineCalls = record.lineCalls;
+    outcome.lineSources = record.lineSources;
+    outcome.sourceFile = record.sourceFile;
 }
 
 QByteArray encode(const exercisecheck::Outcome &outcome)
@@ -113,7 +182,8 @@ QByteArray encode(const exercisecheck::Outcome &outcome)
     if (!outcome.calls.isEmpty() || !outcome.lineCalls.isEmpty()) {
         QJsonArray calls;
         for (const exercisecheck::Call &call : outcome.calls)
-            calls.append(QJsonArray {call.parent, call.arguments});
+            calls.append(QJsonArray {
+                    call.parent, call.arguments, qint64(call.linesBefore), call.returned});
         QJsonArray lineCalls;
         for (const int call : outcome.lineCalls)
             lineCalls.append(call);
@@ -148,7 +218,8 @@ std::optional<exercisecheck::Outcome> decode(const QByteArray &report)
     outcome.boxesAnswered = shown.value(QStringLiteral("answered")).toInt();
     for (const auto &call : shown.value(QStringLiteral("calls")).toArray()) {
         const QJsonArray fields = call.toArray();
-        outcome.calls << exercisecheck::Call {fields.at(0).toInt(-1), fields.at(1).toString()};
+        outcome.calls << exercisecheck::Call {fields.at(0).toInt(-1), fields.at(1).toString(),
+                std::max<qsizetype>(0, fields.at(2).toInteger()), fields.at(3).toBool()};
     }
     for (const auto &call : shown.value(QStringLiteral("lineCalls")).toArray())
         outcome.lineCalls << call.toInt(-1);

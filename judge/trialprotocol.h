@@ -1,8 +1,10 @@
 #pragma once
 
 // What a trial's child tells its judge, on the report pipe the judge opened for it: that Start is
-// pressed, the boxes the routine opens, and what the window showed. Written and read here alone;
-// what the child prints elsewhere is the routine's text and never read as a report.
+// pressed, the boxes the routine opens, and what the window showed; when asked, also each call and
+// each line as the routine makes it, so that a run that never ends or crashes keeps what it did.
+// Written and read here alone; what the child prints elsewhere is the routine's text and never read
+// as a report.
 
 #include "judge/exercisecheck.h"
 
@@ -28,6 +30,13 @@ public:
     // What the window showed; the ending and the count are the judge's to tell.
     void shown(const exercisecheck::Outcome &outcome) const;
 
+    // As the run goes, when calls are recorded: the routine's file, a call made (its index is the
+    // count of calls before it), a call returned, and a line added at index of the list.
+    void routineIn(const QString &file) const;
+    void entered(const exercisecheck::Call &call) const;
+    void left(int call) const;
+    void added(qsizetype index, const QString &text, int call, int sourceLine) const;
+
 private:
     void send(const QByteArray &message) const;
     QString pipe;
@@ -44,9 +53,12 @@ public:
     qint64 boxTime() const { return boxesMilliseconds; }
     // What the window showed, as the last report of it says; none when no report came whole.
     std::optional<exercisecheck::Outcome> shown() const { return window; }
+    // The calls and lines sent as the run went, for a run that ended without a report.
+    void addRecordTo(exercisecheck::Outcome &outcome) const;
 
 private:
     void message(const QByteArray &line);
+    void recordStep(const QByteArray &line);
 
     QByteArray pending;
     qint64 taken = 0;
@@ -54,6 +66,7 @@ private:
     bool boxIsOpen = false;
     qint64 boxesMilliseconds = 0;
     std::optional<exercisecheck::Outcome> window;
+    exercisecheck::Outcome record;
 };
 
 // A report of what the window showed, and back; decode gives none for a text that is no report.

@@ -223,6 +223,9 @@ void Trial::end()
         return;
     ended = true;
     clock.stop();
+    // A run that sent no report keeps what it sent as it went.
+    if (outcome.ending != exercisecheck::Ending::Returned)
+        report.addRecordTo(outcome);
     if (passedOn > 0 && !endsLine)
         std::fputc('\n', stderr);
     if (dropped > 0)

@@ -12,7 +12,6 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -89,7 +88,6 @@ public:
     NestedRoutine &operator=(Body &&newBody)
     {
         watcher = RoutineCalls::watcher;
-        watchedFloor = watcher ? std::numeric_limits<std::uintptr_t>::max() : floor;
         if (watcher)
             watcher->routineIn(declaredIn);
         body = std::make_unique<Holder<std::decay_t<Body>>>(std::forward<Body>(newBody));
@@ -145,11 +143,8 @@ private:
 
     std::unique_ptr<Callable> body;
     RoutineCalls *watcher = nullptr;
-    // Below it a call takes the way that checks the floor and tells the watcher: everywhere while
-    // one watches.
     const char *declaredIn;
     const std::uintptr_t floor;
-    std::uintptr_t watchedFloor = floor;
     // Counted around the call so that the call is never the routine's last act: GCC at -O3 turns
     // a call in tail position into a jump, and a recursion without end into a loop that never
     // overflows and never ends.

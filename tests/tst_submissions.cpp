@@ -538,8 +538,11 @@ void TestSubmissions::stopsAtInterrupt()
     const QStringList rows = readAll(report + QStringLiteral("/report.csv"))
                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QVERIFY2(rows.size() - 1 >= printed.count('\n'), qPrintable(rows.join(u'\n')));
-    // Nothing goes on in the slots where the submissions were built and run.
-    QTRY_COMPARE(processesWith("/submission-slots/slot-"), QStringList());
+    // Nothing goes on in the slots where the submissions were built and run: this build's, not
+    // those of another build's tests running beside these.
+    const QString slotPaths =
+            QDir::cleanPath(QStringLiteral(INSIDE_TREE "/../submission-slots/slot-"));
+    QTRY_COMPARE(processesWith(slotPaths.toUtf8()), QStringList());
 }
 
 void TestSubmissions::usage_data()

@@ -1,5 +1,6 @@
 #include "judge/trialprotocol.h"
 #include "judge/windowtrial.h"
+#include "platform/reportpipe.h"
 
 #include <QTest>
 
@@ -15,6 +16,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void messagesInAnyPieces();
+    void recordAsTheRunGoes();
     void notAReport_data();
     void notAReport();
     void trialCommandLine();
@@ -48,6 +50,8 @@ void compareShown(const Outcome &actual, const Outcome &expected)
     for (qsizetype call = 0; call < actual.calls.size(); ++call) {
         QCOMPARE(actual.calls[call].parent, expected.calls[call].parent);
         QCOMPARE(actual.calls[call].arguments, expected.calls[call].arguments);
+        QCOMPARE(actual.calls[call].linesBefore, expected.calls[call].linesBefore);
+        QCOMPARE(actual.calls[call].returned, expected.calls[call].returned);
     }
     QCOMPARE(actual.lineCalls, expected.lineCalls);
     QCOMPARE(actual.sourceFile, expected.sourceFile);
@@ -61,7 +65,7 @@ void TestTrialProtocol::roundTrip_data()
     QTest::addColumn<Outcome>("outcome");
     QTest::newRow("lines and boxes") << recorded();
     Outcome calls = recorded();
-    calls.calls = {{-1, "2, 'Q', 'Z', 'H'"}, {0, "1, 'Q', 'H', 'Z'"}};
+    calls.calls = {{-1, "2, 'Q', 'Z', 'H'", 0, false}, {0, "1, 'Q', 'H', 'Z'", 3, true}};
     calls.lineCalls = {1, 0, -1, 0};
     calls.sourceFile = QStringLiteral("/home/schüler/Rekursion II/uhanoi.cpp");
     calls.lineSources = {36, 38, 0, 36};
@@ -101,6 +105,44 @@ void TestTrialProtocol::messagesInAnyPieces()
         QVERIFY(reader.shown());
         compareShown(*reader.shown(), recorded());
     }
+}
+
+// A run that never returns sends no report: what it sent as it went is what is known of it.
+void TestTrialProtocol::recordAsTheRunGoes()
+{
+    ReportPipe pipe;
+    QVERIFY(pipe.isOpen());
+    const trialprotocol::Writer writer(pipe.childEnd());
+    const QString file = QStringLiteral("/home/schüler/Rekursion II/uhanoi.cpp");
+    writer.started();
+    writer.routineIn(file);
+    writer.entered({-1, "2, 'Q', 'Z', 'H'", 0, false});
+    writer.added(0, QStringLiteral("Zug 1:\tQ nach Z\nline 2 %20"), 0, 36);
+    writer.entered({0, "1, 'Q', 'H', 'Z'", 1, false});
+    writer.added(1, QStringLiteral("H nach Z"), 1, 38);
+    writer.left(1);
+    writer.added(2, QStringLiteral("Q nach H"), 0, 36);
+    // The list cleared and a line added anew.
+    writer.added(1, QStringLiteral("ä ö ü"), 0, 37);
+    writer.left(7);
+
+    // Written before it is read: the pipe holds it all.
+    trialprotocol::Reader reader;
+    reader.take(pipe.readAvailable());
+    QVERIFY(reader.started());
+    Outcome sent;
+    reader.addRecordTo(sent);
+    QVERIFY(!reader.shown());
+    QCOMPARE(sent.sourceFile, file);
+    QCOMPARE(sent.lines, QStringList({"Zug 1:\tQ nach Z\nline 2 %20", "ä ö ü"}));
+    QCOMPARE(sent.lineCalls, QList<int>({0, 0}));
+    QCOMPARE(sent.lineSources, QList<int>({36, 37}));
+    QCOMPARE(sent.calls.size(), 2);
+    QCOMPARE(sent.calls[1].parent, 0);
+    QCOMPARE(sent.calls[1].arguments, "1, 'Q', 'H', 'Z'");
+    QCOMPARE(sent.calls[1].linesBefore, 1);
+    QVERIFY(sent.calls[1].returned);
+    QVERIFY(!sent.calls[0].returned);
 }
 
 void TestTrialProtocol::notAReport_data()

@@ -56,6 +56,8 @@ private slots:
     void stepsByKey();
     void playsToTheFault();
     void choosingMovesTheReplay();
+    void runThatStops_data();
+    void runThatStops();
     void codeBesideTheRods();
     void watchedRunEndsAsTheCheckersDoes();
     void routineBody_data();
@@ -72,8 +74,9 @@ void TestViewer::initTestCase()
     qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":handle_segv=0");
 }
 
-// A wrong routine: "Q -> Z" a level, one level a call. The keys on the rods step through it, and
-// the list, the open calls and the tree follow.
+// A wrong routine: "Q -> Z" a level, one level a call, wrong at its second line. Its steps: 0 the
+// start, 1 the outer call entered, 2 its line, 3 the inner call entered, 4 its line, the fault.
+// The keys on the rods step through it, and the list, the open calls and the tree follow.
 void TestViewer::stepsByKey()
 {
     ExerciseViewer viewer(2, QStringLiteral(TRIAL_JOINED));
@@ -81,47 +84,68 @@ void TestViewer::stepsByKey()
     QSignalSpy shown(&viewer, &ExerciseViewer::runShown);
     QVERIFY(shown.wait(trialMilliseconds));
     auto *rods = viewer.findChild<RodsView *>();
+    auto *lines = viewer.findChild<QListWidget *>(QStringLiteral("linesList"));
+    auto *tree = viewer.findChild<QTreeWidget *>();
     QVERIFY(QTest::qWaitForWindowActive(&viewer));
     QCOMPARE(QApplication::focusWidget(), rods);
     QCOMPARE(rodsShown(viewer), "Q: 2 1 · Z: – · H: –");
     QCOMPARE(stackShown(viewer), QStringList {"none"});
+    QCOMPARE(labelText(viewer, "stepLabel"), "Move 0 of 2 · Call 0 of 3");
+    QCOMPARE(labelText(viewer, "linesLabel"),
+            "&Lines of the list (the tower needs 2² − 1 = 3 moves)");
 
+    // The call entered: no line yet.
     QTest::keyClick(rods, Qt::Key_Right);
     QCOMPARE(viewer.step(), 1);
-    QCOMPARE(rodsShown(viewer), "Q: 2 · Z: 1 · H: –");
-    QCOMPARE(viewer.findChild<QListWidget *>(QStringLiteral("linesList"))->currentRow(), 0);
+    QCOMPARE(rodsShown(viewer), "Q: 2 1 · Z: – · H: –");
+    QCOMPARE(lines->currentRow(), -1);
     QCOMPARE(stackShown(viewer), QStringList {"transportiere(2, 'Q', 'Z', 'H')"});
-    auto *tree = viewer.findChild<QTreeWidget *>();
     QCOMPARE(tree->currentItem()->text(0), "transportiere(2, 'Q', 'Z', 'H')");
+    QCOMPARE(labelText(viewer, "stepLabel"), "Move 0 of 2 · Call 1 of 3");
+
+    QTest::keyClick(rods, Qt::Key_Right);
+    QCOMPARE(viewer.step(), 2);
+    QCOMPARE(rodsShown(viewer), "Q: 2 · Z: 1 · H: –");
+    QCOMPARE(lines->currentRow(), 0);
+    QCOMPARE(labelText(viewer, "stepLabel"), "Move 1 of 2 · Call 1 of 3");
     // The call with 0 disks adds no line, and stands in the tree all the same.
     QCOMPARE(tree->topLevelItem(0)->child(0)->child(0)->text(0), "transportiere(0, 'Q', 'Z', 'H')");
 
     // The fault: the rods before the line, the line and the sentence check-exercise says.
     QTest::keyClick(rods, Qt::Key_Right);
-    QCOMPARE(viewer.step(), 2);
+    QTest::keyClick(rods, Qt::Key_Right);
+    QCOMPARE(viewer.step(), 4);
     QCOMPARE(rodsShown(viewer), "Q: 2 · Z: 1 · H: –");
     QCOMPARE(stackShown(viewer),
             QStringList({"transportiere(1, 'Q', 'Z', 'H')", "transportiere(2, 'Q', 'Z', 'H')"}));
     QCOMPARE(labelText(viewer, "verdictLabel"),
             "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1\n"
             "Hint: line 2 is the same as the line before it.");
-    QCOMPARE(viewer.findChild<QListWidget *>(QStringLiteral("linesList"))
-                     ->currentItem()
-                     ->foreground()
-                     .color(),
-            QColor(0xC0, 0x00, 0x00));
+    QCOMPARE(lines->currentItem()->foreground().color(), QColor(0xC0, 0x00, 0x00));
 
     QTest::keyClick(rods, Qt::Key_Right);
-    QCOMPARE(viewer.step(), 2);
+    QCOMPARE(viewer.step(), 4);
     QTest::keyClick(rods, Qt::Key_Home);
     QCOMPARE(viewer.step(), 0);
     QTest::keyClick(rods, Qt::Key_End);
-    QCOMPARE(viewer.step(), 2);
+    QCOMPARE(viewer.step(), 4);
     QTest::keyClick(rods, Qt::Key_Left);
+    QCOMPARE(viewer.step(), 3);
+    QCOMPARE(viewer.findChild<QSlider *>()->value(), 3);
+    // Back out of the inner call to the outer one's entry; over it, to the start.
+    QTest::keyClick(rods, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(viewer.step(), 1);
-    QCOMPARE(viewer.findChild<QSlider *>()->value(), 1);
-    viewer.findChild<QSlider *>()->setValue(0);
+    QTest::keyClick(rods, Qt::Key_Left, Qt::ControlModifier);
     QCOMPARE(viewer.step(), 0);
+    // Over the outer call: the whole run. Out of the inner call, which never returned: the end.
+    QTest::keyClick(rods, Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(viewer.step(), 4);
+    viewer.findChild<QSlider *>()->setValue(3);
+    QCOMPARE(viewer.step(), 3);
+    viewer.findChild<QToolButton *>(QStringLiteral("outButton"))->click();
+    QCOMPARE(viewer.step(), 4);
+    viewer.findChild<QToolButton *>(QStringLiteral("backOutButton"))->click();
+    QCOMPARE(viewer.step(), 3);
 }
 
 void TestViewer::playsToTheFault()
@@ -135,8 +159,8 @@ void TestViewer::playsToTheFault()
     QVERIFY(viewer.playing());
     QCOMPARE(viewer.findChild<QToolButton *>(QStringLiteral("playButton"))->accessibleName(),
             "Pause");
-    QTRY_VERIFY_WITH_TIMEOUT(!viewer.playing(), 5000);
-    QCOMPARE(viewer.step(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!viewer.playing(), 10000);
+    QCOMPARE(viewer.step(), 4);
     QCOMPARE(viewer.findChild<QToolButton *>(QStringLiteral("playButton"))->accessibleName(),
             "Play");
     // Played again from the fault, the run starts over.
@@ -146,7 +170,7 @@ void TestViewer::playsToTheFault()
 }
 
 // A line, a call in the tree or a call on the stack, chosen, moves the replay there; every panel
-// follows. The routine: "Q -> Z" a level, one level a call, wrong at line 2 of 2 disks.
+// follows. The routine's steps as in stepsByKey.
 void TestViewer::choosingMovesTheReplay()
 {
     ExerciseViewer viewer(2, QStringLiteral(TRIAL_JOINED));
@@ -159,26 +183,25 @@ void TestViewer::choosingMovesTheReplay()
     auto *tree = viewer.findChild<QTreeWidget *>();
 
     lines->setCurrentRow(1);
-    QCOMPARE(viewer.step(), 2);
+    QCOMPARE(viewer.step(), 4);
     QCOMPARE(rodsShown(viewer), "Q: 2 · Z: 1 · H: –");
     QCOMPARE(tree->currentItem()->text(0), "transportiere(1, 'Q', 'Z', 'H')");
     QCOMPARE(stackShown(viewer),
             QStringList({"transportiere(1, 'Q', 'Z', 'H')", "transportiere(2, 'Q', 'Z', 'H')"}));
 
-    // The outer call on the stack: its own line.
+    // The outer call on the stack: where it was entered.
     stack->setCurrentRow(1);
     QCOMPARE(viewer.step(), 1);
-    QCOMPARE(lines->currentRow(), 0);
+    QCOMPARE(lines->currentRow(), -1);
     QCOMPARE(tree->currentItem()->text(0), "transportiere(2, 'Q', 'Z', 'H')");
     QCOMPARE(stackShown(viewer), QStringList {"transportiere(2, 'Q', 'Z', 'H')"});
 
-    // The inner call in the tree; then the call of 0 disks, which adds no line: the step after
-    // it was made, the call that adds that line chosen.
+    // The inner call in the tree; then the call of 0 disks, made after the fault: the last step.
     tree->setCurrentItem(tree->topLevelItem(0)->child(0));
-    QCOMPARE(viewer.step(), 2);
-    QCOMPARE(lines->currentRow(), 1);
+    QCOMPARE(viewer.step(), 3);
+    QCOMPARE(lines->currentRow(), 0);
     tree->setCurrentItem(tree->topLevelItem(0)->child(0)->child(0));
-    QCOMPARE(viewer.step(), 2);
+    QCOMPARE(viewer.step(), 4);
     QCOMPARE(tree->currentItem()->text(0), "transportiere(1, 'Q', 'Z', 'H')");
 
     // A new count chosen: the keys step through its run.
@@ -190,6 +213,61 @@ void TestViewer::choosingMovesTheReplay()
     QCOMPARE(QApplication::focusWidget(), viewer.findChild<RodsView *>());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QCOMPARE(viewer.step(), 1);
+}
+
+// A run that stops without returning keeps what it did: its lines, its calls, and the call it
+// stopped in, marked, with how it stopped as the list's last row. Disk 1 moves a level, one level
+// a call; the call of 0 disks loops for an even count and ends in an error box for an odd one.
+void TestViewer::runThatStops_data()
+{
+    QTest::addColumn<int>("disks");
+    QTest::addColumn<QString>("rods");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("never returns") << 4 << "Q: 4 3 2 · Z: – · H: 1"
+                                   << "Stopped here: Start did not return within 5 s"
+                                   << "4 disks: Start did not return within 5 s";
+    QTest::newRow("ends in an error box") << 3 << "Q: 3 2 1 · Z: – · H: –"
+                                          << "Error box: \"\"vier\" is an invalid integer.\""
+                                          << "3 disks: Start ended in the error";
+}
+
+void TestViewer::runThatStops()
+{
+    QFETCH(int, disks);
+    ExerciseViewer viewer(disks, QStringLiteral(TRIAL_STALLS));
+    viewer.show();
+    QSignalSpy shown(&viewer, &ExerciseViewer::runShown);
+    QVERIFY(shown.wait(trialMilliseconds));
+    QFETCH(QString, said);
+    QVERIFY2(labelText(viewer, "verdictLabel").contains(said),
+            qPrintable(labelText(viewer, "verdictLabel")));
+
+    // Every line, and how the run stopped after them.
+    auto *lines = viewer.findChild<QListWidget *>(QStringLiteral("linesList"));
+    QCOMPARE(lines->count(), disks + 1);
+    QFETCH(QString, ending);
+    QCOMPARE(lines->item(disks)->text(), ending + "   ✗");
+    QCOMPARE(lines->item(disks)->foreground().color(), QColor(0xC0, 0x00, 0x00));
+
+    // At the end, the rods after the last move and every call still open, the one it stopped in
+    // on top.
+    QTest::keyClick(viewer.findChild<RodsView *>(), Qt::Key_End);
+    QFETCH(QString, rods);
+    QCOMPARE(rodsShown(viewer), rods);
+    QCOMPARE(lines->currentRow(), disks);
+    const QStringList stack = stackShown(viewer);
+    QCOMPARE(stack.size(), disks + 1);
+    QCOMPARE(stack.constFirst(), "transportiere(0, 'Q', 'Z', 'H')   ✗");
+    QCOMPARE(stack.constLast(), QStringLiteral("transportiere(%1, 'Q', 'Z', 'H')").arg(disks));
+    QVERIFY(labelText(viewer, "stepLabel")
+                    .startsWith(QStringLiteral("Move %1 of %1 · Call %2 of %2")
+                                        .arg(disks)
+                                        .arg(disks + 1)));
+
+    // The last line chosen: the step that adds it, one call above the one it stopped in.
+    lines->setCurrentRow(disks - 1);
+    QCOMPARE(stackShown(viewer).size(), disks);
 }
 
 // The routine's body beside the rods, the line of code that added the step's line marked.
@@ -214,7 +292,8 @@ void TestViewer::codeBesideTheRods()
     QVERIFY2(code->toPlainText().contains(u"transportiere(n - 1, quellstab, zielstab, hilfsstab);"),
             qPrintable(code->toPlainText()));
     QVERIFY(code->extraSelections().isEmpty());
-    for (const int step : {1, 2}) {
+    // A line's step marks the line of code that added it.
+    for (const int step : {2, 4}) {
         viewer.setStep(step);
         QCOMPARE(code->extraSelections().size(), 1);
         QCOMPARE(code->extraSelections().constFirst().cursor.block().text(),
@@ -222,6 +301,11 @@ void TestViewer::codeBesideTheRods()
         QCOMPARE(code->textCursor().blockNumber(),
                 code->extraSelections().constFirst().cursor.blockNumber());
     }
+    // A call's entry marks where the routine begins.
+    viewer.setStep(3);
+    QVERIFY2(code->extraSelections().constFirst().cursor.block().text().contains(
+                     u"transportiere = [&]"),
+            qPrintable(code->extraSelections().constFirst().cursor.block().text()));
     viewer.setStep(0);
     QVERIFY(code->extraSelections().isEmpty());
 
@@ -324,7 +408,8 @@ void TestViewer::saidInWords()
     QVERIFY(count->isEnabled());
     count->setValue(0);
     QVERIFY(shown.wait(trialMilliseconds));
-    QCOMPARE(viewer.findChild<QSlider *>()->maximum(), 0);
+    QVERIFY2(labelText(viewer, "stepLabel").startsWith(u"Move 0 of 0 · Call 0 of "),
+            qPrintable(labelText(viewer, "stepLabel")));
     QCOMPARE(rodsShown(viewer), "Q: – · Z: – · H: –");
 }
 

@@ -118,12 +118,14 @@ private:
 };
 
 // Records each call of the routine, and for each line of the list the call that added it (the
-// innermost call open while the list grew) and the line of code that added it.
+// innermost call open while the list grew) and the line of code that added it. Each is sent to
+// the judge as it happens too: a routine that never returns or crashes sends no report at the end.
 class CallRecorder : public RoutineCalls, public ListBoxLines
 {
 public:
-    explicit CallRecorder(const TListBox &list)
+    CallRecorder(const TListBox &list, const trialprotocol::Writer &report)
         : list(list)
+        , report(report)
     { }
 
     void entered(const QString &arguments, std::uintptr_t frame) override
@@ -139,20 +141,28 @@ public:
             open << -1;
             return;
         }
-        calls.append({open.isEmpty() ? -1 : open.last(), arguments});
+        calls.append({open.isEmpty() ? -1 : open.last(), arguments, list.count(), false});
         open << int(calls.size() - 1);
+        report.entered(calls.constLast());
     }
 
     void left() override
     {
         assignLines();
-        if (!open.isEmpty()) {
-            open.removeLast();
-            openFrames.removeLast();
+        if (open.isEmpty())
+            return;
+        if (const int call = open.takeLast(); call >= 0) {
+            calls[call].returned = true;
+            report.left(call);
         }
+        openFrames.removeLast();
     }
 
-    void routineIn(const char *file) override { sourceFile = QString::fromUtf8(file); }
+    void routineIn(const char *file) override
+    {
+        sourceFile = QString::fromUtf8(file);
+        report.routineIn(sourceFile);
+    }
 
     void added(const SourcePlace &where) override
     {
@@ -164,6 +174,8 @@ public:
         // A line added from another file than the routine's is no line of the routine.
         lineSources.append(
                 QString::fromUtf8(where.file_name()) == sourceFile ? int(where.line()) : 0);
+        report.added(line, list.itemText(int(line)), open.isEmpty() ? -1 : open.last(),
+                lineSources.constLast());
     }
 
     void addTo(exercisecheck::Outcome &outcome)
@@ -187,6 +199,7 @@ private:
     }
 
     const TListBox &list;
+    const trialprotocol::Writer &report;
     QList<exercisecheck::Call> calls;
     QList<int> lineCalls;
     QList<int> open;
@@ -218,7 +231,7 @@ exercisecheck::Outcome startWindow(
     MessageBox::setNextAnswer(MessageBox::Answer::Ok);
     BoxAnswerer boxes(report);
     qApp->installEventFilter(&boxes);
-    CallRecorder calls(*list);
+    CallRecorder calls(*list, report);
     if (recordCalls) {
         RoutineCalls::watcher = &calls;
         ListBoxLines::watcher = &calls;

@@ -18,6 +18,9 @@ public:
     void showNote(const QString &note);
     // Marks a line of the file, and nothing for 0 or a line outside the routine.
     void markLine(int line);
+    // Where the routine begins and ends in the file; 0 for none shown.
+    int routineStart() const { return firstLine; }
+    int routineEnd() const { return firstLine == 0 ? 0 : firstLine + lineCount - 1; }
 
 private:
     int firstLine = 0; // the file's line shown first; 0 when no routine is shown

@@ -10,6 +10,8 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -23,6 +25,31 @@ constexpr int stackRowsShown = 5;
 // Lines a second, in order, and the one the window starts with.
 constexpr int speeds[] = {1, 2, 5, 10, 25, 50};
 constexpr int startingSpeed = 2;
+
+// 2 to the power of disks, as a reader writes it: 2³.
+QString superscript(int number)
+{
+    static const QString digits = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    QString written;
+    for (const QChar digit : QString::number(number))
+        written += digits[digit.digitValue()];
+    return written;
+}
+
+// A row of a list or the tree that the run went wrong at.
+template<class Item>
+void markWrong(Item *item)
+{
+    if (!item)
+        return;
+    if constexpr (std::is_same_v<Item, QTreeWidgetItem>) {
+        item->setForeground(0, QColor(0xC0, 0x00, 0x00));
+        item->setText(0, item->text(0) + QStringLiteral("   ✗"));
+    } else {
+        item->setForeground(QColor(0xC0, 0x00, 0x00));
+        item->setText(item->text() + QStringLiteral("   ✗"));
+    }
+}
 
 replay::Rods towerOnQ(int disks)
 {
@@ -41,6 +68,10 @@ ExerciseViewer::ExerciseViewer(std::optional<int> disks, const QString &program,
     setupUi(this);
     startButton->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
     backButton->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward));
+    // As a debugger steps.
+    forwardButton->setShortcut(QKeySequence(Qt::Key_F11));
+    overButton->setShortcut(QKeySequence(Qt::Key_F10));
+    outButton->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F11));
     playButton->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     forwardButton->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
     endButton->setIcon(style()->standardIcon(QStyle::SP_MediaSkipForward));
@@ -60,21 +91,25 @@ ExerciseViewer::ExerciseViewer(std::optional<int> disks, const QString &program,
     emphasis.setBold(true);
     verdictLabel->setFont(emphasis);
     disksBox->setMaximum(exercisecheck::mostDisks);
-    stackList->setFixedHeight(stackList->sizeHintForRow(0) > 0
-                    ? stackList->sizeHintForRow(0) * stackRowsShown + 2 * stackList->frameWidth()
-                    : stackList->fontMetrics().height() * stackRowsShown
-                            + 2 * stackList->frameWidth() + 4);
+    stackList->setFixedHeight(
+            stackList->fontMetrics().height() * stackRowsShown + 2 * stackList->frameWidth() + 4);
     // A call is never cut: the tree scrolls sideways instead, however deep the call stands.
     callTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     callTree->header()->setStretchLastSection(false);
 
     connect(startButton, &QToolButton::clicked, this, [this] { setStep(0); });
-    connect(backButton, &QToolButton::clicked, this, [this] { setStep(shownStep - 1); });
-    connect(forwardButton, &QToolButton::clicked, this, [this] { setStep(shownStep + 1); });
+    using Stride = replay::Run::Stride;
+    const std::pair<QToolButton *, std::pair<Stride, int>> strides[] = {
+            {backOutButton, {Stride::Out, -1}}, {backOverButton, {Stride::Over, -1}},
+            {backButton, {Stride::Into, -1}}, {forwardButton, {Stride::Into, 1}},
+            {overButton, {Stride::Over, 1}}, {outButton, {Stride::Out, 1}}};
+    for (const auto &[button, stride] : strides)
+        connect(button, &QToolButton::clicked, this,
+                [this, stride] { stepBy(stride.first, stride.second); });
     connect(endButton, &QToolButton::clicked, this, [this] { setStep(run ? run->lastStep() : 0); });
     connect(playButton, &QToolButton::clicked, this, &ExerciseViewer::togglePlaying);
     connect(stepSlider, &QSlider::valueChanged, this, &ExerciseViewer::setStep);
-    connect(rodsView, &RodsView::stepped, this, [this](int by) { setStep(shownStep + by); });
+    connect(rodsView, &RodsView::stepped, this, &ExerciseViewer::stepBy);
     connect(rodsView, &RodsView::toStart, startButton, &QToolButton::click);
     connect(rodsView, &RodsView::toEnd, endButton, &QToolButton::click);
     connect(rodsView, &RodsView::playToggled, this, &ExerciseViewer::togglePlaying);
@@ -88,18 +123,21 @@ ExerciseViewer::ExerciseViewer(std::optional<int> disks, const QString &program,
     // the keys do.
     connect(linesList, &QListWidget::itemSelectionChanged, this, [this] {
         const auto chosen = linesList->selectedItems();
-        if (!chosen.isEmpty())
-            showChosenStep(linesList->row(chosen.constFirst()) + 1);
+        if (!chosen.isEmpty() && run) {
+            const int row = linesList->row(chosen.constFirst());
+            showChosenStep(
+                    row < run->outcome().lines.size() ? run->stepOfLine(row) : run->endingStep());
+        }
     });
     connect(callTree, &QTreeWidget::itemSelectionChanged, this, [this] {
         const auto chosen = callTree->selectedItems();
-        if (!chosen.isEmpty() && run)
-            showChosenStep(run->stepOfCall(chosen.constFirst()->data(0, Qt::UserRole).toInt()));
+        if (!chosen.isEmpty())
+            showChosenCall(chosen.constFirst()->data(0, Qt::UserRole));
     });
     connect(stackList, &QListWidget::itemSelectionChanged, this, [this] {
         const auto chosen = stackList->selectedItems();
-        if (!chosen.isEmpty() && run && chosen.constFirst()->data(Qt::UserRole).isValid())
-            showChosenStep(run->stepOfCall(chosen.constFirst()->data(Qt::UserRole).toInt()));
+        if (!chosen.isEmpty())
+            showChosenCall(chosen.constFirst()->data(Qt::UserRole));
     });
 
     // A count typed or stepped through is run once the student stops at one.
@@ -181,7 +219,9 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome)
         disksBox->setValue(disks);
     }
     linesList->addItems(run->outcome().lines);
-    if (!run->outcome().ran())
+    if (run->endingStep() >= 0)
+        linesList->addItem(endingText());
+    if (!run->outcome().ran() && run->outcome().calls.isEmpty())
         codeView->showNote(tr("The run ended without telling what it did, so your code is not "
                               "shown."));
     else if (run->outcome().sourceFile.isEmpty())
@@ -189,10 +229,13 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome)
                               "(std::source_location), so your code is not shown."));
     else
         codeView->showRoutine(run->outcome().sourceFile);
-    if (auto *wrong = linesList->item(run->faultStep() - 1)) {
-        wrong->setForeground(QColor(0xC0, 0x00, 0x00));
-        wrong->setText(wrong->text() + QStringLiteral("   ✗"));
-    }
+    const int wrongRow = run->faultStep() >= 0 ? run->linesAt(run->faultStep()) - 1
+            : run->endingStep() >= 0           ? int(run->outcome().lines.size())
+                                               : -1;
+    markWrong(linesList->item(wrongRow));
+    linesLabel->setText(tr("&Lines of the list (the tower needs 2%1 − 1 = %2 moves)")
+                                .arg(superscript(disks))
+                                .arg((qint64(1) << disks) - 1));
 
     // The tree: every call under the call that made it, those that added no line as well. A
     // recursion without end nests thousands deep; below treeDepth its calls stand side by side,
@@ -222,6 +265,9 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome)
     }
     callTree->addTopLevelItems(outermost);
     callTree->expandAll();
+    // The call the run stopped in.
+    if (const int stuck = run->callAt(run->endingStep()); run->endingStep() >= 0 && stuck >= 0)
+        markWrong(items[std::size_t(stuck)]);
 
     verdictLabel->setText(verdictText());
     setWindowTitle(checktable::plural(tr("See your run with %n disk(s)", nullptr, disks), disks));
@@ -231,8 +277,8 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome)
         stepSlider->setRange(0, run->lastStep());
     }
     // As wide as its widest text, so the slider keeps its width while stepping.
-    stepLabel->setMinimumWidth(stepLabel->fontMetrics().horizontalAdvance(
-            tr("Line %1 of %2").arg(run->lastStep()).arg(run->lastStep())));
+    stepLabel->setMinimumWidth(
+            stepLabel->fontMetrics().horizontalAdvance(stepText(run->lastStep())));
     shownStep = -1;
     setStep(0);
     emit runShown();
@@ -251,19 +297,26 @@ void ExerciseViewer::setStep(int step)
     if (step == shownStep)
         return;
     shownStep = step;
+    using Kind = replay::Run::Kind;
+    const Kind kind = run->kindAt(step);
     rodsView->showRods(
             run->rodsAt(step), run->disks(), run->moveAt(step), step == run->faultStep());
     {
+        // The line of the step, else the last line added; the row of the ending at its step.
         const QSignalBlocker blocker(linesList);
-        linesList->setCurrentRow(step - 1);
-        if (step == 0)
+        const int row = kind == Kind::Ending ? linesList->count() - 1 : run->linesAt(step) - 1;
+        linesList->setCurrentRow(row);
+        if (row < 0) {
             linesList->clearSelection();
+            linesList->scrollToTop();
+        }
     }
-    codeView->markLine(run->sourceLineAt(step));
-    if (step == 0)
-        linesList->scrollToTop();
+    codeView->markLine(kind == Kind::Line  ? run->sourceLineAt(step)
+                    : kind == Kind::Entry  ? codeView->routineStart()
+                    : kind == Kind::Return ? codeView->routineEnd()
+                                           : 0);
 
-    showStack(run->openCallsAt(step));
+    showStack(run->openCallsAt(step), step == run->endingStep());
     const int call = run->callAt(step);
     QTreeWidgetItem *item = call >= 0 && std::size_t(call) < callItems.size()
             ? callItems[std::size_t(call)]
@@ -278,7 +331,19 @@ void ExerciseViewer::setStep(int step)
         const QSignalBlocker blocker(stepSlider);
         stepSlider->setValue(step);
     }
-    stepLabel->setText(tr("Line %1 of %2").arg(step).arg(run->lastStep()));
+    stepLabel->setText(stepText(step));
+}
+
+void ExerciseViewer::stepBy(replay::Run::Stride stride, int direction)
+{
+    if (run)
+        setStep(direction > 0 ? run->next(shownStep, stride) : run->previous(shownStep, stride));
+}
+
+void ExerciseViewer::showChosenCall(const QVariant &call)
+{
+    if (run && call.isValid())
+        showChosenStep(run->stepOfCall(call.toInt()));
 }
 
 void ExerciseViewer::showChosenStep(int step)
@@ -289,7 +354,7 @@ void ExerciseViewer::showChosenStep(int step)
     setStep(step);
 }
 
-void ExerciseViewer::showStack(const QList<int> &openCalls)
+void ExerciseViewer::showStack(const QList<int> &openCalls, bool stoppedHere)
 {
     // The innermost calls and the outermost ones, where a recursion without end has opened
     // thousands.
@@ -308,13 +373,15 @@ void ExerciseViewer::showStack(const QList<int> &openCalls)
         auto *item = new QListWidgetItem(run->callText(openCalls[at]), stackList);
         item->setData(Qt::UserRole, openCalls[at]);
     }
+    if (stoppedHere)
+        markWrong(stackList->item(0));
     stackList->setCurrentRow(0);
 }
 
 void ExerciseViewer::enableStepping(bool enabled)
 {
-    const QList<QWidget *> controls {
-            startButton, backButton, playButton, forwardButton, endButton, stepSlider};
+    const QList<QWidget *> controls {startButton, backOutButton, backOverButton, backButton,
+            playButton, forwardButton, overButton, outButton, endButton, stepSlider};
     for (QWidget *control : controls)
         control->setEnabled(enabled);
 }
@@ -333,6 +400,31 @@ void ExerciseViewer::togglePlaying()
     const int step = shownStep;
     shownStep = -1;
     setStep(step);
+}
+
+QString ExerciseViewer::stepText(int step) const
+{
+    return tr("Move %1 of %2 · Call %3 of %4")
+            .arg(run->linesAt(step))
+            .arg(run->linesAt(run->lastStep()))
+            .arg(run->callsAt(step))
+            .arg(run->outcome().calls.size());
+}
+
+QString ExerciseViewer::endingText() const
+{
+    const auto &outcome = run->outcome();
+    QString text;
+    if (outcome.ending == exercisecheck::Ending::NeverReturned)
+        text = tr("Stopped here: Start did not return within %1 s")
+                       .arg(exercisecheck::startSeconds);
+    else if (outcome.ending == exercisecheck::Ending::LimitPassed)
+        text = tr("Stopped here: the routine passed a limit it is held to");
+    else if (!outcome.ran())
+        text = tr("The program ended here (%1)").arg(exercisecheck::endingInWords(outcome));
+    else
+        text = tr("Error box: \"%1\"").arg(outcome.failure);
+    return text;
 }
 
 void ExerciseViewer::playOn()

@@ -1,7 +1,8 @@
 #pragma once
 
 // The viewer's window: the student's routine run for a number of disks in a trial of its own, then
-// replayed line by line on the rods, beside the list's lines and the calls that wrote them.
+// replayed step by step on the rods, call by call as a debugger steps, beside the list's lines,
+// the calls that wrote them and the student's code.
 
 #include "ui_exerciseviewer.h"
 #include "viewer/replay.h"
@@ -40,11 +41,17 @@ private:
     void showRun(exercisecheck::Outcome outcome);
     // A step chosen in a panel: shown as chosen, the player stopped.
     void showChosenStep(int step);
-    void showStack(const QList<int> &openCalls);
+    void showChosenCall(const QVariant &call);
+    void stepBy(replay::Run::Stride stride, int direction);
+    // The calls open, the innermost on top; marked when the run stopped in it.
+    void showStack(const QList<int> &openCalls, bool stoppedHere);
     void enableStepping(bool enabled);
     void togglePlaying();
     void playOn();
     QString verdictText() const;
+    QString stepText(int step) const;
+    // How a run that did not return as it should ended, as its last row.
+    QString endingText() const;
 
     const QString program;
     windowtrial::Trial *trial = nullptr;

@@ -2,19 +2,29 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 namespace replay {
 
 Run::Run(exercisecheck::Outcome outcome)
     : recorded(std::move(outcome))
     , judged(exercisecheck::judge(recorded))
 {
+    replayLines();
+    // Up to a fault the rules found the run is replayed to the faulty line; for a run that ended
+    // otherwise, up to the first line that is no legal move: past it there is nothing to replay.
+    // Calls made before the faulty line was added are replayed, those made after it are not.
+    const int legal = int(positions.size()) - 1;
+    if (judged.line >= 0)
+        makeSteps(int(judged.line) + 1, int(judged.line), true);
+    else
+        makeSteps(legal, legal, legal < recorded.lines.size());
+    if (judged.line >= 0 && steps.back().kind == Kind::Line)
+        faultAt = lastStep();
+}
+
+void Run::replayLines()
+{
     exercisecheck::Tower tower(recorded.disks);
     positions.push_back(tower.rods());
-    // Up to a fault the rules found, and for a run that ended in an error box or crashed up to
-    // the first line that is no legal move, every line moves a disk; past it there is nothing to
-    // replay.
     const qsizetype lines = judged.line >= 0 ? judged.line : recorded.lines.size();
     for (qsizetype line = 0; line < lines; ++line) {
         const auto move = exercisecheck::readMove(recorded.lines[line]);
@@ -22,68 +32,153 @@ Run::Run(exercisecheck::Outcome outcome)
             break;
         positions.push_back(tower.rods());
     }
-
-    // A call's lines and those of the calls it made are added while it runs: the first line of
-    // any of them is the first of each call above it not yet shown, so each call is visited once.
-    const std::size_t calls = std::size_t(recorded.calls.size());
-    ownFirstStep.assign(calls, 0);
-    nestedFirstStep.assign(calls, 0);
-    for (int step = 1; step <= recorded.lineCalls.size(); ++step) {
-        const int call = recorded.lineCalls[step - 1];
-        if (call < 0 || std::size_t(call) >= calls)
-            continue;
-        if (ownFirstStep[std::size_t(call)] == 0)
-            ownFirstStep[std::size_t(call)] = step;
-        for (int above = call; above >= 0 && nestedFirstStep[std::size_t(above)] == 0;
-                above = parentOf(above))
-            nestedFirstStep[std::size_t(above)] = step;
-    }
 }
 
-int Run::stepOfCall(int call) const
+// The record tells each call's parent, the lines there were when it was made and whether it
+// returned, and each line's call; that is the order of all of them. A call returns after the last
+// thing it or the calls it made did and before anything else happens: nothing shows in between.
+void Run::makeSteps(int linesReplayed, int callsUpToLines, bool cut)
 {
-    if (call < 0 || std::size_t(call) >= ownFirstStep.size())
-        return 0;
-    int step = ownFirstStep[std::size_t(call)];
-    if (step == 0)
-        step = nestedFirstStep[std::size_t(call)];
-    // Calls are made in the order recorded: a later call's line comes after this one was made.
-    for (int later = call + 1; step == 0 && std::size_t(later) < ownFirstStep.size(); ++later)
-        step = nestedFirstStep[std::size_t(later)];
-    return clamped(step == 0 ? lastStep() : step);
+    entrySteps.assign(std::size_t(recorded.calls.size()), 0);
+    returnSteps.assign(std::size_t(recorded.calls.size()), 0);
+    lineSteps.assign(std::size_t(linesReplayed), 0);
+    std::vector<int> open;
+    int lines = 0;
+    int made = 0;
+    const auto push = [&](Kind kind, int call) {
+        steps.push_back({kind, call, lines, made, int(open.size()) - 1});
+    };
+    // Calls return until the one named is innermost; all when it is not open.
+    const auto returnTo = [&](int call) {
+        while (!open.empty() && open.back() != call) {
+            const int returning = open.back();
+            // One an exception left did not return: it is simply no longer open.
+            if (recorded.calls[returning].returned) {
+                returnSteps[std::size_t(returning)] = int(steps.size());
+                push(Kind::Return, returning);
+            }
+            open.pop_back();
+        }
+    };
+    const auto addLine = [&] {
+        const int call = recorded.lineCalls.value(lines, -1);
+        const bool known = isCall(call);
+        if (!known || std::find(open.cbegin(), open.cend(), call) != open.cend())
+            returnTo(known ? call : -1);
+        lineSteps[std::size_t(lines)] = int(steps.size());
+        ++lines;
+        push(Kind::Line, known ? call : -1);
+    };
+
+    push(Kind::Start, -1);
+    for (int call = 0; call < recorded.calls.size(); ++call) {
+        const qsizetype before = recorded.calls[call].linesBefore;
+        if (before > callsUpToLines)
+            break;
+        while (lines < before)
+            addLine();
+        returnTo(parentOf(call));
+        ++made;
+        open.push_back(call);
+        entrySteps[std::size_t(call)] = int(steps.size());
+        push(Kind::Entry, call);
+    }
+    while (lines < linesReplayed)
+        addLine();
+    if (cut)
+        return;
+    while (!open.empty() && recorded.calls[open.back()].returned) {
+        returnSteps[std::size_t(open.back())] = int(steps.size());
+        push(Kind::Return, open.back());
+        open.pop_back();
+    }
+    if (recorded.box != exercisecheck::ErrorBox::None || !recorded.ran())
+        push(Kind::Ending, open.empty() ? -1 : open.back());
+}
+
+int Run::next(int step, Stride stride) const
+{
+    step = clamped(step);
+    const Step &from = at(step);
+    if (stride == Stride::Into)
+        return clamped(step + 1);
+    // Out of this call to its return; from its return, out of the call that made it.
+    const bool outOfCaller = stride == Stride::Out && from.kind == Kind::Return;
+    const int call = outOfCaller ? parentOf(from.call) : from.call;
+    if (stride == Stride::Out && isCall(call)) {
+        const int returned = returnSteps[std::size_t(call)];
+        if (returned > step)
+            return returned;
+    }
+    // Over: the next step in this call or out of it. Out of a call an exception left, or one that
+    // never returned: the next step out of it.
+    const int depth = stride == Stride::Over ? from.depth : from.depth - (outOfCaller ? 2 : 1);
+    for (int later = step + 1; later <= lastStep(); ++later) {
+        if (at(later).depth <= depth)
+            return later;
+    }
+    return lastStep();
+}
+
+int Run::previous(int step, Stride stride) const
+{
+    step = clamped(step);
+    const Step &from = at(step);
+    if (stride == Stride::Into)
+        return clamped(step - 1);
+    if (stride == Stride::Out) {
+        // Out to this call's entry; from its entry, to that of the call that made it.
+        const int call = from.kind == Kind::Entry ? parentOf(from.call) : from.call;
+        return isCall(call) && entrySteps[std::size_t(call)] < step ? entrySteps[std::size_t(call)]
+                                                                    : 0;
+    }
+    for (int earlier = step - 1; earlier > 0; --earlier) {
+        if (at(earlier).depth <= from.depth)
+            return earlier;
+    }
+    return 0;
 }
 
 Rods Run::rodsAt(int step) const
 {
-    return positions[std::size_t(std::min(clamped(step), int(positions.size()) - 1))];
+    return positions[std::size_t(std::min(linesAt(step), int(positions.size()) - 1))];
 }
 
 std::optional<exercisecheck::Move> Run::moveAt(int step) const
 {
-    step = clamped(step);
-    if (step < 1)
+    if (kindAt(step) != Kind::Line)
         return std::nullopt;
-    return exercisecheck::readMove(recorded.lines[step - 1]);
+    return exercisecheck::readMove(recorded.lines[linesAt(step) - 1]);
 }
 
 int Run::callAt(int step) const
 {
-    step = clamped(step);
-    if (step < 1 || step > recorded.lineCalls.size())
-        return -1;
-    return recorded.lineCalls[step - 1];
+    return at(step).call;
 }
 
 int Run::sourceLineAt(int step) const
 {
-    step = clamped(step);
-    return step >= 1 ? recorded.lineSources.value(step - 1) : 0;
+    return kindAt(step) == Kind::Line ? recorded.lineSources.value(linesAt(step) - 1) : 0;
+}
+
+int Run::stepOfCall(int call) const
+{
+    const int step =
+            call >= 0 && std::size_t(call) < entrySteps.size() ? entrySteps[std::size_t(call)] : 0;
+    return step > 0 ? step : lastStep();
+}
+
+int Run::stepOfLine(int line) const
+{
+    return line >= 0 && std::size_t(line) < lineSteps.size() ? lineSteps[std::size_t(line)]
+                                                             : lastStep();
 }
 
 QList<int> Run::openCallsAt(int step) const
 {
     QList<int> open;
-    for (int call = callAt(step); call >= 0 && call < recorded.calls.size(); call = parentOf(call))
+    for (int call = callAt(step); isCall(call) && open.size() <= at(step).depth;
+            call = parentOf(call))
         open.prepend(call);
     return open;
 }
@@ -103,7 +198,7 @@ QString Run::callText(int call) const
 int Run::depthOf(int call) const
 {
     int depth = -1;
-    for (; call >= 0 && call < recorded.calls.size(); call = parentOf(call))
+    for (; isCall(call); call = parentOf(call))
         ++depth;
     return depth;
 }

@@ -43,8 +43,10 @@ void RodsView::showRods(const replay::Rods &newRods, int newDisks,
     disks = newDisks;
     move = newMove;
     wrongMove = newWrongMove;
-    // Setting the description tells the screen reader that it changed.
-    setAccessibleDescription(replay::Run::describe(rods));
+    // Setting the description tells the screen reader that it changed, so it is set only when it
+    // did: a call's entry and return leave the rods as they were.
+    if (const QString described = replay::Run::describe(rods); described != accessibleDescription())
+        setAccessibleDescription(described);
     update();
 }
 
@@ -145,12 +147,17 @@ void RodsView::paintEvent(QPaintEvent *)
 
 void RodsView::keyPressEvent(QKeyEvent *event)
 {
+    const auto modifiers = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+    const auto stride = modifiers == (Qt::ControlModifier | Qt::ShiftModifier)
+            ? replay::Run::Stride::Out
+            : modifiers == Qt::ControlModifier ? replay::Run::Stride::Over
+                                               : replay::Run::Stride::Into;
     switch (event->key()) {
     case Qt::Key_Left:
-        emit stepped(-1);
+        emit stepped(stride, -1);
         break;
     case Qt::Key_Right:
-        emit stepped(1);
+        emit stepped(stride, 1);
         break;
     case Qt::Key_Home:
         emit toStart();

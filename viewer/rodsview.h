@@ -2,7 +2,8 @@
 
 // The rods Q, Z and H with their disks, drawn: each disk as wide as its size and numbered, the
 // line's move marked by an arrow from rod to rod. The keys that step through a run are taken here,
-// where the focus rests; a screen reader reads what stands on each rod from the description.
+// where the focus rests: the arrows step, with Ctrl over a call, with Ctrl+Shift out of it. A
+// screen reader reads what stands on each rod from the description.
 
 #include "judge/exercisecheck.h"
 #include "viewer/replay.h"
@@ -25,7 +26,8 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
-    void stepped(int by);
+    // direction: 1 forward, -1 back.
+    void stepped(replay::Run::Stride stride, int direction);
     void toStart();
     void toEnd();
     void playToggled();

@@ -1,6 +1,6 @@
 // Shows the student's routine at work: runs it through the exercise window for a number of disks,
-// as check-exercise does, and replays the run on the rods, line by line, with the calls that
-// wrote each line.
+// as check-exercise does, and replays the run on the rods step by step, call by call, with the
+// calls that wrote each line.
 //
 //   show-exercise [--disks N]
 //
@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate("main",
             "Runs the transport routine through the exercise window and replays the run on the "
-            "rods, line by line."));
+            "rods, step by step, call by call."));
     parser.addOptions({commandline::disksOption(), commandline::trialOption()});
     commandline::parseOrExit(parser, usage);
     ExerciseViewer viewer(commandline::disksGiven(parser, usage), commandline::trialGiven(parser));

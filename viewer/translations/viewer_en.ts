@@ -18,7 +18,7 @@
     <name>ExerciseViewer</name>
     <message>
         <location filename="../exerciseviewer.ui" line="9"/>
-        <location filename="../exerciseviewer.cpp" line="141"/>
+        <location filename="../exerciseviewer.cpp" line="179"/>
         <source>See your run</source>
         <translation type="unfinished"></translation>
     </message>
@@ -88,49 +88,89 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="142"/>
-        <source>One line back (Left)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../exerciseviewer.ui" line="143"/>
-        <source>One line back</source>
+        <source>Back to the entry of this call (Ctrl+Shift+Left)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="148"/>
+        <location filename="../exerciseviewer.ui" line="144"/>
+        <source>Back to the entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="150"/>
+        <source>Back over the calls this one made (Ctrl+Left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="151"/>
+        <source>Back over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="156"/>
+        <source>One step back (Left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="157"/>
+        <source>One step back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="168"/>
+        <source>Step into: the next step (Right, F11)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="169"/>
+        <source>Step into</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="175"/>
+        <source>Step over the calls this one makes (Ctrl+Right, F10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="176"/>
+        <source>Step over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="182"/>
+        <source>Step out to the return of this call (Ctrl+Shift+Right, Shift+F11)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="183"/>
+        <source>Step out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="194"/>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.ui" line="162"/>
         <source>Play or pause (Space)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="149"/>
-        <location filename="../exerciseviewer.cpp" line="250"/>
+        <location filename="../exerciseviewer.ui" line="163"/>
+        <location filename="../exerciseviewer.cpp" line="297"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="154"/>
-        <source>One line forward (Right)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exerciseviewer.ui" line="155"/>
-        <source>One line forward</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exerciseviewer.ui" line="160"/>
+        <location filename="../exerciseviewer.ui" line="188"/>
         <source>To the end (End)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="161"/>
+        <location filename="../exerciseviewer.ui" line="189"/>
         <source>To the end</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exerciseviewer.ui" line="166"/>
-        <source>Line</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -144,17 +184,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="217"/>
+        <location filename="../exerciseviewer.cpp" line="261"/>
         <source>%1 (level %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="250"/>
+        <location filename="../exerciseviewer.cpp" line="297"/>
         <source>Pause</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="49"/>
+        <location filename="../exerciseviewer.cpp" line="80"/>
         <source>%n line(s) a second</source>
         <translation>
             <numerusform>%n line a second</numerusform>
@@ -162,7 +202,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="144"/>
+        <location filename="../exerciseviewer.cpp" line="182"/>
         <source>Looking for the first count that is wrong: %n disk(s)…</source>
         <translation>
             <numerusform>Looking for the first count that is wrong: %n disk…</numerusform>
@@ -170,15 +210,20 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="148"/>
+        <location filename="../exerciseviewer.cpp" line="186"/>
         <source>Running the routine with %n disk(s)…</source>
         <translation>
             <numerusform>Running the routine with %n disk…</numerusform>
             <numerusform>Running the routine with %n disks…</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="237"/>
+        <source>&amp;Lines of the list (the tower needs 2%1 − 1 = %2 moves)</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="227"/>
+        <location filename="../exerciseviewer.cpp" line="274"/>
         <source>See your run with %n disk(s)</source>
         <translation>
             <numerusform>See your run with %n disk</numerusform>
@@ -186,7 +231,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="305"/>
+        <location filename="../exerciseviewer.cpp" line="371"/>
         <source>%n more call(s)</source>
         <translation>
             <numerusform>%n more call</numerusform>
@@ -194,33 +239,52 @@
         </translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="299"/>
+        <location filename="../exerciseviewer.cpp" line="408"/>
+        <source>Move %1 of %2 · Call %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="420"/>
+        <source>Stopped here: Start did not return within %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="422"/>
+        <source>Stopped here: the routine passed a limit it is held to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="424"/>
+        <source>The program ended here (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="426"/>
+        <source>Error box: &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="365"/>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="185"/>
+        <location filename="../exerciseviewer.cpp" line="225"/>
         <source>The run ended without telling what it did, so your code is not shown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="188"/>
+        <location filename="../exerciseviewer.cpp" line="228"/>
         <source>This compiler does not tell where code is written (std::source_location), so your code is not shown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="235"/>
-        <location filename="../exerciseviewer.cpp" line="281"/>
-        <source>Line %1 of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exerciseviewer.cpp" line="348"/>
+        <location filename="../exerciseviewer.cpp" line="440"/>
         <source>Right: %1 stands on Z after %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="349"/>
+        <location filename="../exerciseviewer.cpp" line="441"/>
         <source>the tower of %n disk(s)</source>
         <translation>
             <numerusform>the tower of %n disk</numerusform>
@@ -228,7 +292,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="351"/>
+        <location filename="../exerciseviewer.cpp" line="443"/>
         <source>%n line(s)</source>
         <translation>
             <numerusform>%n line</numerusform>
@@ -245,7 +309,7 @@
     </message>
     <message>
         <location filename="../show-exercise.cpp" line="28"/>
-        <source>Runs the transport routine through the exercise window and replays the run on the rods, line by line.</source>
+        <source>Runs the transport routine through the exercise window and replays the run on the rods, step by step, call by call.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
