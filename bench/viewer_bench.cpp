@@ -1,8 +1,8 @@
-// The viewer with 10 disks (1,023 lines), measured in its own process beside baselines from the
-// same run:
+// The viewer with 10 disks (1,023 lines, 3,092 steps with the calls' entries and returns), measured
+// in its own process beside baselines from the same run:
 // - start: from the window's creation to the rods at line 0, the trial included, against
 //   check-exercise --disks 10 (the same trial, no window);
-// - jump: a slider jump to a random line, repainted, against repainting the same line again;
+// - jump: a slider jump to a random step, repainted, against repainting the same step again;
 // - play: one step at a time, repainted, the whole run through;
 // - memory: the process's resident memory with the run shown (its trial's process ended), against
 //   the same process with a bare window before the viewer was made.
@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -100,13 +101,16 @@ int main(int argc, char *argv[])
         if (round + 1 < rounds)
             continue;
 
+        // Every call's entry and return is a step too.
+        viewer.setStep(std::numeric_limits<int>::max());
+        const int lastStep = viewer.step();
         std::vector<double> jumped;
         std::vector<double> repainted;
         for (int jump = 0; jump < jumps; ++jump) {
-            const int line = QRandomGenerator::global()->bounded(1024);
+            const int to = QRandomGenerator::global()->bounded(lastStep + 1);
             QElapsedTimer step;
             step.start();
-            viewer.setStep(line);
+            viewer.setStep(to);
             viewer.repaint();
             jumped.push_back(double(step.nsecsElapsed()) / 1e6);
             step.start();
@@ -115,10 +119,10 @@ int main(int argc, char *argv[])
         }
         std::vector<double> played;
         viewer.setStep(0);
-        for (int line = 1; line <= 1023; ++line) {
+        for (int next = 1; next <= lastStep; ++next) {
             QElapsedTimer step;
             step.start();
-            viewer.setStep(line);
+            viewer.setStep(next);
             viewer.repaint();
             played.push_back(double(step.nsecsElapsed()) / 1e6);
         }
