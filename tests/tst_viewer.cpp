@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTextBlock>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -58,6 +59,7 @@ private slots:
     void choosingMovesTheReplay();
     void runThatStops_data();
     void runThatStops();
+    void fitsASmallWindow();
     void codeBesideTheRods();
     void watchedRunEndsAsTheCheckersDoes();
     void routineBody_data();
@@ -91,8 +93,7 @@ void TestViewer::stepsByKey()
     QCOMPARE(rodsShown(viewer), "Q: 2 1 · Z: – · H: –");
     QCOMPARE(stackShown(viewer), QStringList {"none"});
     QCOMPARE(labelText(viewer, "stepLabel"), "Move 0 of 2 · Call 0 of 3");
-    QCOMPARE(labelText(viewer, "linesLabel"),
-            "&Lines of the list (the tower needs 2² − 1 = 3 moves)");
+    QCOMPARE(labelText(viewer, "movesNeededLabel"), "The tower needs 2² − 1 = 3 moves");
 
     // The call entered: no line yet.
     QTest::keyClick(rods, Qt::Key_Right);
@@ -268,6 +269,30 @@ void TestViewer::runThatStops()
     // The last line chosen: the step that adds it, one call above the one it stopped in.
     lines->setCurrentRow(disks - 1);
     QCOMPARE(stackShown(viewer).size(), disks);
+}
+
+// Every control stays whole in a window of 524×400, with the longest texts a run of 10 disks
+// shows.
+void TestViewer::fitsASmallWindow()
+{
+    ExerciseViewer viewer(10, QStringLiteral(TRIAL_JOINED));
+    viewer.show();
+    QSignalSpy shown(&viewer, &ExerciseViewer::runShown);
+    QVERIFY(shown.wait(trialMilliseconds));
+    viewer.setStep(viewer.findChild<QSlider *>()->maximum());
+    viewer.resize(524, 400);
+    QTRY_COMPARE(viewer.size(), QSize(524, 400));
+    const auto controls = viewer.findChildren<QAbstractButton *>();
+    QVERIFY(controls.size() >= 9);
+    for (const QWidget *control : controls)
+        QVERIFY2(control->visibleRegion().boundingRect() == control->rect(),
+                qPrintable(control->objectName()));
+    for (const char *name : {"stepLabel", "movesNeededLabel", "verdictLabel"}) {
+        const auto *label = viewer.findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(label->width() >= label->minimumSizeHint().width(), name);
+        QVERIFY2(viewer.rect().contains(QRect(label->mapTo(&viewer, QPoint()), label->size())),
+                name);
+    }
 }
 
 // The routine's body beside the rods, the line of code that added the step's line marked.

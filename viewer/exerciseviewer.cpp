@@ -20,7 +20,7 @@ constexpr int treeDepth = 48;
 // Open calls shown at each end of a longer stack.
 constexpr qsizetype openCallsShown = 6;
 // Rows of the stack in view; it scrolls beyond, so the window keeps its layout while stepping.
-constexpr int stackRowsShown = 5;
+constexpr int stackRowsShown = 4;
 
 // Lines a second, in order, and the one the window starts with.
 constexpr int speeds[] = {1, 2, 5, 10, 25, 50};
@@ -91,8 +91,14 @@ ExerciseViewer::ExerciseViewer(std::optional<int> disks, const QString &program,
     emphasis.setBold(true);
     verdictLabel->setFont(emphasis);
     disksBox->setMaximum(exercisecheck::mostDisks);
-    stackList->setFixedHeight(
-            stackList->fontMetrics().height() * stackRowsShown + 2 * stackList->frameWidth() + 4);
+    const auto rowsHigh = [](const QAbstractScrollArea *view, int rows) {
+        return view->fontMetrics().height() * rows + 2 * view->frameWidth() + 4;
+    };
+    stackList->setFixedHeight(rowsHigh(stackList, stackRowsShown));
+    // Three rows at least, so that every control fits a small window.
+    linesList->setMinimumHeight(rowsHigh(linesList, 3));
+    callTree->setMinimumHeight(rowsHigh(callTree, 3));
+    codeView->setMinimumHeight(rowsHigh(codeView, 3));
     // A call is never cut: the tree scrolls sideways instead, however deep the call stands.
     callTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     callTree->header()->setStretchLastSection(false);
@@ -174,6 +180,7 @@ void ExerciseViewer::startTrial(int disks)
     stackList->clear();
     codeView->showNote(QString());
     stepLabel->clear();
+    movesNeededLabel->clear();
     enableStepping(false);
     rodsView->showRods(towerOnQ(disks), disks, std::nullopt, false);
     setWindowTitle(tr("See your run"));
@@ -233,9 +240,9 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome)
             : run->endingStep() >= 0           ? int(run->outcome().lines.size())
                                                : -1;
     markWrong(linesList->item(wrongRow));
-    linesLabel->setText(tr("&Lines of the list (the tower needs 2%1 − 1 = %2 moves)")
-                                .arg(superscript(disks))
-                                .arg((qint64(1) << disks) - 1));
+    movesNeededLabel->setText(tr("The tower needs 2%1 − 1 = %2 moves")
+                                      .arg(superscript(disks))
+                                      .arg((qint64(1) << disks) - 1));
 
     // The tree: every call under the call that made it, those that added no line as well. A
     // recursion without end nests thousands deep; below treeDepth its calls stand side by side,
@@ -276,9 +283,6 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome)
         const QSignalBlocker blocker(stepSlider);
         stepSlider->setRange(0, run->lastStep());
     }
-    // As wide as its widest text, so the slider keeps its width while stepping.
-    stepLabel->setMinimumWidth(
-            stepLabel->fontMetrics().horizontalAdvance(stepText(run->lastStep())));
     shownStep = -1;
     setStep(0);
     emit runShown();
@@ -331,7 +335,11 @@ void ExerciseViewer::setStep(int step)
         const QSignalBlocker blocker(stepSlider);
         stepSlider->setValue(step);
     }
-    stepLabel->setText(stepText(step));
+    stepLabel->setText(tr("Move %1 of %2 · Call %3 of %4")
+                               .arg(run->linesAt(step))
+                               .arg(run->linesAt(run->lastStep()))
+                               .arg(run->callsAt(step))
+                               .arg(run->outcome().calls.size()));
 }
 
 void ExerciseViewer::stepBy(replay::Run::Stride stride, int direction)
@@ -400,15 +408,6 @@ void ExerciseViewer::togglePlaying()
     const int step = shownStep;
     shownStep = -1;
     setStep(step);
-}
-
-QString ExerciseViewer::stepText(int step) const
-{
-    return tr("Move %1 of %2 · Call %3 of %4")
-            .arg(run->linesAt(step))
-            .arg(run->linesAt(run->lastStep()))
-            .arg(run->callsAt(step))
-            .arg(run->outcome().calls.size());
 }
 
 QString ExerciseViewer::endingText() const

@@ -49,7 +49,6 @@ private:
     void togglePlaying();
     void playOn();
     QString verdictText() const;
-    QString stepText(int step) const;
     // How a run that did not return as it should ended, as its last row.
     QString endingText() const;
 

@@ -18,7 +18,7 @@
     <name>ExerciseViewer</name>
     <message>
         <location filename="../exerciseviewer.ui" line="9"/>
-        <location filename="../exerciseviewer.cpp" line="179"/>
+        <location filename="../exerciseviewer.cpp" line="186"/>
         <source>See your run</source>
         <translation type="unfinished"></translation>
     </message>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="163"/>
-        <location filename="../exerciseviewer.cpp" line="297"/>
+        <location filename="../exerciseviewer.cpp" line="300"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
@@ -184,12 +184,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="261"/>
+        <location filename="../exerciseviewer.cpp" line="267"/>
         <source>%1 (level %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="297"/>
+        <location filename="../exerciseviewer.cpp" line="300"/>
         <source>Pause</source>
         <translation type="unfinished"></translation>
     </message>
@@ -202,7 +202,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="182"/>
+        <location filename="../exerciseviewer.cpp" line="189"/>
         <source>Looking for the first count that is wrong: %n disk(s)…</source>
         <translation>
             <numerusform>Looking for the first count that is wrong: %n disk…</numerusform>
@@ -210,20 +210,15 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="186"/>
+        <location filename="../exerciseviewer.cpp" line="193"/>
         <source>Running the routine with %n disk(s)…</source>
         <translation>
             <numerusform>Running the routine with %n disk…</numerusform>
             <numerusform>Running the routine with %n disks…</numerusform>
         </translation>
     </message>
-    <message>
-        <location filename="../exerciseviewer.cpp" line="237"/>
-        <source>&amp;Lines of the list (the tower needs 2%1 − 1 = %2 moves)</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="274"/>
+        <location filename="../exerciseviewer.cpp" line="280"/>
         <source>See your run with %n disk(s)</source>
         <translation>
             <numerusform>See your run with %n disk</numerusform>
@@ -231,7 +226,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="371"/>
+        <location filename="../exerciseviewer.cpp" line="378"/>
         <source>%n more call(s)</source>
         <translation>
             <numerusform>%n more call</numerusform>
@@ -239,52 +234,57 @@
         </translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="408"/>
+        <location filename="../exerciseviewer.cpp" line="338"/>
         <source>Move %1 of %2 · Call %3 of %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="420"/>
+        <location filename="../exerciseviewer.cpp" line="418"/>
         <source>Stopped here: Start did not return within %1 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="422"/>
+        <location filename="../exerciseviewer.cpp" line="421"/>
         <source>Stopped here: the routine passed a limit it is held to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="424"/>
+        <location filename="../exerciseviewer.cpp" line="423"/>
         <source>The program ended here (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="426"/>
+        <location filename="../exerciseviewer.cpp" line="425"/>
         <source>Error box: &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="365"/>
+        <location filename="../exerciseviewer.cpp" line="372"/>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="225"/>
+        <location filename="../exerciseviewer.cpp" line="232"/>
         <source>The run ended without telling what it did, so your code is not shown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="228"/>
+        <location filename="../exerciseviewer.cpp" line="235"/>
         <source>This compiler does not tell where code is written (std::source_location), so your code is not shown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="440"/>
+        <location filename="../exerciseviewer.cpp" line="243"/>
+        <source>The tower needs 2%1 − 1 = %2 moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="439"/>
         <source>Right: %1 stands on Z after %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="441"/>
+        <location filename="../exerciseviewer.cpp" line="440"/>
         <source>the tower of %n disk(s)</source>
         <translation>
             <numerusform>the tower of %n disk</numerusform>
@@ -292,7 +292,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="443"/>
+        <location filename="../exerciseviewer.cpp" line="442"/>
         <source>%n line(s)</source>
         <translation>
             <numerusform>%n line</numerusform>
