@@ -109,9 +109,12 @@ ExerciseViewer::ExerciseViewer(std::optional<int> disks, const QString &program,
             {backOutButton, {Stride::Out, -1}}, {backOverButton, {Stride::Over, -1}},
             {backButton, {Stride::Into, -1}}, {forwardButton, {Stride::Into, 1}},
             {overButton, {Stride::Over, 1}}, {outButton, {Stride::Out, 1}}};
-    for (const auto &[button, stride] : strides)
+    for (const auto &[button, way] : strides) {
+        // Copied: a lambda takes no structured binding in every compiler a student has.
+        const auto stride = way;
         connect(button, &QToolButton::clicked, this,
                 [this, stride] { stepBy(stride.first, stride.second); });
+    }
     connect(endButton, &QToolButton::clicked, this, [this] { setStep(run ? run->lastStep() : 0); });
     connect(playButton, &QToolButton::clicked, this, &ExerciseViewer::togglePlaying);
     connect(stepSlider, &QSlider::valueChanged, this, &ExerciseViewer::setStep);
