@@ -156,11 +156,15 @@ void TestViewer::playsToTheFault()
     QSignalSpy shown(&viewer, &ExerciseViewer::runShown);
     QVERIFY(shown.wait(trialMilliseconds));
     auto *rods = viewer.findChild<RodsView *>();
+    QSignalSpy stepped(&viewer, &ExerciseViewer::stepShown);
     QTest::keyClick(rods, Qt::Key_Space);
     QVERIFY(viewer.playing());
     QCOMPARE(viewer.findChild<QToolButton *>(QStringLiteral("playButton"))->accessibleName(),
             "Pause");
     QTRY_VERIFY_WITH_TIMEOUT(!viewer.playing(), 10000);
+    // A line at a time, as the speed says: the calls' entries are passed.
+    QCOMPARE(stepped.size(), 2);
+    QCOMPARE(stepped.at(0).at(0).toInt(), 2);
     QCOMPARE(viewer.step(), 4);
     QCOMPARE(viewer.findChild<QToolButton *>(QStringLiteral("playButton"))->accessibleName(),
             "Play");

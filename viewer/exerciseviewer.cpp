@@ -343,6 +343,7 @@ void ExerciseViewer::setStep(int step)
                                .arg(run->linesAt(run->lastStep()))
                                .arg(run->callsAt(step))
                                .arg(run->outcome().calls.size()));
+    emit stepShown(step);
 }
 
 void ExerciseViewer::stepBy(replay::Run::Stride stride, int direction)
@@ -408,9 +409,8 @@ void ExerciseViewer::togglePlaying()
             setStep(0);
         player.start();
     }
-    const int step = shownStep;
-    shownStep = -1;
-    setStep(step);
+    // The same step: only the play button changes.
+    setStep(shownStep);
 }
 
 QString ExerciseViewer::endingText() const
@@ -431,7 +431,12 @@ QString ExerciseViewer::endingText() const
 
 void ExerciseViewer::playOn()
 {
-    setStep(shownStep + 1);
+    // A line at a time, as the speed says: the entries and returns between two lines are passed.
+    int next = shownStep;
+    do
+        next = run->next(next, replay::Run::Stride::Into);
+    while (next < run->lastStep() && run->kindAt(next) != replay::Run::Kind::Line);
+    setStep(next);
 }
 
 QString ExerciseViewer::verdictText() const

@@ -34,6 +34,8 @@ public:
 signals:
     // A run is shown, its trial ended.
     void runShown();
+    // The replay went to another step.
+    void stepShown(int step);
 
 private:
     void startTrial(int disks);
