@@ -20,7 +20,7 @@ constexpr int treeDepth = 48;
 // Open calls shown at each end of a longer stack.
 constexpr qsizetype openCallsShown = 6;
 // Rows of the stack in view; it scrolls beyond, so the window keeps its layout while stepping.
-constexpr int stackRowsShown = 4;
+constexpr int stackRowsShown = 3;
 
 // Lines a second, in order, and the one the window starts with.
 constexpr int speeds[] = {1, 2, 5, 10, 25, 50};
@@ -95,10 +95,10 @@ ExerciseViewer::ExerciseViewer(std::optional<int> disks, const QString &program,
         return view->fontMetrics().height() * rows + 2 * view->frameWidth() + 4;
     };
     stackList->setFixedHeight(rowsHigh(stackList, stackRowsShown));
-    // Three rows at least, so that every control fits a small window.
-    linesList->setMinimumHeight(rowsHigh(linesList, 3));
-    callTree->setMinimumHeight(rowsHigh(callTree, 3));
-    codeView->setMinimumHeight(rowsHigh(codeView, 3));
+    // Two rows at least, so that every control fits a small window with any style's metrics.
+    linesList->setMinimumHeight(rowsHigh(linesList, 2));
+    callTree->setMinimumHeight(rowsHigh(callTree, 2));
+    codeView->setMinimumHeight(rowsHigh(codeView, 2));
     // A call is never cut: the tree scrolls sideways instead, however deep the call stands.
     callTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     callTree->header()->setStretchLastSection(false);

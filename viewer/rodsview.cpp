@@ -57,7 +57,7 @@ QSize RodsView::sizeHint() const
 
 QSize RodsView::minimumSizeHint() const
 {
-    return {300, 180};
+    return {300, 150};
 }
 
 void RodsView::paintEvent(QPaintEvent *)
