@@ -188,10 +188,35 @@ QString endingInWords(const Outcome &outcome)
         return Text::tr("did not return");
     case Ending::LimitPassed:
         return Text::tr("a limit");
+    case Ending::Undefined:
+        return outcome.caught.kind;
     case Ending::Returned:
         break;
     }
     return {};
+}
+
+QString caughtInWords(const CaughtFault &caught)
+{
+    // The sanitizers' own names: AddressSanitizer's with the access, UBSan's as they are.
+    const QString &kind = caught.kind;
+    const bool write = kind.endsWith(u" write");
+    QString deed;
+    if (kind.contains(u"buffer-overflow") || kind.contains(u"buffer-underflow")
+            || kind.startsWith(u"container-overflow") || kind == u"out-of-bounds")
+        deed = write ? Text::tr("the routine wrote past the end of a text or an array")
+                     : Text::tr("the routine read past the end of a text or an array");
+    else if (kind.startsWith(u"heap-use-after-free") || kind.startsWith(u"double-free"))
+        deed = Text::tr("the routine used memory after it was freed");
+    else if (kind.startsWith(u"stack-use-after"))
+        deed = Text::tr("the routine used a local variable after its block had ended");
+    else if (kind == u"signed-integer-overflow")
+        deed = Text::tr("the routine let a signed number overflow");
+    else
+        deed = Text::tr("the routine did what C++ leaves undefined (%1)").arg(kind);
+    if (caught.file.isEmpty())
+        return deed;
+    return QStringLiteral("%1 (%2:%3)").arg(deed, caught.file).arg(caught.line);
 }
 
 namespace {
@@ -204,6 +229,9 @@ Verdict verdictOf(const Outcome &outcome)
                 Text::tr("%1: Start did not return within %2 s (a loop that never ends?)")
                         .arg(disks)
                         .arg(startSeconds));
+    if (outcome.ending == Ending::Undefined)
+        return wrong(Text::tr("undefined"),
+                QStringLiteral("%1: %2").arg(disks, caughtInWords(outcome.caught)));
     if (outcome.ending == Ending::LimitPassed)
         return wrong(Text::tr("limit"),
                 Text::tr("%1: the routine passed a limit it is held to").arg(disks));
@@ -296,9 +324,39 @@ Verdict verdictOf(const Outcome &outcome)
     return {true, Text::tr("right"), QString(), QString(), -1, {}};
 }
 
+// n as a call was written: its first argument.
+int disksOf(const Call &call)
+{
+    return call.arguments.section(u',', 0, 0).toInt();
+}
+
+// Where the calls were recorded: the first that shows why a recursion never ends.
+QString hintFromCalls(const QList<Call> &calls)
+{
+    const auto written = [](const Call &call) {
+        return QStringLiteral("transportiere(%1)").arg(call.arguments);
+    };
+    for (const Call &call : calls) {
+        if (disksOf(call) < 0)
+            return Text::tr("Hint: %1 is called with n below 0: a call with 0 disks must not call "
+                            "again.")
+                    .arg(written(call));
+        if (call.parent >= 0 && call.parent < calls.size()
+                && disksOf(call) >= disksOf(calls[call.parent]))
+            return Text::tr("Hint: %1 is called from %2: each call must pass on fewer disks than "
+                            "it got.")
+                    .arg(written(call), written(calls[call.parent]));
+    }
+    return {};
+}
+
 // What students often get wrong, where the fault looks like it.
 QString hintFor(const Outcome &outcome, const Verdict &verdict)
 {
+    if (outcome.box == ErrorBox::StackOverflow || !outcome.returned()) {
+        if (const QString hint = hintFromCalls(outcome.calls); !hint.isEmpty())
+            return hint;
+    }
     if (outcome.box == ErrorBox::StackOverflow)
         return Text::tr("Hint: each call must pass on fewer disks than it got, and a call with 0 "
                         "disks must not call again.");

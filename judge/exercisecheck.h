@@ -82,6 +82,16 @@ enum class Ending {
     Exited, // ended without telling what the window showed; code: its exit status
     FailedToStart, // the trial program could not be started
     LimitPassed, // a limit the process was held to ended it; code: which (the holder's own)
+    Undefined, // a sanitizer stopped the routine at what C++ leaves undefined: Outcome::caught
+};
+
+// What a sanitizer the routine was built with caught, in the sanitizer's own words
+// ("global-buffer-overflow read", "signed-integer-overflow"), and where in the routine's file.
+struct CaughtFault
+{
+    QString kind;
+    QString file; // the file's name, without its folder; empty where unknown
+    int line = 0; // 0 where unknown
 };
 
 // The error box Start ended in.
@@ -108,6 +118,7 @@ struct Outcome
     // that added it (0 where unknown).
     QString sourceFile;
     QList<int> lineSources;
+    CaughtFault caught; // with Ending::Undefined
 
     bool returned() const { return ending != Ending::NeverReturned; }
     bool ran() const { return ending == Ending::Returned; }
@@ -116,6 +127,9 @@ struct Outcome
 // How the process ended, in words, where it did not run to its end: "segmentation fault",
 // "exit status 3"; empty for one that returned.
 QString endingInWords(const Outcome &outcome);
+// What a sanitizer caught, as a sentence of its own with its place: "the routine read past the end
+// of a text or an array (uhanoi.cpp:42)".
+QString caughtInWords(const CaughtFault &caught);
 
 struct Verdict
 {

@@ -20,6 +20,7 @@ constexpr char sourceMessage[] = "source ";
 constexpr char callMessage[] = "call ";
 constexpr char leftMessage[] = "left ";
 constexpr char lineMessage[] = "line ";
+constexpr char caughtMessage[] = "caught ";
 // Far above ten disks' record; a child that writes more is not read on.
 constexpr qint64 mostRead = qint64(512) << 20;
 
@@ -93,6 +94,13 @@ void Writer::added(qsizetype index, const QString &text, int call, int sourceLin
             + QByteArray::number(sourceLine) + ' ' + text.toUtf8().toPercentEncoding());
 }
 
+void Writer::caught(const exercisecheck::CaughtFault &fault) const
+{
+    send(caughtMessage + QByteArray::number(fault.line) + ' '
+            + fault.kind.toUtf8().toPercentEncoding() + ' '
+            + fault.file.toUtf8().toPercentEncoding());
+}
+
 void Writer::send(const QByteArray &message) const
 {
     writeToReportPipe(pipe, message + '\n');
@@ -146,6 +154,9 @@ void Reader::recordStep(const QByteArray &line)
         const int call = fields[1].toInt();
         if (call >= 0 && call < record.calls.size())
             record.calls[call].returned = true;
+    } else if (kind == caughtMessage && fields.size() == 4) {
+        fault = exercisecheck::CaughtFault {
+                textOf(fields[2]), textOf(fields[3]), std::max(0, fields[1].toInt())};
     } else if (kind == lineMessage && fields.size() == 5) {
         // A list cleared on the way starts anew.
         const qsizetype index =

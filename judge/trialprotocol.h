@@ -37,6 +37,9 @@ public:
     void left(int call) const;
     void added(qsizetype index, const QString &text, int call, int sourceLine) const;
 
+    // A sanitizer the routine was built with caught it; the program ends next.
+    void caught(const exercisecheck::CaughtFault &fault) const;
+
 private:
     void send(const QByteArray &message) const;
     QString pipe;
@@ -55,6 +58,8 @@ public:
     std::optional<exercisecheck::Outcome> shown() const { return window; }
     // The calls and lines sent as the run went, for a run that ended without a report.
     void addRecordTo(exercisecheck::Outcome &outcome) const;
+    // What a sanitizer caught, if one did.
+    std::optional<exercisecheck::CaughtFault> caught() const { return fault; }
 
 private:
     void message(const QByteArray &line);
@@ -67,6 +72,7 @@ private:
     qint64 boxesMilliseconds = 0;
     std::optional<exercisecheck::Outcome> window;
     exercisecheck::Outcome record;
+    std::optional<exercisecheck::CaughtFault> fault;
 };
 
 // A report of what the window showed, and back; decode gives none for a text that is no report.

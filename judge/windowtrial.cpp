@@ -204,6 +204,13 @@ void Trial::childEnded()
         return;
     }
     const auto shown = report.shown();
+    if (const auto caught = report.caught(); caught && !shown) {
+        outcome.ending = exercisecheck::Ending::Undefined;
+        outcome.code = child.exitCode();
+        outcome.caught = *caught;
+        end();
+        return;
+    }
     if (child.exitCode() != 0 || !shown) {
         outcome.ending = exercisecheck::Ending::Exited;
         outcome.code = child.exitCode();

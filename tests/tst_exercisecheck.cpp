@@ -31,6 +31,7 @@ private slots:
     void tenDisksFitTheWidth();
     void checkerOnRoutines_data();
     void checkerOnRoutines();
+    void sanitizerNamesTheLine();
     void rowsAsTheyCome();
     void options_data();
     void options();
@@ -98,6 +99,26 @@ Outcome recorded(
     return outcome;
 }
 
+// A run a sanitizer stopped: what it caught, and where.
+Outcome caught(int disks, const QString &kind, const QString &file = {}, int line = 0)
+{
+    Outcome outcome;
+    outcome.disks = disks;
+    outcome.ending = exercisecheck::Ending::Undefined;
+    outcome.caught = {kind, file, line};
+    return outcome;
+}
+
+// A recursion without end with its calls recorded: each call's arguments, each made by the one
+// before.
+Outcome deepening(const QStringList &calls)
+{
+    Outcome outcome = recorded(3, {}, "0", QStringLiteral("Stack overflow."));
+    for (const QString &arguments : calls)
+        outcome.calls << exercisecheck::Call {int(outcome.calls.size()) - 1, arguments, 0, false};
+    return outcome;
+}
+
 QStringList numbered(const QStringList &moves)
 {
     QStringList lines;
@@ -147,6 +168,24 @@ void TestExerciseCheck::judge_data()
             "Stack overflow.") << "0 disks: the routine called itself without end (Stack overflow)";
     QTest::newRow("out of memory") << recorded(4, {"Q -> Z"}, "0",
             "Out of memory.") << "4 disks: the routine added lines without end (Out of memory)";
+    // In the sanitizers' words, as the trial passes them on.
+    QTest::newRow("read past a text") << caught(9, "global-buffer-overflow read", "uhanoi.cpp",
+            42) << "9 disks: the routine read past the end of a text or an array (uhanoi.cpp:42)";
+    QTest::newRow("wrote past an array, the place unknown")
+            << caught(3, "heap-buffer-overflow write")
+            << "3 disks: the routine wrote past the end of a text or an array";
+    QTest::newRow("used after free") << caught(2, "heap-use-after-free read", "uhanoi.cpp", 7)
+                                     << "2 disks: the routine used memory after it was freed "
+                                        "(uhanoi.cpp:7)";
+    QTest::newRow("a local after its block")
+            << caught(1, "stack-use-after-scope write", "uhanoi.cpp", 9)
+            << "1 disk: the routine used a local variable after its block had ended (uhanoi.cpp:9)";
+    QTest::newRow("signed overflow") << caught(4, "signed-integer-overflow", "uhanoi.cpp",
+            30) << "4 disks: the routine let a signed number overflow (uhanoi.cpp:30)";
+    QTest::newRow("another kind, named as the sanitizer does")
+            << caught(2, "shift-out-of-bounds", "uhanoi.cpp", 12)
+            << "2 disks: the routine did what C++ leaves undefined (shift-out-of-bounds) "
+               "(uhanoi.cpp:12)";
 }
 
 void TestExerciseCheck::judge()
@@ -163,19 +202,29 @@ void TestExerciseCheck::hint_data()
     QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<QString>("hint"); // empty for none
     QTest::newRow("right") << recorded(2, twoDisks, "3", {}) << "";
-    QTest::newRow("the moves of one disk fewer")
-            << recorded(3, twoDisks, "3", {})
-            << "Hint: the list holds the moves for 2 disks, one fewer than asked for.";
-    QTest::newRow("one line short, not a count") << recorded(3, threeDisks.mid(0, 6), "6", {}) << "";
-    QTest::newRow("the same line twice")
-            << recorded(2, {"Q -> H", "Q -> H", "H -> Z"}, "3", {})
-            << "Hint: line 2 is the same as the line before it.";
+    QTest::newRow("the moves of one disk fewer") << recorded(3, twoDisks, "3",
+            {}) << "Hint: the list holds the moves for 2 disks, one fewer than asked for.";
+    QTest::newRow("one line short, not a count")
+            << recorded(3, threeDisks.mid(0, 6), "6", {}) << "";
+    QTest::newRow("the same line twice") << recorded(2, {"Q -> H", "Q -> H", "H -> Z"}, "3", {})
+                                         << "Hint: line 2 is the same as the line before it.";
     QTest::newRow("a rule broken, lines differ")
             << recorded(2, {"Q -> Z", "Q -> H", "Q -> Z"}, "3", {}) << "";
     QTest::newRow("without end")
             << recorded(0, {}, "0", "Stack overflow.")
             << "Hint: each call must pass on fewer disks than it got, and a call with 0 disks must "
                "not call again.";
+    // With the calls recorded, as the viewer has them: the first call that shows it.
+    QTest::newRow("n goes below 0")
+            << deepening({"3, 'Q', 'Z', 'H'", "2, 'Q', 'H', 'Z'", "1, 'Q', 'Z', 'H'",
+                       "0, 'Q', 'H', 'Z'", "-1, 'Q', 'Z', 'H'"})
+            << "Hint: transportiere(-1, 'Q', 'Z', 'H') is called with n below 0: a call with 0 "
+               "disks must not call again.";
+    QTest::newRow("n does not get smaller")
+            << deepening({"3, 'Q', 'Z', 'H'", "2, 'Q', 'H', 'Z'", "2, 'Q', 'Z', 'H'",
+                       "3, 'Q', 'H', 'Z'"})
+            << "Hint: transportiere(2, 'Q', 'Z', 'H') is called from transportiere(2, 'Q', 'H', "
+               "'Z'): each call must pass on fewer disks than it got.";
 }
 
 void TestExerciseCheck::hint()
@@ -314,6 +363,34 @@ void TestExerciseCheck::checkerOnRoutines()
     QVERIFY2(run.after.contains(
                      QStringLiteral("See it step by step: ./show-exercise --disks ") + count),
             qPrintable(run.after.join(u'\n')));
+}
+
+void TestExerciseCheck::sanitizerNamesTheLine()
+{
+    if (!ROUTINE_SANITIZERS)
+        QSKIP("no AddressSanitizer runs with this compiler here: the routine is built plainly");
+    QFile unit(QStringLiteral(READSPAST_UNIT));
+    QVERIFY(unit.open(QIODevice::ReadOnly));
+    const QStringList source = QString::fromUtf8(unit.readAll()).split(u'\n');
+    const auto joined = std::find_if(source.cbegin(), source.cend(),
+            [](const QString &line) { return line.contains(u"\"Scheibe \" + n"); });
+    QVERIFY(joined != source.cend());
+    const auto line = joined - source.cbegin() + 1;
+
+    // Below 9 disks the pointer stays in the text; at 9 it leaves it.
+    for (const int disks : {8, 9}) {
+        QProcess process;
+        startChecker(process, TRIAL_READSPAST, {"--disks", QString::number(disks)});
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitCode(), 1);
+        const QString printed = QString::fromUtf8(process.readAllStandardOutput());
+        const QString fault = disks == 8
+                ? QStringLiteral("First fault: 8 disks: the list holds 0 lines")
+                : QStringLiteral("First fault: 9 disks: the routine read past the end of a text or "
+                                 "an array (uhanoi.cpp:%1)\n")
+                          .arg(line);
+        QVERIFY2(printed.contains(fault), qPrintable(printed));
+    }
 }
 
 namespace {

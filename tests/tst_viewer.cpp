@@ -61,6 +61,7 @@ private slots:
     void runThatStops();
     void fitsASmallWindow();
     void codeBesideTheRods();
+    void caughtAtItsLine();
     void watchedRunEndsAsTheCheckersDoes();
     void routineBody_data();
     void routineBody();
@@ -300,6 +301,41 @@ void TestViewer::fitsASmallWindow()
 }
 
 // The routine's body beside the rods, the line of code that added the step's line marked.
+// A number added to a text reads past the text at 9 disks: the run ends at the line that did it.
+void TestViewer::caughtAtItsLine()
+{
+    if (!ROUTINE_SANITIZERS)
+        QSKIP("no AddressSanitizer runs with this compiler here: the routine is built plainly");
+#if !defined(__cpp_lib_source_location)
+    QSKIP("this compiler has no std::source_location: the viewer says so instead of the code");
+#endif
+    QFile unit(QStringLiteral(READSPAST_UNIT));
+    QVERIFY(unit.open(QIODevice::ReadOnly));
+    const QStringList unitLines = QString::fromUtf8(unit.readAll()).split(u'\n');
+    const auto joined = std::find_if(unitLines.cbegin(), unitLines.cend(),
+            [](const QString &line) { return line.contains(u"\"Scheibe \" + n"); });
+    QVERIFY(joined != unitLines.cend());
+    const int joinedAt = int(joined - unitLines.cbegin()) + 1;
+
+    ExerciseViewer viewer(9, QStringLiteral(TRIAL_READSPAST));
+    viewer.show();
+    QSignalSpy shown(&viewer, &ExerciseViewer::runShown);
+    QVERIFY(shown.wait(trialMilliseconds));
+    const QString caught =
+            QStringLiteral("the routine read past the end of a text or an array (uhanoi.cpp:%1)")
+                    .arg(joinedAt);
+    QCOMPARE(labelText(viewer, "verdictLabel"), "9 disks: " + caught);
+    auto *lines = viewer.findChild<QListWidget *>(QStringLiteral("linesList"));
+    QCOMPARE(lines->count(), 1);
+    QCOMPARE(lines->item(0)->text(), "Stopped here: " + caught + "   ✗");
+    viewer.setStep(viewer.findChild<QSlider *>()->maximum());
+    auto *code = viewer.findChild<CodeView *>();
+    QCOMPARE(code->extraSelections().size(), 1);
+    QCOMPARE(code->extraSelections().constFirst().cursor.block().text(),
+            QStringLiteral("%1  %2").arg(joinedAt).arg(*joined));
+    QCOMPARE(stackShown(viewer).size(), 1);
+}
+
 void TestViewer::codeBesideTheRods()
 {
 #if !defined(__cpp_lib_source_location)

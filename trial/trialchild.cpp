@@ -32,6 +32,9 @@ constexpr qint64 listBudget = 64 * 1024 * 1024;
 // Lines sent back beyond these are only counted: the rules have found the fault by then.
 constexpr int linesSent = 1 << 16;
 
+// Where what a sanitizer catches is told; none before the window is up.
+const trialprotocol::Writer *judge = nullptr;
+
 // Qt's notes about the trial itself (the offscreen platform's, the window's) are not the
 // student's; what the routine says while it runs is.
 bool routineRunning = false;
@@ -285,8 +288,19 @@ int run(int &argc, char **argv)
     Tf_rek2 window;
     window.show();
     const trialprotocol::Writer report(asked->pipe);
+    judge = &report;
     report.shown(startWindow(window, asked->disks, asked->recordCalls, report));
+    judge = nullptr;
     return 0;
+}
+
+void reportCaught(const char *kind, const char *file, unsigned line)
+{
+    if (!judge)
+        return;
+    const QString path = QString::fromUtf8(file ? file : "");
+    judge->caught({QString::fromUtf8(kind), path.section(u'/', -1).section(u'\\', -1),
+            path.isEmpty() ? 0 : int(line)});
 }
 
 } // namespace trialchild

@@ -11,4 +11,9 @@ namespace trialchild {
 // they ask none.
 int run(int &argc, char **argv);
 
+// Tells the judge what a sanitizer the routine was built with caught: its kind in the sanitizer's
+// words, and the file and line of the routine it was caught at (null and 0 where unknown). Called
+// from the sanitizer's report, just before the program ends.
+void reportCaught(const char *kind, const char *file, unsigned line);
+
 } // namespace trialchild

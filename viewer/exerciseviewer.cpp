@@ -4,6 +4,7 @@
 #include "judge/checktable.h"
 #include "judge/windowtrial.h"
 
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -321,6 +322,7 @@ void ExerciseViewer::setStep(int step)
     codeView->markLine(kind == Kind::Line  ? run->sourceLineAt(step)
                     : kind == Kind::Entry  ? codeView->routineStart()
                     : kind == Kind::Return ? codeView->routineEnd()
+                    : kind == Kind::Ending ? caughtLine()
                                            : 0);
 
     showStack(run->openCallsAt(step), step == run->endingStep());
@@ -420,6 +422,8 @@ QString ExerciseViewer::endingText() const
     if (outcome.ending == exercisecheck::Ending::NeverReturned)
         text = tr("Stopped here: Start did not return within %1 s")
                        .arg(exercisecheck::startSeconds);
+    else if (outcome.ending == exercisecheck::Ending::Undefined)
+        text = tr("Stopped here: %1").arg(exercisecheck::caughtInWords(outcome.caught));
     else if (outcome.ending == exercisecheck::Ending::LimitPassed)
         text = tr("Stopped here: the routine passed a limit it is held to");
     else if (!outcome.ran())
@@ -427,6 +431,16 @@ QString ExerciseViewer::endingText() const
     else
         text = tr("Error box: \"%1\"").arg(outcome.failure);
     return text;
+}
+
+int ExerciseViewer::caughtLine() const
+{
+    // Where a sanitizer caught the routine, when that is in the routine's file.
+    const auto &outcome = run->outcome();
+    const bool inRoutine = outcome.ending == exercisecheck::Ending::Undefined
+            && !outcome.caught.file.isEmpty()
+            && QFileInfo(outcome.sourceFile).fileName() == outcome.caught.file;
+    return inRoutine ? outcome.caught.line : 0;
 }
 
 void ExerciseViewer::playOn()

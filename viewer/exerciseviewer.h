@@ -53,6 +53,7 @@ private:
     QString verdictText() const;
     // How a run that did not return as it should ended, as its last row.
     QString endingText() const;
+    int caughtLine() const;
 
     const QString program;
     windowtrial::Trial *trial = nullptr;

@@ -162,139 +162,184 @@
         <translation>eine Grenze</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="203"/>
+        <location filename="../exercisecheck.cpp" line="207"/>
+        <source>the routine wrote past the end of a text or an array</source>
+        <translation>Die Routine hat über das Ende eines Textes oder Arrays hinaus geschrieben</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="208"/>
+        <source>the routine read past the end of a text or an array</source>
+        <translation>Die Routine hat über das Ende eines Textes oder Arrays hinaus gelesen</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="210"/>
+        <source>the routine used memory after it was freed</source>
+        <translation>Die Routine hat Speicher benutzt, nachdem er freigegeben war</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="212"/>
+        <source>the routine used a local variable after its block had ended</source>
+        <translation>Die Routine hat eine lokale Variable nach dem Ende ihres Blocks benutzt</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="214"/>
+        <source>the routine let a signed number overflow</source>
+        <translation>Die Routine hat eine ganze Zahl mit Vorzeichen überlaufen lassen</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="216"/>
+        <source>the routine did what C++ leaves undefined (%1)</source>
+        <translation>Die Routine hat etwas getan, das in C++ undefiniert ist (%1)</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="228"/>
         <source>no return</source>
         <translation>kehrt nicht zurück</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="204"/>
+        <location filename="../exercisecheck.cpp" line="229"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation>%1: Start ist nach %2 s nicht zurückgekehrt (eine Schleife ohne Ende?)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="208"/>
+        <location filename="../exercisecheck.cpp" line="233"/>
+        <source>undefined</source>
+        <translation>undefiniert</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="236"/>
         <source>limit</source>
         <translation>Grenze</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="209"/>
+        <location filename="../exercisecheck.cpp" line="237"/>
         <source>%1: the routine passed a limit it is held to</source>
         <translation>%1: Die Routine hat eine ihrer Grenzen überschritten</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="211"/>
+        <location filename="../exercisecheck.cpp" line="239"/>
         <source>crashed</source>
         <translation>abgestürzt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="212"/>
+        <location filename="../exercisecheck.cpp" line="240"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation>%1: Die Routine hat das Programm abstürzen lassen (%2)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="216"/>
+        <location filename="../exercisecheck.cpp" line="244"/>
         <source>%1: the routine called itself without end (Stack overflow)</source>
         <translation>%1: Die Routine ruft sich ohne Ende selbst auf (Meldung „Stack overflow.“)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="219"/>
+        <location filename="../exercisecheck.cpp" line="247"/>
         <source>%1: the routine added lines without end (Out of memory)</source>
         <translation>%1: Die Routine fügt ohne Ende Zeilen hinzu (Meldung „Out of memory.“)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="221"/>
+        <location filename="../exercisecheck.cpp" line="249"/>
         <source>error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="222"/>
+        <location filename="../exercisecheck.cpp" line="250"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation>%1: Start endete mit dem Fehler „%2“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="228"/>
+        <location filename="../exercisecheck.cpp" line="256"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation>%1, Zeile %2 „%3“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="233"/>
-        <location filename="../exercisecheck.cpp" line="247"/>
-        <location filename="../exercisecheck.cpp" line="255"/>
-        <location filename="../exercisecheck.cpp" line="260"/>
-        <location filename="../exercisecheck.cpp" line="264"/>
-        <location filename="../exercisecheck.cpp" line="277"/>
-        <location filename="../exercisecheck.cpp" line="284"/>
-        <location filename="../exercisecheck.cpp" line="293"/>
+        <location filename="../exercisecheck.cpp" line="261"/>
+        <location filename="../exercisecheck.cpp" line="275"/>
+        <location filename="../exercisecheck.cpp" line="283"/>
+        <location filename="../exercisecheck.cpp" line="288"/>
+        <location filename="../exercisecheck.cpp" line="292"/>
+        <location filename="../exercisecheck.cpp" line="305"/>
+        <location filename="../exercisecheck.cpp" line="312"/>
+        <location filename="../exercisecheck.cpp" line="321"/>
         <source>wrong</source>
         <translation>falsch</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="234"/>
+        <location filename="../exercisecheck.cpp" line="262"/>
         <source>%1: names %2 rods, but a move names two (from and to)</source>
         <translation>%1: Nennt %2 Stäbe, ein Zug nennt aber zwei (erst von, dann nach)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="237"/>
+        <location filename="../exercisecheck.cpp" line="265"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation>%1: Nennt keinen Zug (zwei der Stäbe Q, Z, H, erst von, dann nach)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="248"/>
+        <location filename="../exercisecheck.cpp" line="276"/>
         <source>%1: names disk %2, but disk %3 moves</source>
         <translation>%1: Nennt Scheibe %2, bewegt wird aber Scheibe %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="256"/>
+        <location filename="../exercisecheck.cpp" line="284"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation>%1: Eine Scheibe kann nicht von %2 nach %2 gelegt werden</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="261"/>
+        <location filename="../exercisecheck.cpp" line="289"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation>%1: Auf %2 liegt keine Scheibe, die bewegt werden könnte</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="265"/>
+        <location filename="../exercisecheck.cpp" line="293"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation>%1: Scheibe %2 darf nicht auf die kleinere Scheibe %3 gelegt werden</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="278"/>
+        <location filename="../exercisecheck.cpp" line="306"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation>%1: Die Liste hat %2, aber der Turm braucht %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="285"/>
+        <location filename="../exercisecheck.cpp" line="313"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegt Scheibe %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="287"/>
+        <location filename="../exercisecheck.cpp" line="315"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegen die Scheiben %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="294"/>
+        <location filename="../exercisecheck.cpp" line="322"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation>%1: „Anzahl der Züge“ zeigt „%2“, aber die Liste hat %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="296"/>
+        <location filename="../exercisecheck.cpp" line="324"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="303"/>
+        <location filename="../exercisecheck.cpp" line="341"/>
+        <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
+        <translation>Hinweis: %1 wird mit n unter 0 aufgerufen: Ein Aufruf mit 0 Scheiben darf nicht noch einmal aufrufen.</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="346"/>
+        <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
+        <translation>Hinweis: %1 wird von %2 aus aufgerufen: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat.</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="361"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation>Hinweis: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat, und ein Aufruf mit 0 Scheiben darf nicht noch einmal aufrufen.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="307"/>
+        <location filename="../exercisecheck.cpp" line="365"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation>Hinweis: Zeile %1 ist dieselbe wie die Zeile davor.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="311"/>
+        <location filename="../exercisecheck.cpp" line="369"/>
         <source>Hint: the list holds the moves for %1 disks, one fewer than asked for.</source>
         <translation>Hinweis: Die Liste hat die Züge für %1 Scheiben, eine weniger als verlangt.</translation>
     </message>

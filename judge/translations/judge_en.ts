@@ -162,139 +162,184 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="203"/>
-        <source>no return</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="204"/>
-        <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
+        <location filename="../exercisecheck.cpp" line="207"/>
+        <source>the routine wrote past the end of a text or an array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="208"/>
-        <source>limit</source>
+        <source>the routine read past the end of a text or an array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="209"/>
-        <source>%1: the routine passed a limit it is held to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="211"/>
-        <source>crashed</source>
+        <location filename="../exercisecheck.cpp" line="210"/>
+        <source>the routine used memory after it was freed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="212"/>
-        <source>%1: the routine crashed the program (%2)</source>
+        <source>the routine used a local variable after its block had ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="214"/>
+        <source>the routine let a signed number overflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="216"/>
-        <source>%1: the routine called itself without end (Stack overflow)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="219"/>
-        <source>%1: the routine added lines without end (Out of memory)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="221"/>
-        <source>error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="222"/>
-        <source>%1: Start ended in the error &quot;%2&quot;</source>
+        <source>the routine did what C++ leaves undefined (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="228"/>
-        <source>%1, line %2 &apos;%3&apos;</source>
+        <source>no return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="229"/>
+        <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="233"/>
-        <location filename="../exercisecheck.cpp" line="247"/>
-        <location filename="../exercisecheck.cpp" line="255"/>
-        <location filename="../exercisecheck.cpp" line="260"/>
-        <location filename="../exercisecheck.cpp" line="264"/>
-        <location filename="../exercisecheck.cpp" line="277"/>
-        <location filename="../exercisecheck.cpp" line="284"/>
-        <location filename="../exercisecheck.cpp" line="293"/>
-        <source>wrong</source>
+        <source>undefined</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="234"/>
-        <source>%1: names %2 rods, but a move names two (from and to)</source>
+        <location filename="../exercisecheck.cpp" line="236"/>
+        <source>limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="237"/>
-        <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
+        <source>%1: the routine passed a limit it is held to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="248"/>
-        <source>%1: names disk %2, but disk %3 moves</source>
+        <location filename="../exercisecheck.cpp" line="239"/>
+        <source>crashed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="240"/>
+        <source>%1: the routine crashed the program (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="244"/>
+        <source>%1: the routine called itself without end (Stack overflow)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="247"/>
+        <source>%1: the routine added lines without end (Out of memory)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="249"/>
+        <source>error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="250"/>
+        <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="256"/>
-        <source>%1: a disk cannot move from %2 onto %2</source>
+        <source>%1, line %2 &apos;%3&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="261"/>
-        <source>%1: there is no disk on %2 to move</source>
+        <location filename="../exercisecheck.cpp" line="275"/>
+        <location filename="../exercisecheck.cpp" line="283"/>
+        <location filename="../exercisecheck.cpp" line="288"/>
+        <location filename="../exercisecheck.cpp" line="292"/>
+        <location filename="../exercisecheck.cpp" line="305"/>
+        <location filename="../exercisecheck.cpp" line="312"/>
+        <location filename="../exercisecheck.cpp" line="321"/>
+        <source>wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="262"/>
+        <source>%1: names %2 rods, but a move names two (from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="265"/>
+        <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="276"/>
+        <source>%1: names disk %2, but disk %3 moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="284"/>
+        <source>%1: a disk cannot move from %2 onto %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="289"/>
+        <source>%1: there is no disk on %2 to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="293"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="278"/>
+        <location filename="../exercisecheck.cpp" line="306"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="285"/>
+        <location filename="../exercisecheck.cpp" line="313"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="287"/>
+        <location filename="../exercisecheck.cpp" line="315"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="294"/>
+        <location filename="../exercisecheck.cpp" line="322"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="296"/>
+        <location filename="../exercisecheck.cpp" line="324"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="303"/>
+        <location filename="../exercisecheck.cpp" line="341"/>
+        <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="346"/>
+        <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="361"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="307"/>
+        <location filename="../exercisecheck.cpp" line="365"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="311"/>
+        <location filename="../exercisecheck.cpp" line="369"/>
         <source>Hint: the list holds the moves for %1 disks, one fewer than asked for.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -18,7 +18,7 @@
     <name>ExerciseViewer</name>
     <message>
         <location filename="../exerciseviewer.ui" line="9"/>
-        <location filename="../exerciseviewer.cpp" line="186"/>
+        <location filename="../exerciseviewer.cpp" line="190"/>
         <source>See your run</source>
         <translation>Dein Programm Schritt für Schritt</translation>
     </message>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="163"/>
-        <location filename="../exerciseviewer.cpp" line="300"/>
+        <location filename="../exerciseviewer.cpp" line="304"/>
         <source>Play</source>
         <translation>Abspielen</translation>
     </message>
@@ -184,17 +184,17 @@
         <translation>Tempo</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="267"/>
+        <location filename="../exerciseviewer.cpp" line="271"/>
         <source>%1 (level %2)</source>
         <translation>%1 (Ebene %2)</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="300"/>
+        <location filename="../exerciseviewer.cpp" line="304"/>
         <source>Pause</source>
         <translation>Anhalten</translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="80"/>
+        <location filename="../exerciseviewer.cpp" line="81"/>
         <source>%n line(s) a second</source>
         <translation>
             <numerusform>%n Zeile pro Sekunde</numerusform>
@@ -202,7 +202,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="189"/>
+        <location filename="../exerciseviewer.cpp" line="193"/>
         <source>Looking for the first count that is wrong: %n disk(s)…</source>
         <translation>
             <numerusform>Suche die erste falsche Anzahl: %n Scheibe …</numerusform>
@@ -210,7 +210,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="193"/>
+        <location filename="../exerciseviewer.cpp" line="197"/>
         <source>Running the routine with %n disk(s)…</source>
         <translation>
             <numerusform>Die Routine läuft mit %n Scheibe …</numerusform>
@@ -218,7 +218,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="280"/>
+        <location filename="../exerciseviewer.cpp" line="284"/>
         <source>See your run with %n disk(s)</source>
         <translation>
             <numerusform>Dein Programm mit %n Scheibe</numerusform>
@@ -226,7 +226,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="378"/>
+        <location filename="../exerciseviewer.cpp" line="384"/>
         <source>%n more call(s)</source>
         <translation>
             <numerusform>%n weiterer Aufruf</numerusform>
@@ -234,57 +234,62 @@
         </translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="338"/>
+        <location filename="../exerciseviewer.cpp" line="343"/>
         <source>Move %1 of %2 · Call %3 of %4</source>
         <translation>Zug %1 von %2 · Aufruf %3 von %4</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="418"/>
+        <location filename="../exerciseviewer.cpp" line="423"/>
         <source>Stopped here: Start did not return within %1 s</source>
         <translation>Hier angehalten: Start ist nach %1 s nicht zurückgekehrt</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="421"/>
+        <location filename="../exerciseviewer.cpp" line="428"/>
         <source>Stopped here: the routine passed a limit it is held to</source>
         <translation>Hier angehalten: Die Routine hat eine ihrer Grenzen überschritten</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="423"/>
+        <location filename="../exerciseviewer.cpp" line="430"/>
         <source>The program ended here (%1)</source>
         <translation>Hier endete das Programm (%1)</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="425"/>
+        <location filename="../exerciseviewer.cpp" line="432"/>
         <source>Error box: &quot;%1&quot;</source>
         <translation>Fehlermeldung: „%1“</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="372"/>
+        <location filename="../exerciseviewer.cpp" line="378"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="232"/>
+        <location filename="../exerciseviewer.cpp" line="236"/>
         <source>The run ended without telling what it did, so your code is not shown.</source>
         <translation>Der Lauf endete, ohne zu sagen, was er getan hat, daher wird dein Code nicht gezeigt.</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="235"/>
+        <location filename="../exerciseviewer.cpp" line="239"/>
         <source>This compiler does not tell where code is written (std::source_location), so your code is not shown.</source>
         <translation>Dieser Compiler sagt nicht, wo Code steht (std::source_location), daher wird dein Code nicht gezeigt.</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="243"/>
+        <location filename="../exerciseviewer.cpp" line="247"/>
         <source>The tower needs 2%1 − 1 = %2 moves</source>
         <translation>Der Turm braucht 2%1 − 1 = %2 Züge</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="439"/>
+        <location filename="../exerciseviewer.cpp" line="426"/>
+        <source>Stopped here: %1</source>
+        <translation>Hier angehalten: %1</translation>
+    </message>
+    <message>
+        <location filename="../exerciseviewer.cpp" line="461"/>
         <source>Right: %1 stands on Z after %2.</source>
         <translation>Richtig: Nach %2 steht %1 auf Z.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="440"/>
+        <location filename="../exerciseviewer.cpp" line="462"/>
         <source>the tower of %n disk(s)</source>
         <translation>
             <numerusform>der Turm aus %n Scheibe</numerusform>
@@ -292,7 +297,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="442"/>
+        <location filename="../exerciseviewer.cpp" line="464"/>
         <source>%n line(s)</source>
         <translation>
             <numerusform>%n Zeile</numerusform>
