@@ -46,7 +46,7 @@ Options parse()
             QCoreApplication::translate("main", "Prints the table as JSON."));
     const QCommandLineOption junit(QStringLiteral("junit"),
             QCoreApplication::translate("main", "Writes the table as JUnit XML into FILE besides."),
-            QStringLiteral("FILE"));
+            QCoreApplication::translate("main", "FILE"));
     parser.addOptions({commandline::disksOption(), json, junit, commandline::trialOption()});
     commandline::parseOrExit(parser, checktable::usage());
     Options options;

@@ -1,5 +1,6 @@
 #include "native.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -154,23 +155,24 @@ QString crashName(int status)
 {
     switch (status) {
     case SIGSEGV:
-        return QStringLiteral("segmentation fault");
+        return QCoreApplication::translate("crash", "segmentation fault");
     case SIGBUS:
-        return QStringLiteral("bus error");
+        return QCoreApplication::translate("crash", "bus error");
     case SIGILL:
-        return QStringLiteral("illegal instruction");
+        return QCoreApplication::translate("crash", "illegal instruction");
     case SIGFPE:
-        return QStringLiteral("floating-point exception, such as a division by zero");
+        return QCoreApplication::translate(
+                "crash", "floating-point exception, such as a division by zero");
     case SIGABRT:
-        return QStringLiteral("abort");
+        return QCoreApplication::translate("crash", "abort");
     case SIGKILL:
-        return QStringLiteral("killed, perhaps for want of memory");
+        return QCoreApplication::translate("crash", "killed, perhaps for want of memory");
     case SIGXCPU:
-        return QStringLiteral("CPU time limit exceeded");
+        return QCoreApplication::translate("crash", "CPU time limit exceeded");
     case SIGXFSZ:
-        return QStringLiteral("file size limit exceeded");
+        return QCoreApplication::translate("crash", "file size limit exceeded");
     default:
-        return QStringLiteral("signal %1").arg(status);
+        return QCoreApplication::translate("crash", "signal %1").arg(status);
     }
 }
 

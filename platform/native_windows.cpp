@@ -77,27 +77,28 @@ QString crashName(int status)
 {
     switch (DWORD(status)) {
     case DWORD(EXCEPTION_ACCESS_VIOLATION):
-        return QStringLiteral("access violation");
+        return QCoreApplication::translate("crash", "access violation");
     case DWORD(EXCEPTION_STACK_OVERFLOW):
-        return QStringLiteral("stack overflow");
+        return QCoreApplication::translate("crash", "stack overflow");
     case DWORD(EXCEPTION_INT_DIVIDE_BY_ZERO):
-        return QStringLiteral("integer division by zero");
+        return QCoreApplication::translate("crash", "integer division by zero");
     case DWORD(EXCEPTION_ILLEGAL_INSTRUCTION):
-        return QStringLiteral("illegal instruction");
+        return QCoreApplication::translate("crash", "illegal instruction");
     case DWORD(EXCEPTION_ARRAY_BOUNDS_EXCEEDED):
-        return QStringLiteral("array bounds exceeded");
+        return QCoreApplication::translate("crash", "array bounds exceeded");
     case DWORD(EXCEPTION_PRIV_INSTRUCTION):
-        return QStringLiteral("privileged instruction");
+        return QCoreApplication::translate("crash", "privileged instruction");
     case DWORD(EXCEPTION_IN_PAGE_ERROR):
-        return QStringLiteral("in-page error");
+        return QCoreApplication::translate("crash", "in-page error");
     case DWORD(EXCEPTION_BREAKPOINT):
-        return QStringLiteral("breakpoint");
+        return QCoreApplication::translate("crash", "breakpoint");
     case 0xC0000374UL:
-        return QStringLiteral("heap corruption");
+        return QCoreApplication::translate("crash", "heap corruption");
     case 0xC0000409UL:
-        return QStringLiteral("stack buffer overrun, or abort");
+        return QCoreApplication::translate("crash", "stack buffer overrun, or abort");
     default:
-        return QStringLiteral("exception 0x%1").arg(quint32(status), 8, 16, QLatin1Char('0'));
+        return QCoreApplication::translate("crash", "exception 0x%1")
+                .arg(quint32(status), 8, 16, QLatin1Char('0'));
     }
 }
 

@@ -62,6 +62,7 @@ private slots:
     void fitsASmallWindow();
     void codeBesideTheRods();
     void caughtAtItsLine();
+    void crashEndsTheRun();
     void watchedRunEndsAsTheCheckersDoes();
     void routineBody_data();
     void routineBody();
@@ -148,6 +149,28 @@ void TestViewer::stepsByKey()
     QCOMPARE(viewer.step(), 4);
     viewer.findChild<QToolButton *>(QStringLiteral("backOutButton"))->click();
     QCOMPARE(viewer.step(), 3);
+
+    // A debugger's keys, window-wide, go where the rods' keys go: into, over and out.
+    const struct
+    {
+        int debuggerKey;
+        Qt::KeyboardModifiers debuggerModifiers;
+        Qt::KeyboardModifiers rodsModifiers;
+    } strides[] = {{Qt::Key_F11, Qt::NoModifier, Qt::NoModifier},
+            {Qt::Key_F10, Qt::NoModifier, Qt::ControlModifier},
+            {Qt::Key_F11, Qt::ShiftModifier, Qt::ControlModifier | Qt::ShiftModifier}};
+    for (const auto &stride : strides) {
+        for (int from = 0; from < 4; ++from) {
+            viewer.setStep(from);
+            QTest::keyClick(rods, Qt::Key_Right, stride.rodsModifiers);
+            const int expected = viewer.step();
+            QVERIFY(expected != from);
+            viewer.setStep(from);
+            QTest::keyClick(lines, Qt::Key(stride.debuggerKey), stride.debuggerModifiers);
+            // A button's shortcut clicks it as it is seen pressed, a moment later.
+            QTRY_COMPARE(viewer.step(), expected);
+        }
+    }
 }
 
 void TestViewer::playsToTheFault()
@@ -333,6 +356,24 @@ void TestViewer::caughtAtItsLine()
     QCOMPARE(code->extraSelections().size(), 1);
     QCOMPARE(code->extraSelections().constFirst().cursor.block().text(),
             QStringLiteral("%1  %2").arg(joinedAt).arg(*joined));
+    QCOMPARE(stackShown(viewer).size(), 1);
+}
+
+// A write through a null pointer from 2 disks on: the run ends in a row that names the crash.
+void TestViewer::crashEndsTheRun()
+{
+    ExerciseViewer viewer(2, QStringLiteral(TRIAL_CRASHES));
+    viewer.show();
+    QSignalSpy shown(&viewer, &ExerciseViewer::runShown);
+    QVERIFY(shown.wait(trialMilliseconds));
+    QCOMPARE(labelText(viewer, "verdictLabel"),
+            "2 disks: the routine crashed the program (segmentation fault)");
+    auto *lines = viewer.findChild<QListWidget *>(QStringLiteral("linesList"));
+    QCOMPARE(lines->count(), 1);
+    QCOMPARE(lines->item(0)->text(), "The program ended here (segmentation fault)   ✗");
+    QCOMPARE(lines->item(0)->foreground().color(), QColor(0xC0, 0x00, 0x00));
+    viewer.setStep(viewer.findChild<QSlider *>()->maximum());
+    QCOMPARE(lines->currentRow(), 0);
     QCOMPARE(stackShown(viewer).size(), 1);
 }
 

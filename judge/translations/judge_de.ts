@@ -101,6 +101,105 @@
     </message>
 </context>
 <context>
+    <name>crash</name>
+    <message>
+        <location filename="../../platform/native_posix.cpp" line="158"/>
+        <source>segmentation fault</source>
+        <translation>Speicherzugriffsfehler</translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_posix.cpp" line="160"/>
+        <source>bus error</source>
+        <translation>Busfehler</translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_posix.cpp" line="162"/>
+        <location filename="../../platform/native_windows.cpp" line="86"/>
+        <source>illegal instruction</source>
+        <translation>ungültiger Befehl</translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_posix.cpp" line="164"/>
+        <source>floating-point exception, such as a division by zero</source>
+        <translation>Rechenfehler, etwa eine Division durch null</translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_posix.cpp" line="167"/>
+        <source>abort</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_posix.cpp" line="169"/>
+        <source>killed, perhaps for want of memory</source>
+        <translation>beendet, vielleicht aus Mangel an Speicher</translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_posix.cpp" line="171"/>
+        <source>CPU time limit exceeded</source>
+        <translation>Grenze der Rechenzeit überschritten</translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_posix.cpp" line="173"/>
+        <source>file size limit exceeded</source>
+        <translation>Grenze der Dateigröße überschritten</translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_posix.cpp" line="175"/>
+        <source>signal %1</source>
+        <translation>Signal %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="80"/>
+        <source>access violation</source>
+        <translation>Zugriffsverletzung</translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="82"/>
+        <source>stack overflow</source>
+        <translation>Stapelüberlauf</translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="84"/>
+        <source>integer division by zero</source>
+        <translation>ganzzahlige Division durch null</translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="88"/>
+        <source>array bounds exceeded</source>
+        <translation>Array-Grenzen überschritten</translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="90"/>
+        <source>privileged instruction</source>
+        <translation>privilegierter Befehl</translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="92"/>
+        <source>in-page error</source>
+        <translation>Fehler beim Einlesen einer Speicherseite</translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="94"/>
+        <source>breakpoint</source>
+        <translation>Haltepunkt</translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="96"/>
+        <source>heap corruption</source>
+        <translation>beschädigter Heap</translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="98"/>
+        <source>stack buffer overrun, or abort</source>
+        <translation>Pufferüberlauf auf dem Stack oder Abbruch</translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="100"/>
+        <source>exception 0x%1</source>
+        <translation>Ausnahme 0x%1</translation>
+    </message>
+</context>
+<context>
     <name>exercisecheck</name>
     <message numerus="yes">
         <location filename="../exercisecheck.cpp" line="25"/>
@@ -359,7 +458,12 @@
     <message>
         <location filename="../../checker/check-exercise.cpp" line="48"/>
         <source>Writes the table as JUnit XML into FILE besides.</source>
-        <translation>Schreibt die Tabelle außerdem als JUnit-XML in FILE.</translation>
+        <translation>Schreibt die Tabelle außerdem als JUnit-XML in die DATEI.</translation>
+    </message>
+    <message>
+        <location filename="../../checker/check-exercise.cpp" line="49"/>
+        <source>FILE</source>
+        <translation>DATEI</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,105 @@
     </message>
 </context>
 <context>
+    <name>crash</name>
+    <message>
+        <location filename="../../platform/native_posix.cpp" line="158"/>
+        <source>segmentation fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_posix.cpp" line="160"/>
+        <source>bus error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_posix.cpp" line="162"/>
+        <location filename="../../platform/native_windows.cpp" line="86"/>
+        <source>illegal instruction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_posix.cpp" line="164"/>
+        <source>floating-point exception, such as a division by zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_posix.cpp" line="167"/>
+        <source>abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_posix.cpp" line="169"/>
+        <source>killed, perhaps for want of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_posix.cpp" line="171"/>
+        <source>CPU time limit exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_posix.cpp" line="173"/>
+        <source>file size limit exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_posix.cpp" line="175"/>
+        <source>signal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="80"/>
+        <source>access violation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="82"/>
+        <source>stack overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="84"/>
+        <source>integer division by zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="88"/>
+        <source>array bounds exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="90"/>
+        <source>privileged instruction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="92"/>
+        <source>in-page error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="94"/>
+        <source>breakpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="96"/>
+        <source>heap corruption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="98"/>
+        <source>stack buffer overrun, or abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="100"/>
+        <source>exception 0x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>exercisecheck</name>
     <message numerus="yes">
         <location filename="../exercisecheck.cpp" line="25"/>
@@ -359,6 +458,11 @@
     <message>
         <location filename="../../checker/check-exercise.cpp" line="48"/>
         <source>Writes the table as JUnit XML into FILE besides.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../checker/check-exercise.cpp" line="49"/>
+        <source>FILE</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
