@@ -170,9 +170,10 @@ void Reader::recordStep(const QByteArray &line)
     }
 }
 
-void Reader::addRecordTo(exercisecheck::Outcome &outcome) const
+void Reader::addRecordTo(exercisecheck::Outcome &outcome, bool withLines) const
 {
-    outcome.lines = record.lines;
+    if (withLines)
+        outcome.lines = record.lines;
     outcome.calls = record.calls;
     outcome.lineCalls = record.lineCalls;
     outcome.lineSources = record.lineSources;
@@ -190,22 +191,6 @@ QByteArray encode(const exercisecheck::Outcome &outcome)
             {QStringLiteral("box"), QLatin1String(boxName(outcome.box))},
             {QStringLiteral("failure"), outcome.failure}, {QStringLiteral("boxes"), outcome.boxes},
             {QStringLiteral("answered"), outcome.boxesAnswered}};
-    if (!outcome.calls.isEmpty() || !outcome.lineCalls.isEmpty()) {
-        QJsonArray calls;
-        for (const exercisecheck::Call &call : outcome.calls)
-            calls.append(QJsonArray {
-                    call.parent, call.arguments, qint64(call.linesBefore), call.returned});
-        QJsonArray lineCalls;
-        for (const int call : outcome.lineCalls)
-            lineCalls.append(call);
-        report.insert(QStringLiteral("calls"), calls);
-        report.insert(QStringLiteral("lineCalls"), lineCalls);
-        QJsonArray lineSources;
-        for (const int line : outcome.lineSources)
-            lineSources.append(line);
-        report.insert(QStringLiteral("sourceFile"), outcome.sourceFile);
-        report.insert(QStringLiteral("lineSources"), lineSources);
-    }
     return QJsonDocument(report).toJson(QJsonDocument::Compact);
 }
 
@@ -227,16 +212,6 @@ std::optional<exercisecheck::Outcome> decode(const QByteArray &report)
     outcome.failure = shown.value(QStringLiteral("failure")).toString();
     outcome.boxes = shown.value(QStringLiteral("boxes")).toInt();
     outcome.boxesAnswered = shown.value(QStringLiteral("answered")).toInt();
-    for (const auto &call : shown.value(QStringLiteral("calls")).toArray()) {
-        const QJsonArray fields = call.toArray();
-        outcome.calls << exercisecheck::Call {fields.at(0).toInt(-1), fields.at(1).toString(),
-                std::max<qsizetype>(0, fields.at(2).toInteger()), fields.at(3).toBool()};
-    }
-    for (const auto &call : shown.value(QStringLiteral("lineCalls")).toArray())
-        outcome.lineCalls << call.toInt(-1);
-    outcome.sourceFile = shown.value(QStringLiteral("sourceFile")).toString();
-    for (const auto &line : shown.value(QStringLiteral("lineSources")).toArray())
-        outcome.lineSources << line.toInt();
     return outcome;
 }
 

@@ -2,7 +2,8 @@
 
 // What a trial's child tells its judge, on the report pipe the judge opened for it: that Start is
 // pressed, the boxes the routine opens, and what the window showed; when asked, also each call and
-// each line as the routine makes it, so that a run that never ends or crashes keeps what it did.
+// each line as the routine makes it, the run's only record of them, so that a run that never ends
+// or crashes keeps what it did.
 // Written and read here alone; what the child prints elsewhere is the routine's text and never read
 // as a report.
 
@@ -56,8 +57,9 @@ public:
     qint64 boxTime() const { return boxesMilliseconds; }
     // What the window showed, as the last report of it says; none when no report came whole.
     std::optional<exercisecheck::Outcome> shown() const { return window; }
-    // The calls and lines sent as the run went, for a run that ended without a report.
-    void addRecordTo(exercisecheck::Outcome &outcome) const;
+    // The calls and lines sent as the run went, and the lines themselves where asked: a run that
+    // ended without a report has no others.
+    void addRecordTo(exercisecheck::Outcome &outcome, bool withLines) const;
     // What a sanitizer caught, if one did.
     std::optional<exercisecheck::CaughtFault> caught() const { return fault; }
 

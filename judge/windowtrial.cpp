@@ -230,9 +230,8 @@ void Trial::end()
         return;
     ended = true;
     clock.stop();
-    // A run that sent no report keeps what it sent as it went.
-    if (outcome.ending != exercisecheck::Ending::Returned)
-        report.addRecordTo(outcome);
+    // The calls as they were sent; the lines too where the run sent no report of the window.
+    report.addRecordTo(outcome, outcome.ending != exercisecheck::Ending::Returned);
     if (passedOn > 0 && !endsLine)
         std::fputc('\n', stderr);
     if (dropped > 0)

@@ -46,16 +46,6 @@ void compareShown(const Outcome &actual, const Outcome &expected)
     QCOMPARE(actual.failure, expected.failure);
     QCOMPARE(actual.boxes, expected.boxes);
     QCOMPARE(actual.boxesAnswered, expected.boxesAnswered);
-    QCOMPARE(actual.calls.size(), expected.calls.size());
-    for (qsizetype call = 0; call < actual.calls.size(); ++call) {
-        QCOMPARE(actual.calls[call].parent, expected.calls[call].parent);
-        QCOMPARE(actual.calls[call].arguments, expected.calls[call].arguments);
-        QCOMPARE(actual.calls[call].linesBefore, expected.calls[call].linesBefore);
-        QCOMPARE(actual.calls[call].returned, expected.calls[call].returned);
-    }
-    QCOMPARE(actual.lineCalls, expected.lineCalls);
-    QCOMPARE(actual.sourceFile, expected.sourceFile);
-    QCOMPARE(actual.lineSources, expected.lineSources);
 }
 
 } // namespace
@@ -64,12 +54,6 @@ void TestTrialProtocol::roundTrip_data()
 {
     QTest::addColumn<Outcome>("outcome");
     QTest::newRow("lines and boxes") << recorded();
-    Outcome calls = recorded();
-    calls.calls = {{-1, "2, 'Q', 'Z', 'H'", 0, false}, {0, "1, 'Q', 'H', 'Z'", 3, true}};
-    calls.lineCalls = {1, 0, -1, 0};
-    calls.sourceFile = QStringLiteral("/home/schüler/Rekursion II/uhanoi.cpp");
-    calls.lineSources = {36, 38, 0, 36};
-    QTest::newRow("with calls") << calls;
     for (const auto box : {exercisecheck::ErrorBox::StackOverflow,
                  exercisecheck::ErrorBox::OutOfMemory, exercisecheck::ErrorBox::Other}) {
         Outcome failed;
@@ -107,7 +91,8 @@ void TestTrialProtocol::messagesInAnyPieces()
     }
 }
 
-// A run that never returns sends no report: what it sent as it went is what is known of it.
+// What a run sent as it went: its calls, and for a run that never returns and so sends no report,
+// its lines as well.
 void TestTrialProtocol::recordAsTheRunGoes()
 {
     ReportPipe pipe;
@@ -125,14 +110,23 @@ void TestTrialProtocol::recordAsTheRunGoes()
     // The list cleared and a line added anew.
     writer.added(1, QStringLiteral("ä ö ü"), 0, 37);
     writer.left(7);
+    writer.caught(
+            {QStringLiteral("global-buffer-overflow read"), QStringLiteral("über 1.cpp"), 42});
 
     // Written before it is read: the pipe holds it all.
     trialprotocol::Reader reader;
     reader.take(pipe.readAvailable());
     QVERIFY(reader.started());
     Outcome sent;
-    reader.addRecordTo(sent);
+    sent.lines = QStringList {QStringLiteral("from a report")};
+    reader.addRecordTo(sent, false);
+    QCOMPARE(sent.lines, QStringList {QStringLiteral("from a report")});
+    reader.addRecordTo(sent, true);
     QVERIFY(!reader.shown());
+    QVERIFY(reader.caught());
+    QCOMPARE(reader.caught()->kind, "global-buffer-overflow read");
+    QCOMPARE(reader.caught()->file, "über 1.cpp");
+    QCOMPARE(reader.caught()->line, 42);
     QCOMPARE(sent.sourceFile, file);
     QCOMPARE(sent.lines, QStringList({"Zug 1:\tQ nach Z\nline 2 %20", "ä ö ü"}));
     QCOMPARE(sent.lineCalls, QList<int>({0, 0}));

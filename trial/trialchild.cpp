@@ -120,9 +120,9 @@ private:
     qint64 boxMilliseconds = 0;
 };
 
-// Records each call of the routine, and for each line of the list the call that added it (the
-// innermost call open while the list grew) and the line of code that added it. Each is sent to
-// the judge as it happens too: a routine that never returns or crashes sends no report at the end.
+// Tells the judge each call of the routine as it is made and as it returns, and each line of the
+// list as it is added, with the call that added it (the innermost call open) and the line of code
+// that did: a routine that never returns or crashes sends no report at the end.
 class CallRecorder : public RoutineCalls, public ListBoxLines
 {
 public:
@@ -138,26 +138,21 @@ public:
             openFrames.removeLast();
             open.removeLast();
         }
-        assignLines();
         openFrames << frame;
-        if (calls.size() >= linesSent) {
+        if (made >= linesSent) {
             open << -1;
             return;
         }
-        calls.append({open.isEmpty() ? -1 : open.last(), arguments, list.count(), false});
-        open << int(calls.size() - 1);
-        report.entered(calls.constLast());
+        report.entered({open.isEmpty() ? -1 : open.last(), arguments, list.count(), false});
+        open << made++;
     }
 
     void left() override
     {
-        assignLines();
         if (open.isEmpty())
             return;
-        if (const int call = open.takeLast(); call >= 0) {
-            calls[call].returned = true;
+        if (const int call = open.takeLast(); call >= 0)
             report.left(call);
-        }
         openFrames.removeLast();
     }
 
@@ -169,46 +164,23 @@ public:
 
     void added(const SourcePlace &where) override
     {
-        // The list's last line is the one just added; a list cleared on the way starts anew.
+        // The list's last line is the one just added.
         const qsizetype line = list.count() - 1;
         if (line >= linesSent)
             return;
-        lineSources.resize(line);
         // A line added from another file than the routine's is no line of the routine.
-        lineSources.append(
-                QString::fromUtf8(where.file_name()) == sourceFile ? int(where.line()) : 0);
+        const bool inRoutine = QString::fromUtf8(where.file_name()) == sourceFile;
         report.added(line, list.itemText(int(line)), open.isEmpty() ? -1 : open.last(),
-                lineSources.constLast());
-    }
-
-    void addTo(exercisecheck::Outcome &outcome)
-    {
-        assignLines();
-        outcome.calls = calls;
-        outcome.lineCalls = lineCalls;
-        outcome.sourceFile = sourceFile;
-        outcome.lineSources = lineSources.mid(0, list.count());
+                inRoutine ? int(where.line()) : 0);
     }
 
 private:
-    void assignLines()
-    {
-        const qsizetype lines = std::min<qsizetype>(list.count(), linesSent);
-        // A routine may clear the list on its way; its lines are then added anew.
-        while (lineCalls.size() > lines)
-            lineCalls.removeLast();
-        while (lineCalls.size() < lines)
-            lineCalls.append(open.isEmpty() ? -1 : open.last());
-    }
-
     const TListBox &list;
     const trialprotocol::Writer &report;
-    QList<exercisecheck::Call> calls;
-    QList<int> lineCalls;
-    QList<int> open;
+    int made = 0; // calls told
+    QList<int> open; // the open calls, innermost last; -1 for one beyond those told
     QList<std::uintptr_t> openFrames; // where each open call stands on the stack
     QString sourceFile;
-    QList<int> lineSources;
 };
 
 // What the error box Start ended in says, in its first sentence.
@@ -259,8 +231,6 @@ exercisecheck::Outcome startWindow(
     outcome.box = errorBox(outcome.failure);
     outcome.boxes = boxes.opened;
     outcome.boxesAnswered = boxes.answered;
-    if (recordCalls)
-        calls.addTo(outcome);
     return outcome;
 }
 
