@@ -1,4 +1,5 @@
 #include "judge/windowtrial.h"
+#include "platform/sourceplace.h"
 #include "viewer/codeview.h"
 #include "viewer/exerciseviewer.h"
 #include "viewer/rodsview.h"
@@ -329,9 +330,8 @@ void TestViewer::caughtAtItsLine()
 {
     if (!ROUTINE_SANITIZERS)
         QSKIP("no AddressSanitizer runs with this compiler here: the routine is built plainly");
-#if !defined(__cpp_lib_source_location)
-    QSKIP("this compiler has no std::source_location: the viewer says so instead of the code");
-#endif
+    if (!sourcePlacesKnown)
+        QSKIP("this compiler does not tell where code is written: the viewer says so instead");
     QFile unit(QStringLiteral(READSPAST_UNIT));
     QVERIFY(unit.open(QIODevice::ReadOnly));
     const QStringList unitLines = QString::fromUtf8(unit.readAll()).split(u'\n');
@@ -379,9 +379,8 @@ void TestViewer::crashEndsTheRun()
 
 void TestViewer::codeBesideTheRods()
 {
-#if !defined(__cpp_lib_source_location)
-    QSKIP("this compiler has no std::source_location: the viewer says so instead of the code");
-#endif
+    if (!sourcePlacesKnown)
+        QSKIP("this compiler does not tell where code is written: the viewer says so instead");
     QFile unit(QStringLiteral(JOINED_UNIT));
     QVERIFY(unit.open(QIODevice::ReadOnly));
     const QStringList unitLines = QString::fromUtf8(unit.readAll()).split(u'\n');
