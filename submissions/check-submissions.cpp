@@ -27,11 +27,11 @@ ClassCheck::Options parse()
     parser.setApplicationDescription(QCoreApplication::translate("main",
             "Checks a class's submissions at once, each fenced off and held to limits, and writes "
             "the reports into DIR."));
-    parser.addPositionalArgument(QStringLiteral("FOLDER"),
+    parser.addPositionalArgument(QCoreApplication::translate("main", "FOLDER"),
             QCoreApplication::translate("main", "The class: a folder or a .cpp file a student."));
     const QCommandLineOption out(QStringLiteral("out"),
             QCoreApplication::translate("main", "Where the reports go; check-report unless given."),
-            QStringLiteral("DIR"), QStringLiteral("check-report"));
+            QCoreApplication::translate("main", "DIR"), QStringLiteral("check-report"));
     const QCommandLineOption junit(QStringLiteral("junit"),
             QCoreApplication::translate("main", "Writes a JUnit XML file a student besides."));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")},

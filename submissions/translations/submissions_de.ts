@@ -6,12 +6,17 @@
     <message>
         <location filename="../check-submissions.cpp" line="24"/>
         <source>usage: check-submissions FOLDER [--out DIR] [--junit] [-j N]</source>
-        <translation>Aufruf: check-submissions FOLDER [--out DIR] [--junit] [-j N]</translation>
+        <translation>Aufruf: check-submissions ORDNER [--out ZIEL] [--junit] [-j N]</translation>
     </message>
     <message>
         <location filename="../check-submissions.cpp" line="27"/>
         <source>Checks a class&apos;s submissions at once, each fenced off and held to limits, and writes the reports into DIR.</source>
-        <translation>Prüft die Abgaben einer Klasse auf einmal, jede abgeschottet und in Grenzen gehalten, und schreibt die Berichte nach DIR.</translation>
+        <translation>Prüft die Abgaben einer Klasse auf einmal, jede abgeschottet und in Grenzen gehalten, und schreibt die Berichte nach ZIEL.</translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="30"/>
+        <source>FOLDER</source>
+        <translation>ORDNER</translation>
     </message>
     <message>
         <location filename="../check-submissions.cpp" line="31"/>
@@ -22,6 +27,11 @@
         <location filename="../check-submissions.cpp" line="33"/>
         <source>Where the reports go; check-report unless given.</source>
         <translation>Wohin die Berichte kommen; ohne Angabe check-report.</translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="34"/>
+        <source>DIR</source>
+        <translation>ZIEL</translation>
     </message>
     <message>
         <location filename="../check-submissions.cpp" line="36"/>

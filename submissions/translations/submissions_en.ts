@@ -14,6 +14,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../check-submissions.cpp" line="30"/>
+        <source>FOLDER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../check-submissions.cpp" line="31"/>
         <source>The class: a folder or a .cpp file a student.</source>
         <translation type="unfinished"></translation>
@@ -21,6 +26,11 @@
     <message>
         <location filename="../check-submissions.cpp" line="33"/>
         <source>Where the reports go; check-report unless given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="34"/>
+        <source>DIR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
