@@ -47,7 +47,8 @@ void reportedInAddressSanitizer(const char *report)
             place.resize(colon);
         }
     }
-    std::string kind = __asan_get_report_description();
+    const char *description = __asan_get_report_description();
+    std::string kind = description && *description ? description : "undefined";
     kind += __asan_get_report_access_type() ? " write" : " read";
     trialchild::reportCaught(kind.c_str(), file.empty() ? nullptr : file.c_str(), number);
 }
