@@ -1,7 +1,8 @@
 // Linked into a trial program whose routine is built with AddressSanitizer and UBSan: what they
 // catch is told to the judge as the routine's fault, at the routine's line, before they end the
 // program. Everything else stays as in a plain build: crashes are the system's to report, a list
-// too long for memory ends in the error box, and what Qt keeps until the end is no leak.
+// too long for memory ends in the error box, a recursion without end in the box as well, and what
+// Qt keeps until the end is no leak.
 
 #include "trial/trialchild.h"
 
@@ -62,8 +63,11 @@ extern "C" {
 
 const char *__asan_default_options()
 {
+    // Locals stay on the stack, where the routine's check for a recursion without end measures
+    // its depth: newer runtimes move them to a heap of their own to catch their use after return.
     return "detect_leaks=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:"
-           "handle_abort=0:allocator_may_return_null=1:print_legend=0";
+           "handle_abort=0:allocator_may_return_null=1:print_legend=0:"
+           "detect_stack_use_after_return=0";
 }
 
 #if !defined(_MSC_VER)
