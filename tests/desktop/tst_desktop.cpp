@@ -41,6 +41,8 @@ private:
     QString waitForErrorBox(const QString &title = QStringLiteral("phanoi"));
     // Answers the open error box with keys and waits until it has gone.
     bool answerErrorBox(const QString &keys);
+    // The client area once the heading's strokes show: a window is mapped before it is painted.
+    QImage paintedClient(QSize size, qreal scale = 1.0);
 
     std::unique_ptr<Desktop> desktop;
     std::unique_ptr<Program> program;
@@ -75,6 +77,18 @@ bool TestDesktop::answerErrorBox(const QString &keys)
     return waitUntil([&] { return program->findWindow(QStringLiteral("phanoi")).isEmpty(); });
 }
 
+QImage TestDesktop::paintedClient(QSize size, qreal scale)
+{
+    const QRect heading(
+            ExerciseWindow::heading.topLeft() * scale, ExerciseWindow::heading.size() * scale);
+    QImage shown;
+    waitUntil([&] {
+        shown = desktop->screenshot().copy(QRect(program->clientPosition(window), size));
+        return countPixels(shown, heading, QColor(0, 0, 255)) > 50 * scale * scale;
+    });
+    return shown;
+}
+
 void TestDesktop::windowAsShown()
 {
     QVERIFY(startProgram());
@@ -84,9 +98,8 @@ void TestDesktop::windowAsShown()
     const QPoint client = program->clientPosition(window);
     QCOMPARE(client - QPoint(frame[0], frame[2]), QPoint(419, 294));
 
-    const QImage shot = desktop->screenshot();
-    QVERIFY(!shot.isNull());
-    const QImage shown = shot.copy(QRect(client, QSize(514, 558)));
+    const QImage shown = paintedClient(QSize(514, 558));
+    QVERIFY(!shown.isNull());
     const QString saveTo = qEnvironmentVariable("PHANOI_SCREENSHOT");
     if (!saveTo.isEmpty())
         QVERIFY(program->framedPicture(window).save(saveTo));
@@ -121,8 +134,8 @@ void TestDesktop::scaledForTheScreen()
     QVERIFY(startProgram());
     QCOMPARE(program->clientSize(window), size);
     // The heading's strokes, pure blue, grow with the window.
-    const QImage shown = desktop->screenshot().copy(QRect(program->clientPosition(window), size));
     const qreal scale = dpi / 96.0;
+    const QImage shown = paintedClient(size, scale);
     const QRect heading(
             ExerciseWindow::heading.topLeft() * scale, ExerciseWindow::heading.size() * scale);
     QVERIFY(countPixels(shown, heading, QColor(0, 0, 255)) > 50 * scale * scale);
