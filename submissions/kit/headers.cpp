@@ -1,0 +1,1 @@
+// Only its precompiled headers are used, by the submissions' builds.
