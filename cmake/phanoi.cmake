@@ -1,0 +1,53 @@
+# What the tree's build and a class's submission kit share: the warnings, how a program and a trial
+# program are linked, and the window unit.
+
+if(MSVC)
+    set(PHANOI_WARNINGS /W4 /permissive- /utf-8)
+    set(PHANOI_WARNINGS_AS_ERRORS /WX)
+else()
+    set(PHANOI_WARNINGS -Wall -Wextra -Wpedantic)
+    set(PHANOI_WARNINGS_AS_ERRORS -Werror)
+endif()
+
+# Against a static Qt, a Windows program is one file: Qt, its plugins and the compiler's run-time
+# linked in. The pictures are compiled in as pixels, so no image format plugin is needed.
+function(link_as_one_file target)
+    get_target_property(qt_type Qt6::Core TYPE)
+    if(WIN32 AND qt_type STREQUAL "STATIC_LIBRARY")
+        qt_import_plugins(${target} EXCLUDE_BY_TYPE imageformats)
+        if(MINGW)
+            target_link_options(${target} PRIVATE -static)
+        endif()
+    endif()
+endfunction()
+
+# A Windows program reserves the stack its header asks for, 1 MB unless told; Linux gives the main
+# thread 8 MB. The same room on both lets a student's recursion go as deep everywhere.
+function(reserve_linux_stack target)
+    if(MSVC)
+        target_link_options(${target} PRIVATE /STACK:8388608)
+    elseif(WIN32)
+        target_link_options(${target} PRIVATE -Wl,--stack,8388608)
+    endif()
+endfunction()
+
+# A trial program runs the routine on the offscreen platform, with the stack the program has.
+function(link_as_trial target)
+    reserve_linux_stack(${target})
+    get_target_property(qt_type Qt6::Core TYPE)
+    if(qt_type STREQUAL "STATIC_LIBRARY")
+        qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+    endif()
+    link_as_one_file(${target})
+endfunction()
+
+# The window unit: Tf_rek2 as source writes it, with its form and its header. type is STATIC, or
+# OBJECT for a unit built with the sanitizers.
+function(add_window_unit target type source)
+    add_library(${target} ${type} ${source} ${PROJECT_SOURCE_DIR}/uhanoi.h
+        ${PROJECT_SOURCE_DIR}/uhanoi.ui)
+    # uhanoi.h includes the header uic generates from uhanoi.ui.
+    target_include_directories(${target} PUBLIC
+        ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include)
+    target_link_libraries(${target} PUBLIC phanoi_platform)
+endfunction()
