@@ -100,6 +100,12 @@ bool SubmissionSlot::prepare(QString &error)
     }
     QProcess configure;
     configure.setProcessChannelMode(QProcess::MergedChannels);
+    // A launcher of the teacher's, a compiler cache say, would run outside the fence here and be
+    // shared by every build in the slot after it.
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("CMAKE_CXX_COMPILER_LAUNCHER"));
+    environment.remove(QStringLiteral("CMAKE_CXX_LINKER_LAUNCHER"));
+    configure.setProcessEnvironment(environment);
     configure.start(cmake(),
             {QStringLiteral("-C"), QStringLiteral(PHANOI_KIT_SETTINGS), QStringLiteral("-G"),
                     QStringLiteral(PHANOI_KIT_GENERATOR), QStringLiteral("-S"),

@@ -245,9 +245,17 @@ void TestSubmissions::initTestCase()
         qInfo("bubblewrap cannot make its namespaces here: the hostile class is not run");
         return;
     }
+    // A teacher who builds with a compiler cache: it must not reach a slot's build, which it would
+    // write into the teacher's home from. Seen only where the slots are configured anew.
+    QFile launcher(base.filePath(QStringLiteral("launcher")));
+    QVERIFY(launcher.open(QIODevice::WriteOnly));
+    launcher.write("#!/bin/sh\ntouch \"$HOME/launched\"\nexec \"$@\"\n");
+    launcher.close();
+    QVERIFY(launcher.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
     homeBefore = snapshot(home);
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("CMAKE_CXX_COMPILER_LAUNCHER"), launcher.fileName());
     const int notes = ::open(
             qPrintable(home + QStringLiteral("/keep/notes.txt")), O_WRONLY | O_APPEND | O_CLOEXEC);
     QVERIFY(notes >= 0);
