@@ -1,13 +1,18 @@
-# The tools speak the system's language where a translation is compiled in; a teacher adds one with
-# Qt Linguist (cmake --build build --target update_translations, then lrelease at build).
-find_package(Qt6 QUIET COMPONENTS LinguistTools)
+# The tools speak the system's language, German or English; a teacher adds one with Qt Linguist
+# (cmake --build build --target update_translations, then lrelease at build). An English-only build
+# is asked for, never fallen into.
+option(PHANOI_TRANSLATIONS "Build the tools' German and English catalogues (needs Qt's Linguist tools)"
+    ON)
 set(PHANOI_TRANSLATED OFF)
-if(TARGET Qt6::lrelease AND TARGET Qt6::lupdate)
+if(PHANOI_TRANSLATIONS)
+    find_package(Qt6 QUIET COMPONENTS LinguistTools)
+    if(NOT TARGET Qt6::lrelease OR NOT TARGET Qt6::lupdate)
+        message(FATAL_ERROR "phanoi: the tools' translations need Qt's Linguist tools. The Qt "
+            "installer always has them; on Debian and Ubuntu install qt6-tools-dev and "
+            "qt6-l10n-tools, on Fedora qt6-qttools-devel. For tools in English only, configure "
+            "with -DPHANOI_TRANSLATIONS=OFF.")
+    endif()
     set(PHANOI_TRANSLATED ON)
-elseif(PHANOI_REQUIRE_TEST_TOOLS)
-    message(FATAL_ERROR "the translations need Qt's Linguist tools (LinguistTools)")
-else()
-    message(STATUS "phanoi: no Qt Linguist tools (LinguistTools); the checkers and the viewer speak English only")
 endif()
 
 # Compiles every catalogue into target, since the judge's sentences are said by every tool; and
