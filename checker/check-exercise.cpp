@@ -106,7 +106,7 @@ int main(int argc, char *argv[])
     keepInheritedDescriptorsFromChildren();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(PHANOI_VERSION));
-    checktable::speakTheSystemsLanguage(application);
+    checktable::speakTheSystemsLanguage(application, {QStringLiteral("judge")});
     const Options options = parse();
     const QList<checkreport::Row> rows = judgeCounts(options);
     if (options.json)

@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include <algorithm>
+#include <memory>
 
 namespace checktable {
 
@@ -45,11 +47,25 @@ QString commandFromHere(const QString &program)
 
 } // namespace
 
-void speakTheSystemsLanguage(QCoreApplication &application, const QString &catalogue)
+void speakTheSystemsLanguage(QCoreApplication &application, const QStringList &catalogues)
 {
-    auto *translator = new QTranslator(&application);
-    if (translator->load(QLocale(), catalogue, QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(translator);
+    const auto install = [&application](const QLocale &locale, const QString &catalogue,
+                                 const QString &folder) {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(locale, catalogue, QStringLiteral("_"), folder))
+            return false;
+        translator->setParent(&application);
+        QCoreApplication::installTranslator(translator.release());
+        return true;
+    };
+    for (const QString &catalogue : catalogues) {
+        // English where the system's language has no catalogue, so that a count reads right.
+        if (!install(QLocale(), catalogue, QStringLiteral(":/i18n")))
+            install(QLocale(QLocale::English), catalogue, QStringLiteral(":/i18n"));
+    }
+    // Qt's own words, as in --help, where Qt's catalogues are installed.
+    install(QLocale(), QStringLiteral("qtbase"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 QString plural(QString text, int count)
@@ -86,6 +102,8 @@ QString row(const checkreport::Row &row)
 
 QString notTried(int from, int most)
 {
+    if (from == most)
+        return plural(Text::tr("%n disk(s): not tried", nullptr, from), from);
     return Text::tr("%1 to %2 disks: not tried").arg(from).arg(most);
 }
 

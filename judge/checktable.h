@@ -11,9 +11,9 @@ class QCoreApplication;
 
 namespace checktable {
 
-// Loads the catalogue's translation for the system's language, when there is one.
-void speakTheSystemsLanguage(
-        QCoreApplication &application, const QString &catalogue = QStringLiteral("judge"));
+// Loads each catalogue's translation for the system's language, or its English one, and Qt's own
+// catalogue for the system's language where it is installed.
+void speakTheSystemsLanguage(QCoreApplication &application, const QStringList &catalogues);
 
 // A text translated with a count (tr("%n disk(s)", nullptr, n)) in English where no catalogue gave
 // its plural: "1 disk", "3 disks".

@@ -71,8 +71,8 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(PHANOI_VERSION));
     // The checker's sentences fill the reports too.
-    checktable::speakTheSystemsLanguage(application);
-    checktable::speakTheSystemsLanguage(application, QStringLiteral("submissions"));
+    checktable::speakTheSystemsLanguage(
+            application, {QStringLiteral("judge"), QStringLiteral("submissions")});
     ClassCheck check(parse());
     QObject::connect(&check, &ClassCheck::finished, &application, &QCoreApplication::quit);
     QString error;

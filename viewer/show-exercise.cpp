@@ -19,8 +19,8 @@ int main(int argc, char *argv[])
 {
     keepInheritedDescriptorsFromChildren();
     QApplication application(argc, argv);
-    checktable::speakTheSystemsLanguage(application);
-    checktable::speakTheSystemsLanguage(application, QStringLiteral("viewer"));
+    checktable::speakTheSystemsLanguage(
+            application, {QStringLiteral("judge"), QStringLiteral("viewer")});
     QCoreApplication::setApplicationVersion(QStringLiteral(PHANOI_VERSION));
     const QString usage = QCoreApplication::translate(
             "main", "usage: show-exercise [--disks N] (N from 0 to 10)");
