@@ -51,17 +51,13 @@ QString boxesNote(const QList<Row> &rows)
     }
     if (opened == 0)
         return {};
-    if (opened == 1 && answered == 1)
-        return Text::tr("The routine opened 1 box (message boxes or other dialogs); it was "
-                        "answered with the default button.");
+    const QString openedText = Text::tr(
+            "The routine opened %n box(es) (message boxes or other dialogs)", nullptr, opened);
     if (answered == opened)
-        return Text::tr("The routine opened %1 boxes (message boxes or other dialogs); each was "
-                        "answered with the default button.")
-                .arg(opened);
-    return Text::tr("The routine opened %1 boxes (message boxes or other dialogs); %2 of them "
-                    "were answered with the default button.")
-            .arg(opened)
-            .arg(answered);
+        return Text::tr("%1; each was answered with the default button.", nullptr, opened)
+                .arg(openedText);
+    return Text::tr("%1; %n of them was answered with the default button.", nullptr, answered)
+            .arg(openedText);
 }
 
 QByteArray toJson(const QList<Row> &rows)

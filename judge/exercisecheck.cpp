@@ -240,10 +240,10 @@ Verdict verdictOf(const Outcome &outcome)
                 Text::tr("%1: the routine crashed the program (%2)")
                         .arg(disks, endingInWords(outcome)));
     if (outcome.box == ErrorBox::StackOverflow)
-        return wrong(QStringLiteral("Stack overflow"),
+        return wrong(Text::tr("Stack overflow"),
                 Text::tr("%1: the routine called itself without end (Stack overflow)").arg(disks));
     if (outcome.box == ErrorBox::OutOfMemory)
-        return wrong(QStringLiteral("Out of memory"),
+        return wrong(Text::tr("Out of memory"),
                 Text::tr("%1: the routine added lines without end (Out of memory)").arg(disks));
     if (outcome.box != ErrorBox::None)
         return wrong(Text::tr("error"),
@@ -366,8 +366,10 @@ QString hintFor(const Outcome &outcome, const Verdict &verdict)
     const qsizetype lines = outcome.lines.size() + outcome.moreLines;
     if (outcome.ran() && outcome.box == ErrorBox::None && outcome.disks >= 2 && line < 0
             && lines == (qsizetype(1) << (outcome.disks - 1)) - 1)
-        return Text::tr("Hint: the list holds the moves for %1 disks, one fewer than asked for.")
-                .arg(outcome.disks - 1);
+        return checktable::plural(
+                Text::tr("Hint: the list holds the moves for %n disk(s), one fewer than asked for.",
+                        nullptr, outcome.disks - 1),
+                outcome.disks - 1);
     return {};
 }
 

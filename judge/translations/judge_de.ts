@@ -8,71 +8,88 @@
         <source>not tried</source>
         <translation>nicht versucht</translation>
     </message>
-    <message>
-        <location filename="../checkreport.cpp" line="55"/>
-        <source>The routine opened 1 box (message boxes or other dialogs); it was answered with the default button.</source>
-        <translation>Die Routine hat 1 Fenster geöffnet (Meldungsfenster oder andere Dialoge); es wurde mit seiner Standardschaltfläche beantwortet.</translation>
+    <message numerus="yes">
+        <location filename="../checkreport.cpp" line="54"/>
+        <source>The routine opened %n box(es) (message boxes or other dialogs)</source>
+        <translation>
+            <numerusform>Die Routine hat %n Dialog geöffnet (ein Meldungsfenster oder ein anderes)</numerusform>
+            <numerusform>Die Routine hat %n Dialoge geöffnet (Meldungsfenster oder andere)</numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../checkreport.cpp" line="58"/>
-        <source>The routine opened %1 boxes (message boxes or other dialogs); each was answered with the default button.</source>
-        <translation>Die Routine hat %1 Fenster geöffnet (Meldungsfenster oder andere Dialoge); jedes wurde mit seiner Standardschaltfläche beantwortet.</translation>
+    <message numerus="yes">
+        <location filename="../checkreport.cpp" line="57"/>
+        <source>%1; each was answered with the default button.</source>
+        <translation>
+            <numerusform>%1; es wurde mit seiner Standardschaltfläche beantwortet.</numerusform>
+            <numerusform>%1; jedes wurde mit seiner Standardschaltfläche beantwortet.</numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../checkreport.cpp" line="61"/>
-        <source>The routine opened %1 boxes (message boxes or other dialogs); %2 of them were answered with the default button.</source>
-        <translation>Die Routine hat %1 Fenster geöffnet (Meldungsfenster oder andere Dialoge); %2 davon wurden mit ihrer Standardschaltfläche beantwortet.</translation>
+    <message numerus="yes">
+        <location filename="../checkreport.cpp" line="59"/>
+        <source>%1; %n of them was answered with the default button.</source>
+        <translation>
+            <numerusform>%1; %n davon wurde mit seiner Standardschaltfläche beantwortet.</numerusform>
+            <numerusform>%1; %n davon wurden mit ihrer Standardschaltfläche beantwortet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>checktable</name>
     <message>
-        <location filename="../checktable.cpp" line="25"/>
+        <location filename="../checktable.cpp" line="27"/>
         <source>disks</source>
         <translation>Scheiben</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="26"/>
+        <location filename="../checktable.cpp" line="28"/>
         <source>lines</source>
         <translation>Zeilen</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="27"/>
+        <location filename="../checktable.cpp" line="29"/>
         <source>moves shown</source>
         <translation>Anzahl der Züge</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="28"/>
+        <location filename="../checktable.cpp" line="30"/>
         <source>verdict</source>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="62"/>
+        <location filename="../checktable.cpp" line="78"/>
         <source>usage: check-exercise [--disks N] [--json] [--junit FILE] (N from 0 to 10)</source>
         <translation>Aufruf: check-exercise [--disks N] [--json] [--junit DATEI] (N von 0 bis 10)</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../checktable.cpp" line="106"/>
+        <source>%n disk(s): not tried</source>
+        <translation>
+            <numerusform>%n Scheibe: nicht versucht</numerusform>
+            <numerusform>%n Scheiben: nicht versucht</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../checktable.cpp" line="89"/>
+        <location filename="../checktable.cpp" line="107"/>
         <source>%1 to %2 disks: not tried</source>
         <translation>%1 bis %2 Scheiben: nicht versucht</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="101"/>
+        <location filename="../checktable.cpp" line="119"/>
         <source>The count is right.</source>
         <translation>Die Anzahl ist richtig.</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="102"/>
+        <location filename="../checktable.cpp" line="120"/>
         <source>Every count is right.</source>
         <translation>Jede Anzahl ist richtig.</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="105"/>
+        <location filename="../checktable.cpp" line="123"/>
         <source>First fault: %1</source>
         <translation>Erster Fehler: %1</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="111"/>
+        <location filename="../checktable.cpp" line="129"/>
         <source>See it step by step: %1 --disks %2</source>
         <translation>Schritt für Schritt ansehen: %1 --disks %2</translation>
     </message>
@@ -326,9 +343,19 @@
         <translation>%1: Die Routine hat das Programm abstürzen lassen (%2)</translation>
     </message>
     <message>
+        <location filename="../exercisecheck.cpp" line="243"/>
+        <source>Stack overflow</source>
+        <translation>Stapelüberlauf</translation>
+    </message>
+    <message>
         <location filename="../exercisecheck.cpp" line="244"/>
         <source>%1: the routine called itself without end (Stack overflow)</source>
         <translation>%1: Die Routine ruft sich ohne Ende selbst auf (Meldung „Stack overflow.“)</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="246"/>
+        <source>Out of memory</source>
+        <translation>Speichermangel</translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="247"/>
@@ -437,10 +464,13 @@
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation>Hinweis: Zeile %1 ist dieselbe wie die Zeile davor.</translation>
     </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="369"/>
-        <source>Hint: the list holds the moves for %1 disks, one fewer than asked for.</source>
-        <translation>Hinweis: Die Liste hat die Züge für %1 Scheiben, eine weniger als verlangt.</translation>
+    <message numerus="yes">
+        <location filename="../exercisecheck.cpp" line="370"/>
+        <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
+        <translation>
+            <numerusform>Hinweis: Die Liste enthält die Züge für %n Scheibe, eine weniger als verlangt.</numerusform>
+            <numerusform>Hinweis: Die Liste enthält die Züge für %n Scheiben, eine weniger als verlangt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -8,71 +8,88 @@
         <source>not tried</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location filename="../checkreport.cpp" line="55"/>
-        <source>The routine opened 1 box (message boxes or other dialogs); it was answered with the default button.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location filename="../checkreport.cpp" line="54"/>
+        <source>The routine opened %n box(es) (message boxes or other dialogs)</source>
+        <translation>
+            <numerusform>The routine opened %n box (message boxes or other dialogs)</numerusform>
+            <numerusform>The routine opened %n boxes (message boxes or other dialogs)</numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../checkreport.cpp" line="58"/>
-        <source>The routine opened %1 boxes (message boxes or other dialogs); each was answered with the default button.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location filename="../checkreport.cpp" line="57"/>
+        <source>%1; each was answered with the default button.</source>
+        <translation>
+            <numerusform>%1; it was answered with the default button.</numerusform>
+            <numerusform>%1; each was answered with the default button.</numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../checkreport.cpp" line="61"/>
-        <source>The routine opened %1 boxes (message boxes or other dialogs); %2 of them were answered with the default button.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location filename="../checkreport.cpp" line="59"/>
+        <source>%1; %n of them was answered with the default button.</source>
+        <translation>
+            <numerusform>%1; %n of them was answered with the default button.</numerusform>
+            <numerusform>%1; %n of them were answered with the default button.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>checktable</name>
     <message>
-        <location filename="../checktable.cpp" line="25"/>
+        <location filename="../checktable.cpp" line="27"/>
         <source>disks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="26"/>
+        <location filename="../checktable.cpp" line="28"/>
         <source>lines</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="27"/>
+        <location filename="../checktable.cpp" line="29"/>
         <source>moves shown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="28"/>
+        <location filename="../checktable.cpp" line="30"/>
         <source>verdict</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="62"/>
+        <location filename="../checktable.cpp" line="78"/>
         <source>usage: check-exercise [--disks N] [--json] [--junit FILE] (N from 0 to 10)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location filename="../checktable.cpp" line="106"/>
+        <source>%n disk(s): not tried</source>
+        <translation>
+            <numerusform>%n disk: not tried</numerusform>
+            <numerusform>%n disks: not tried</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../checktable.cpp" line="89"/>
+        <location filename="../checktable.cpp" line="107"/>
         <source>%1 to %2 disks: not tried</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="101"/>
+        <location filename="../checktable.cpp" line="119"/>
         <source>The count is right.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="102"/>
+        <location filename="../checktable.cpp" line="120"/>
         <source>Every count is right.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="105"/>
+        <location filename="../checktable.cpp" line="123"/>
         <source>First fault: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="111"/>
+        <location filename="../checktable.cpp" line="129"/>
         <source>See it step by step: %1 --disks %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -326,8 +343,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../exercisecheck.cpp" line="243"/>
+        <source>Stack overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../exercisecheck.cpp" line="244"/>
         <source>%1: the routine called itself without end (Stack overflow)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="246"/>
+        <source>Out of memory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -437,10 +464,13 @@
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="369"/>
-        <source>Hint: the list holds the moves for %1 disks, one fewer than asked for.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location filename="../exercisecheck.cpp" line="370"/>
+        <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
+        <translation>
+            <numerusform>Hint: the list holds the moves for %n disk, one fewer than asked for.</numerusform>
+            <numerusform>Hint: the list holds the moves for %n disks, one fewer than asked for.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -239,7 +239,7 @@
     </message>
     <message>
         <location filename="../submissionfolder.cpp" line="30"/>
-        <location filename="../submissionkit.cpp" line="128"/>
+        <location filename="../submissionkit.cpp" line="134"/>
         <source>cannot read %1</source>
         <translation>%1 lässt sich nicht lesen</translation>
     </message>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <location filename="../submissionkit.cpp" line="98"/>
-        <location filename="../submissionkit.cpp" line="136"/>
+        <location filename="../submissionkit.cpp" line="142"/>
         <source>cannot write %1</source>
         <translation>%1 lässt sich nicht schreiben</translation>
     </message>
