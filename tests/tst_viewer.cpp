@@ -5,7 +5,10 @@
 #include "viewer/rodsview.h"
 
 #include <QFile>
+#include <QGroupBox>
+#include <QRegularExpression>
 #include <QTextBlock>
+#include <QTranslator>
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -70,6 +73,10 @@ private slots:
     void saidInWords_data();
     void saidInWords();
     void firstWrongCount();
+    void callsNestAsMade_data();
+    void callsNestAsMade();
+    void mnemonicsUnique_data();
+    void mnemonicsUnique();
 };
 
 void TestViewer::initTestCase()
@@ -77,6 +84,15 @@ void TestViewer::initTestCase()
     // A crash must reach the trial as the signal, not as AddressSanitizer's report; read by the
     // trials' processes, not by this one, which has started.
     qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":handle_segv=0");
+#ifdef VIEWER_CATALOGUES
+    // In English, as the viewer speaks it: with the plurals its catalogue gives.
+    for (const char *catalogue : {"judge", "viewer"}) {
+        auto *english = new QTranslator(this);
+        QVERIFY(english->load(
+                QStringLiteral(VIEWER_CATALOGUES "/%1_en").arg(QLatin1String(catalogue))));
+        QCoreApplication::installTranslator(english);
+    }
+#endif
 }
 
 // A wrong routine: "Q -> Z" a level, one level a call, wrong at its second line. Its steps: 0 the
@@ -532,3 +548,89 @@ void TestViewer::firstWrongCount()
 
 QTEST_MAIN(TestViewer)
 #include "tst_viewer.moc"
+
+void TestViewer::callsNestAsMade_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("disks");
+    QTest::newRow("one call a level") << QStringLiteral(TRIAL_JOINED) << 4;
+    QTest::newRow("calls side by side") << QStringLiteral(TRIAL_BOUNCES) << 3;
+}
+
+// Each call stands under the call that made it, the outermost as well: a student reads the
+// recursion from the nesting. Both routines call with one disk fewer, and with none beside.
+void TestViewer::callsNestAsMade()
+{
+    QFETCH(QString, program);
+    QFETCH(int, disks);
+    ExerciseViewer viewer(disks, program);
+    viewer.show();
+    QSignalSpy shown(&viewer, &ExerciseViewer::runShown);
+    QVERIFY(shown.wait(trialMilliseconds));
+    const auto *tree = viewer.findChild<QTreeWidget *>();
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    static const QRegularExpression call(QStringLiteral("^transportiere\\((\\d+), "));
+    const auto disksOf = [](const QTreeWidgetItem *item) {
+        const auto match = call.match(item->text(0));
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
+    };
+    QList<const QTreeWidgetItem *> left {tree->topLevelItem(0)};
+    int seen = 0;
+    while (!left.isEmpty()) {
+        const QTreeWidgetItem *item = left.takeLast();
+        ++seen;
+        int level = 0;
+        for (const QTreeWidgetItem *above = item->parent(); above; above = above->parent())
+            ++level;
+        const int made = disksOf(item);
+        const int caller = item->parent() ? disksOf(item->parent()) : disks + 1;
+        QVERIFY2(made >= 0, qPrintable(item->text(0)));
+        QVERIFY2(made == 0 || made == caller - 1, qPrintable(item->text(0)));
+        QCOMPARE(level, disks + 1 - caller);
+        for (int child = 0; child < item->childCount(); ++child)
+            left << item->child(child);
+    }
+    QVERIFY(seen > disks);
+}
+
+void TestViewer::mnemonicsUnique_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("en");
+    QTest::newRow("German") << QStringLiteral("de");
+}
+
+// Alt and a letter reach one control only, in each language.
+void TestViewer::mnemonicsUnique()
+{
+    QFETCH(QString, language);
+#ifndef VIEWER_CATALOGUES
+    QSKIP("built without the translations");
+#else
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(VIEWER_CATALOGUES "/viewer_") + language));
+    QCoreApplication::installTranslator(&translator);
+    ExerciseViewer viewer(2, QStringLiteral(TRIAL_JOINED));
+    QCoreApplication::removeTranslator(&translator);
+    QStringList texts;
+    for (const QLabel *label : viewer.findChildren<QLabel *>())
+        texts << label->text();
+    for (const QAbstractButton *button : viewer.findChildren<QAbstractButton *>())
+        texts << button->text();
+    for (const QGroupBox *box : viewer.findChildren<QGroupBox *>())
+        texts << box->title();
+    QMap<QChar, QString> taken;
+    for (const QString &text : std::as_const(texts)) {
+        QString rest = text;
+        rest.replace(QStringLiteral("&&"), QString());
+        const qsizetype at = rest.indexOf(u'&');
+        if (at < 0 || at + 1 >= rest.size())
+            continue;
+        const QChar key = rest.at(at + 1).toLower();
+        QVERIFY2(!taken.contains(key),
+                qPrintable(QStringLiteral("%1 and %2").arg(taken.value(key), text)));
+        taken.insert(key, text);
+    }
+    QVERIFY(taken.size() >= 5);
+#endif
+}

@@ -244,9 +244,10 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome)
             : run->endingStep() >= 0           ? int(run->outcome().lines.size())
                                                : -1;
     markWrong(linesList->item(wrongRow));
-    movesNeededLabel->setText(tr("The tower needs 2%1 − 1 = %2 moves")
-                                      .arg(superscript(disks))
-                                      .arg((qint64(1) << disks) - 1));
+    const int movesNeeded = (1 << disks) - 1;
+    const QString needed = checktable::plural(
+            tr("The tower needs 2%1 − 1 = %n move(s)", nullptr, movesNeeded), movesNeeded);
+    movesNeededLabel->setText(needed.arg(superscript(disks)));
 
     // The tree: every call under the call that made it, those that added no line as well. A
     // recursion without end nests thousands deep; below treeDepth its calls stand side by side,

@@ -6,12 +6,12 @@
     <message>
         <location filename="../codeview.cpp" line="77"/>
         <source>%1 cannot be read, so your code is not shown.</source>
-        <translation>%1 lässt sich nicht lesen, daher wird dein Code nicht gezeigt.</translation>
+        <translation>%1 lässt sich nicht lesen; dein Code wird daher nicht angezeigt.</translation>
     </message>
     <message>
         <location filename="../codeview.cpp" line="81"/>
         <source>%1 gives transportiere no body, so your code is not shown.</source>
-        <translation>%1 gibt transportiere keinen Rumpf, daher wird dein Code nicht gezeigt.</translation>
+        <translation>In %1 hat transportiere keinen Rumpf; dein Code wird daher nicht angezeigt.</translation>
     </message>
 </context>
 <context>
@@ -25,22 +25,17 @@
     <message>
         <location filename="../exerciseviewer.ui" line="16"/>
         <source>&amp;Disks:</source>
-        <translation>&amp;Anzahl der Scheiben:</translation>
+        <translation>Scheiben&amp;zahl:</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="22"/>
         <source>Disks</source>
-        <translation>Anzahl der Scheiben</translation>
+        <translation>Scheibenzahl</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="59"/>
         <source>Rods</source>
         <translation>Stäbe</translation>
-    </message>
-    <message>
-        <location filename="../exerciseviewer.ui" line="69"/>
-        <source>Your c&amp;ode</source>
-        <translation>Dein C&amp;ode</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="75"/>
@@ -50,32 +45,32 @@
     <message>
         <location filename="../exerciseviewer.ui" line="89"/>
         <source>&amp;Lines of the list</source>
-        <translation>&amp;Zeilen der Liste</translation>
+        <translation>Transport&amp;anweisungen</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="95"/>
         <source>Lines of the list</source>
-        <translation>Zeilen der Liste</translation>
+        <translation>Transportanweisungen</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="101"/>
         <source>&amp;Open calls, the innermost on top</source>
-        <translation>&amp;Offene Aufrufe, der innerste oben</translation>
+        <translation>Aufruf&amp;stapel, der innerste Aufruf oben</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="107"/>
         <source>Open calls</source>
-        <translation>Offene Aufrufe</translation>
+        <translation>Aufrufstapel</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="116"/>
         <source>&amp;Calls</source>
-        <translation>&amp;Aufrufe</translation>
+        <translation>Aufruf&amp;baum</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="122"/>
         <source>Calls</source>
-        <translation>Aufrufe</translation>
+        <translation>Aufrufbaum</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="136"/>
@@ -90,62 +85,62 @@
     <message>
         <location filename="../exerciseviewer.ui" line="143"/>
         <source>Back to the entry of this call (Ctrl+Shift+Left)</source>
-        <translation>Zurück zum Eintritt in diesen Aufruf (Strg+Umschalt+Links)</translation>
+        <translation>Zurück bis zum Beginn dieses Aufrufs (Strg+Umschalt+Links)</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="144"/>
         <source>Back to the entry</source>
-        <translation>Zurück zum Eintritt</translation>
+        <translation>Zurück bis zum Aufrufbeginn</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="150"/>
         <source>Back over the calls this one made (Ctrl+Left)</source>
-        <translation>Zurück über die Aufrufe, die dieser machte (Strg+Links)</translation>
+        <translation>Prozedurschritt zurück, über die Aufrufe hinweg, die dieser Aufruf gemacht hat (Strg+Links)</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="151"/>
         <source>Back over</source>
-        <translation>Zurück darüber</translation>
+        <translation>Prozedurschritt zurück</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="156"/>
         <source>One step back (Left)</source>
-        <translation>Einen Schritt zurück (Links)</translation>
+        <translation>Einzelschritt zurück (Links)</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="157"/>
         <source>One step back</source>
-        <translation>Einen Schritt zurück</translation>
+        <translation>Einzelschritt zurück</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="168"/>
         <source>Step into: the next step (Right, F11)</source>
-        <translation>Hinein: der nächste Schritt (Rechts, F11)</translation>
+        <translation>Einzelschritt: der nächste Schritt (Rechts, F11)</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="169"/>
         <source>Step into</source>
-        <translation>Hinein</translation>
+        <translation>Einzelschritt</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="175"/>
         <source>Step over the calls this one makes (Ctrl+Right, F10)</source>
-        <translation>Über die Aufrufe hinweg, die dieser macht (Strg+Rechts, F10)</translation>
+        <translation>Prozedurschritt: über die Aufrufe hinweg, die dieser Aufruf macht (Strg+Rechts, F10)</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="176"/>
         <source>Step over</source>
-        <translation>Darüber</translation>
+        <translation>Prozedurschritt</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="182"/>
         <source>Step out to the return of this call (Ctrl+Shift+Right, Shift+F11)</source>
-        <translation>Heraus bis zur Rückkehr aus diesem Aufruf (Strg+Umschalt+Rechts, Umschalt+F11)</translation>
+        <translation>Ausführen bis Rücksprung aus diesem Aufruf (Strg+Umschalt+Rechts, Umschalt+F11)</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="183"/>
         <source>Step out</source>
-        <translation>Heraus</translation>
+        <translation>Ausführen bis Rücksprung</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="194"/>
@@ -158,8 +153,13 @@
         <translation>Abspielen oder anhalten (Leertaste)</translation>
     </message>
     <message>
+        <location filename="../exerciseviewer.ui" line="69"/>
+        <source>&amp;Your code</source>
+        <translation>Dein &amp;Code</translation>
+    </message>
+    <message>
         <location filename="../exerciseviewer.ui" line="163"/>
-        <location filename="../exerciseviewer.cpp" line="304"/>
+        <location filename="../exerciseviewer.cpp" line="305"/>
         <source>Play</source>
         <translation>Abspielen</translation>
     </message>
@@ -184,12 +184,12 @@
         <translation>Tempo</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="271"/>
+        <location filename="../exerciseviewer.cpp" line="272"/>
         <source>%1 (level %2)</source>
-        <translation>%1 (Ebene %2)</translation>
+        <translation>%1 (Rekursionstiefe %2)</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="304"/>
+        <location filename="../exerciseviewer.cpp" line="305"/>
         <source>Pause</source>
         <translation>Anhalten</translation>
     </message>
@@ -205,8 +205,8 @@
         <location filename="../exerciseviewer.cpp" line="193"/>
         <source>Looking for the first count that is wrong: %n disk(s)…</source>
         <translation>
-            <numerusform>Suche die erste falsche Anzahl: %n Scheibe …</numerusform>
-            <numerusform>Suche die erste falsche Anzahl: %n Scheiben …</numerusform>
+            <numerusform>Suche die erste falsche Scheibenzahl: %n Scheibe …</numerusform>
+            <numerusform>Suche die erste falsche Scheibenzahl: %n Scheiben …</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -218,7 +218,15 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="284"/>
+        <location filename="../exerciseviewer.cpp" line="249"/>
+        <source>The tower needs 2%1 − 1 = %n move(s)</source>
+        <translation>
+            <numerusform>Der Turm braucht 2%1 − 1 = %n Zug</numerusform>
+            <numerusform>Der Turm braucht 2%1 − 1 = %n Züge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../exerciseviewer.cpp" line="285"/>
         <source>See your run with %n disk(s)</source>
         <translation>
             <numerusform>Dein Programm mit %n Scheibe</numerusform>
@@ -226,7 +234,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="384"/>
+        <location filename="../exerciseviewer.cpp" line="385"/>
         <source>%n more call(s)</source>
         <translation>
             <numerusform>%n weiterer Aufruf</numerusform>
@@ -234,62 +242,57 @@
         </translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="343"/>
+        <location filename="../exerciseviewer.cpp" line="344"/>
         <source>Move %1 of %2 · Call %3 of %4</source>
         <translation>Zug %1 von %2 · Aufruf %3 von %4</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="423"/>
+        <location filename="../exerciseviewer.cpp" line="424"/>
         <source>Stopped here: Start did not return within %1 s</source>
         <translation>Hier angehalten: Start ist nach %1 s nicht zurückgekehrt</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="428"/>
+        <location filename="../exerciseviewer.cpp" line="429"/>
         <source>Stopped here: the routine passed a limit it is held to</source>
-        <translation>Hier angehalten: Die Routine hat eine ihrer Grenzen überschritten</translation>
+        <translation>Hier angehalten: Die Routine hat ein Limit überschritten</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="430"/>
+        <location filename="../exerciseviewer.cpp" line="431"/>
         <source>The program ended here (%1)</source>
         <translation>Hier endete das Programm (%1)</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="432"/>
+        <location filename="../exerciseviewer.cpp" line="433"/>
         <source>Error box: &quot;%1&quot;</source>
         <translation>Fehlermeldung: „%1“</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="378"/>
+        <location filename="../exerciseviewer.cpp" line="379"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.cpp" line="236"/>
         <source>The run ended without telling what it did, so your code is not shown.</source>
-        <translation>Der Lauf endete, ohne zu sagen, was er getan hat, daher wird dein Code nicht gezeigt.</translation>
+        <translation>Der Lauf endete, ohne zu berichten, was er getan hat; dein Code wird daher nicht angezeigt.</translation>
     </message>
     <message>
         <location filename="../exerciseviewer.cpp" line="239"/>
         <source>This compiler does not tell where code is written (std::source_location), so your code is not shown.</source>
-        <translation>Dieser Compiler sagt nicht, wo Code steht (std::source_location), daher wird dein Code nicht gezeigt.</translation>
+        <translation>Dieser Compiler gibt nicht an, wo Code steht (std::source_location); dein Code wird daher nicht angezeigt.</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="247"/>
-        <source>The tower needs 2%1 − 1 = %2 moves</source>
-        <translation>Der Turm braucht 2%1 − 1 = %2 Züge</translation>
-    </message>
-    <message>
-        <location filename="../exerciseviewer.cpp" line="426"/>
+        <location filename="../exerciseviewer.cpp" line="427"/>
         <source>Stopped here: %1</source>
         <translation>Hier angehalten: %1</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="461"/>
+        <location filename="../exerciseviewer.cpp" line="462"/>
         <source>Right: %1 stands on Z after %2.</source>
         <translation>Richtig: Nach %2 steht %1 auf Z.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="462"/>
+        <location filename="../exerciseviewer.cpp" line="463"/>
         <source>the tower of %n disk(s)</source>
         <translation>
             <numerusform>der Turm aus %n Scheibe</numerusform>
@@ -297,7 +300,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="464"/>
+        <location filename="../exerciseviewer.cpp" line="465"/>
         <source>%n line(s)</source>
         <translation>
             <numerusform>%n Zeile</numerusform>
@@ -310,7 +313,7 @@
     <message>
         <location filename="../show-exercise.cpp" line="25"/>
         <source>usage: show-exercise [--disks N] (N from 0 to 10)</source>
-        <translation>Aufruf: show-exercise [--disks N] (N von 0 bis 10)</translation>
+        <translation>Verwendung: show-exercise [--disks N] (N von 0 bis 10)</translation>
     </message>
     <message>
         <location filename="../show-exercise.cpp" line="28"/>

@@ -38,11 +38,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.ui" line="69"/>
-        <source>Your c&amp;ode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../exerciseviewer.ui" line="75"/>
         <source>Your code</source>
         <translation type="unfinished"></translation>
@@ -158,8 +153,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../exerciseviewer.ui" line="69"/>
+        <source>&amp;Your code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../exerciseviewer.ui" line="163"/>
-        <location filename="../exerciseviewer.cpp" line="304"/>
+        <location filename="../exerciseviewer.cpp" line="305"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
@@ -184,12 +184,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="271"/>
+        <location filename="../exerciseviewer.cpp" line="272"/>
         <source>%1 (level %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="304"/>
+        <location filename="../exerciseviewer.cpp" line="305"/>
         <source>Pause</source>
         <translation type="unfinished"></translation>
     </message>
@@ -218,7 +218,15 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="284"/>
+        <location filename="../exerciseviewer.cpp" line="249"/>
+        <source>The tower needs 2%1 − 1 = %n move(s)</source>
+        <translation>
+            <numerusform>The tower needs 2%1 − 1 = %n move</numerusform>
+            <numerusform>The tower needs 2%1 − 1 = %n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../exerciseviewer.cpp" line="285"/>
         <source>See your run with %n disk(s)</source>
         <translation>
             <numerusform>See your run with %n disk</numerusform>
@@ -226,7 +234,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="384"/>
+        <location filename="../exerciseviewer.cpp" line="385"/>
         <source>%n more call(s)</source>
         <translation>
             <numerusform>%n more call</numerusform>
@@ -234,32 +242,32 @@
         </translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="343"/>
+        <location filename="../exerciseviewer.cpp" line="344"/>
         <source>Move %1 of %2 · Call %3 of %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="423"/>
+        <location filename="../exerciseviewer.cpp" line="424"/>
         <source>Stopped here: Start did not return within %1 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="428"/>
+        <location filename="../exerciseviewer.cpp" line="429"/>
         <source>Stopped here: the routine passed a limit it is held to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="430"/>
+        <location filename="../exerciseviewer.cpp" line="431"/>
         <source>The program ended here (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="432"/>
+        <location filename="../exerciseviewer.cpp" line="433"/>
         <source>Error box: &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="378"/>
+        <location filename="../exerciseviewer.cpp" line="379"/>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
@@ -274,22 +282,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="247"/>
-        <source>The tower needs 2%1 − 1 = %2 moves</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exerciseviewer.cpp" line="426"/>
+        <location filename="../exerciseviewer.cpp" line="427"/>
         <source>Stopped here: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="461"/>
+        <location filename="../exerciseviewer.cpp" line="462"/>
         <source>Right: %1 stands on Z after %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="462"/>
+        <location filename="../exerciseviewer.cpp" line="463"/>
         <source>the tower of %n disk(s)</source>
         <translation>
             <numerusform>the tower of %n disk</numerusform>
@@ -297,7 +300,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="464"/>
+        <location filename="../exerciseviewer.cpp" line="465"/>
         <source>%n line(s)</source>
         <translation>
             <numerusform>%n line</numerusform>
