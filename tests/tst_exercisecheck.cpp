@@ -535,8 +535,8 @@ void TestExerciseCheck::systemsLanguage_data()
                             << QStringList {"Scheiben      Zeilen  Anzahl der Züge  Ergebnis",
                                        "       0           0  0                richtig",
                                        "       1           0  0                falsch"}
-                            << "Erster Fehler: 1 Scheibe: Die Liste hat 0 Zeilen, aber der Turm "
-                               "braucht 1 Zug";
+                            << "Erster Fehler: 1 Scheibe: In den Transportanweisungen stehen 0 "
+                               "Zeilen, der Turm braucht aber 1 Zug";
     QTest::newRow("English") << "en_GB.UTF-8"
                              << QStringList {"disks       lines  moves shown  verdict",
                                         "    0           0  0            right",

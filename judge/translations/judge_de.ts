@@ -58,7 +58,7 @@
     <message>
         <location filename="../checktable.cpp" line="78"/>
         <source>usage: check-exercise [--disks N] [--json] [--junit FILE] (N from 0 to 10)</source>
-        <translation>Aufruf: check-exercise [--disks N] [--json] [--junit DATEI] (N von 0 bis 10)</translation>
+        <translation>Verwendung: check-exercise [--disks N] [--json] [--junit DATEI] (N von 0 bis 10)</translation>
     </message>
     <message numerus="yes">
         <location filename="../checktable.cpp" line="106"/>
@@ -76,12 +76,12 @@
     <message>
         <location filename="../checktable.cpp" line="119"/>
         <source>The count is right.</source>
-        <translation>Die Anzahl ist richtig.</translation>
+        <translation>Für diese Scheibenzahl sind die Transportanweisungen richtig.</translation>
     </message>
     <message>
         <location filename="../checktable.cpp" line="120"/>
         <source>Every count is right.</source>
-        <translation>Jede Anzahl ist richtig.</translation>
+        <translation>Für jede Scheibenzahl sind die Transportanweisungen richtig.</translation>
     </message>
     <message>
         <location filename="../checktable.cpp" line="123"/>
@@ -104,17 +104,17 @@
     <message>
         <location filename="../commandline.cpp" line="33"/>
         <source>The trial program to run the routine in; exercise-trial beside this program unless given.</source>
-        <translation>Das Programm, in dem die Routine läuft; ohne Angabe exercise-trial neben diesem Programm.</translation>
+        <translation>Das Testprogramm, in dem die Routine läuft; ohne Angabe exercise-trial neben diesem Programm.</translation>
     </message>
     <message>
         <location filename="../commandline.cpp" line="59"/>
         <source>unexpected argument: %1</source>
-        <translation>unerwartetes Argument: %1</translation>
+        <translation>Unerwartetes Argument: %1</translation>
     </message>
     <message>
         <location filename="../commandline.cpp" line="71"/>
         <source>the count of disks goes from 0 to %1</source>
-        <translation>die Anzahl der Scheiben geht von 0 bis %1</translation>
+        <translation>Die Scheibenzahl reicht von 0 bis %1</translation>
     </message>
 </context>
 <context>
@@ -148,17 +148,17 @@
     <message>
         <location filename="../../platform/native_posix.cpp" line="169"/>
         <source>killed, perhaps for want of memory</source>
-        <translation>beendet, vielleicht aus Mangel an Speicher</translation>
+        <translation>beendet, vielleicht wegen Speichermangels</translation>
     </message>
     <message>
         <location filename="../../platform/native_posix.cpp" line="171"/>
         <source>CPU time limit exceeded</source>
-        <translation>Grenze der Rechenzeit überschritten</translation>
+        <translation>Limit für die Rechenzeit überschritten</translation>
     </message>
     <message>
         <location filename="../../platform/native_posix.cpp" line="173"/>
         <source>file size limit exceeded</source>
-        <translation>Grenze der Dateigröße überschritten</translation>
+        <translation>Limit für die Dateigröße überschritten</translation>
     </message>
     <message>
         <location filename="../../platform/native_posix.cpp" line="175"/>
@@ -208,7 +208,7 @@
     <message>
         <location filename="../../platform/native_windows.cpp" line="98"/>
         <source>stack buffer overrun, or abort</source>
-        <translation>Pufferüberlauf auf dem Stack oder Abbruch</translation>
+        <translation>Pufferüberlauf auf dem Stapel oder Abbruch</translation>
     </message>
     <message>
         <location filename="../../platform/native_windows.cpp" line="100"/>
@@ -260,22 +260,22 @@
     <message>
         <location filename="../exercisecheck.cpp" line="184"/>
         <source>exit status %1</source>
-        <translation>Exit-Status %1</translation>
+        <translation>Rückgabewert %1</translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="186"/>
         <source>the trial program could not be started</source>
-        <translation>das Programm für den Lauf ließ sich nicht starten</translation>
+        <translation>das Testprogramm ließ sich nicht starten</translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="188"/>
         <source>did not return</source>
-        <translation>kehrte nicht zurück</translation>
+        <translation>nicht zurückgekehrt</translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="190"/>
         <source>a limit</source>
-        <translation>eine Grenze</translation>
+        <translation>ein Limit</translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="207"/>
@@ -310,12 +310,12 @@
     <message>
         <location filename="../exercisecheck.cpp" line="228"/>
         <source>no return</source>
-        <translation>kehrt nicht zurück</translation>
+        <translation>nicht zurückgekehrt</translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="229"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
-        <translation>%1: Start ist nach %2 s nicht zurückgekehrt (eine Schleife ohne Ende?)</translation>
+        <translation>%1: Start ist nach %2 s nicht zurückgekehrt (eine Endlosschleife?)</translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="233"/>
@@ -325,12 +325,12 @@
     <message>
         <location filename="../exercisecheck.cpp" line="236"/>
         <source>limit</source>
-        <translation>Grenze</translation>
+        <translation>Limit</translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="237"/>
         <source>%1: the routine passed a limit it is held to</source>
-        <translation>%1: Die Routine hat eine ihrer Grenzen überschritten</translation>
+        <translation>%1: Die Routine hat ein Limit überschritten</translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="239"/>
@@ -350,7 +350,7 @@
     <message>
         <location filename="../exercisecheck.cpp" line="244"/>
         <source>%1: the routine called itself without end (Stack overflow)</source>
-        <translation>%1: Die Routine ruft sich ohne Ende selbst auf (Meldung „Stack overflow.“)</translation>
+        <translation>%1: Endlosrekursion: Die Routine ruft sich ohne Ende selbst auf (Meldung „Stack overflow.“)</translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="246"/>
@@ -392,17 +392,17 @@
     <message>
         <location filename="../exercisecheck.cpp" line="262"/>
         <source>%1: names %2 rods, but a move names two (from and to)</source>
-        <translation>%1: Nennt %2 Stäbe, ein Zug nennt aber zwei (erst von, dann nach)</translation>
+        <translation>%1: Die Zeile nennt %2 Stäbe, ein Zug nennt aber zwei (erst von, dann nach)</translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="265"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
-        <translation>%1: Nennt keinen Zug (zwei der Stäbe Q, Z, H, erst von, dann nach)</translation>
+        <translation>%1: Die Zeile nennt keinen Zug (zwei der Stäbe Q, Z, H: erst von, dann nach)</translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="276"/>
         <source>%1: names disk %2, but disk %3 moves</source>
-        <translation>%1: Nennt Scheibe %2, bewegt wird aber Scheibe %3</translation>
+        <translation>%1: Die Zeile nennt Scheibe %2, bewegt wird aber Scheibe %3</translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="284"/>
@@ -422,7 +422,7 @@
     <message>
         <location filename="../exercisecheck.cpp" line="306"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
-        <translation>%1: Die Liste hat %2, aber der Turm braucht %3</translation>
+        <translation>%1: In den Transportanweisungen stehen %2, der Turm braucht aber %3</translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="313"/>
@@ -447,7 +447,7 @@
     <message>
         <location filename="../exercisecheck.cpp" line="341"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
-        <translation>Hinweis: %1 wird mit n unter 0 aufgerufen: Ein Aufruf mit 0 Scheiben darf nicht noch einmal aufrufen.</translation>
+        <translation>Hinweis: %1 wird mit n unter 0 aufgerufen: Bei 0 Scheiben muss die Abbruchbedingung greifen, ohne weiteren Aufruf.</translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="346"/>
@@ -457,7 +457,7 @@
     <message>
         <location filename="../exercisecheck.cpp" line="361"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
-        <translation>Hinweis: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat, und ein Aufruf mit 0 Scheiben darf nicht noch einmal aufrufen.</translation>
+        <translation>Hinweis: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat, und bei 0 Scheiben muss die Abbruchbedingung greifen, ohne weiteren Aufruf.</translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="365"/>
@@ -478,7 +478,7 @@
     <message>
         <location filename="../../checker/check-exercise.cpp" line="41"/>
         <source>Runs the transport routine through the exercise window for 0 to %1 disks and says whether each list is right.</source>
-        <translation>Lässt die Transportroutine im Übungsfenster mit 0 bis %1 Scheiben laufen und sagt, ob jede Liste richtig ist.</translation>
+        <translation>Lässt die Transportroutine im Übungsfenster mit 0 bis %1 Scheiben laufen und sagt, ob die Transportanweisungen jeweils richtig sind.</translation>
     </message>
     <message>
         <location filename="../../checker/check-exercise.cpp" line="46"/>

@@ -6,12 +6,12 @@
     <message>
         <location filename="../check-submissions.cpp" line="24"/>
         <source>usage: check-submissions FOLDER [--out DIR] [--junit] [-j N]</source>
-        <translation>Aufruf: check-submissions ORDNER [--out ZIEL] [--junit] [-j N]</translation>
+        <translation>Verwendung: check-submissions ORDNER [--out ZIEL] [--junit] [-j N]</translation>
     </message>
     <message>
         <location filename="../check-submissions.cpp" line="27"/>
         <source>Checks a class&apos;s submissions at once, each fenced off and held to limits, and writes the reports into DIR.</source>
-        <translation>Prüft die Abgaben einer Klasse auf einmal, jede abgeschottet und in Grenzen gehalten, und schreibt die Berichte nach ZIEL.</translation>
+        <translation>Prüft die Abgaben einer Klasse auf einmal, jede abgeschottet und mit festen Limits, und schreibt die Berichte nach ZIEL.</translation>
     </message>
     <message>
         <location filename="../check-submissions.cpp" line="30"/>
@@ -59,7 +59,7 @@
     <message>
         <location filename="../classcheck.cpp" line="56"/>
         <source>the build failed without a word</source>
-        <translation>das Bauen schlug ohne Meldung fehl</translation>
+        <translation>das Übersetzen schlug ohne Meldung fehl</translation>
     </message>
     <message>
         <location filename="../classcheck.cpp" line="104"/>
@@ -70,22 +70,22 @@
     <message>
         <location filename="../classcheck.cpp" line="126"/>
         <source>too long</source>
-        <translation>zu lang</translation>
+        <translation>zu lange gedauert</translation>
     </message>
     <message>
         <location filename="../classcheck.cpp" line="127"/>
         <source>building took longer than %1 s</source>
-        <translation>das Bauen dauerte länger als %1 s</translation>
+        <translation>das Übersetzen dauerte länger als %1 s</translation>
     </message>
     <message>
         <location filename="../classcheck.cpp" line="130"/>
         <source>limit</source>
-        <translation>Grenze</translation>
+        <translation>Limit</translation>
     </message>
     <message>
         <location filename="../classcheck.cpp" line="134"/>
         <source>not built</source>
-        <translation>nicht gebaut</translation>
+        <translation>nicht übersetzt</translation>
     </message>
     <message>
         <location filename="../classcheck.cpp" line="135"/>
@@ -123,12 +123,12 @@
     <message>
         <location filename="../classcheck.cpp" line="273"/>
         <source>every slot of the submissions&apos; build is taken</source>
-        <translation>Jeder Platz für das Bauen der Abgaben ist belegt</translation>
+        <translation>Jeder Platz zum Übersetzen der Abgaben ist belegt</translation>
     </message>
     <message>
         <location filename="../classcheck.cpp" line="306"/>
         <source>every count right</source>
-        <translation>jede Anzahl richtig</translation>
+        <translation>jede Scheibenzahl richtig</translation>
     </message>
     <message>
         <location filename="../classreport.cpp" line="87"/>
@@ -175,7 +175,7 @@
     <message>
         <location filename="../classreport.cpp" line="140"/>
         <source>Every count is right.</source>
-        <translation>Jede Anzahl ist richtig.</translation>
+        <translation>Für jede Scheibenzahl sind die Transportanweisungen richtig.</translation>
     </message>
     <message>
         <location filename="../contained_posix.cpp" line="82"/>
@@ -185,17 +185,17 @@
     <message>
         <location filename="../contained_posix.cpp" line="84"/>
         <source>no process can be watched here: of the limits only CPU time and file size hold</source>
-        <translation>hier lässt sich kein Prozess beobachten: von den Grenzen gelten nur Rechenzeit und Dateigröße</translation>
+        <translation>hier lässt sich kein Prozess beobachten: Von den Limits gelten nur Rechenzeit und Dateigröße</translation>
     </message>
     <message>
         <location filename="../contained_posix.cpp" line="87"/>
         <source>no control group may be made here: a watcher counts the memory, of files in memory only those held open</source>
-        <translation>hier lässt sich keine Control Group anlegen: ein Wächter zählt den Speicher, von Dateien im Speicher nur die offen gehaltenen</translation>
+        <translation>hier lässt sich keine Control Group anlegen: Ein Wächter zählt den Speicher, von Dateien im Speicher nur die offen gehaltenen</translation>
     </message>
     <message>
         <location filename="../contained_posix.cpp" line="90"/>
         <source>the limits hold</source>
-        <translation>die Grenzen gelten</translation>
+        <translation>die Limits gelten</translation>
     </message>
     <message>
         <location filename="../fence_bubblewrap.cpp" line="80"/>
@@ -215,7 +215,7 @@
     <message>
         <location filename="../sandbox.cpp" line="115"/>
         <source>used more than %1</source>
-        <translation>hat mehr als %1 belegt</translation>
+        <translation>hat mehr als %1 Speicher belegt</translation>
     </message>
     <message>
         <location filename="../sandbox.cpp" line="117"/>

@@ -545,7 +545,7 @@ void TestWine::checkerSpeaksGerman()
     QCOMPARE(checker.exitCode(), 1);
     const QStringList lines =
             QString::fromUtf8(checker.readAllStandardOutput()).remove(u'\r').split(u'\n');
-    QVERIFY2(lines.contains(QStringLiteral("Erster Fehler: 1 Scheibe: Die Liste hat 0 Zeilen, aber "
-                                           "der Turm braucht 1 Zug")),
+    QVERIFY2(lines.contains(QStringLiteral("Erster Fehler: 1 Scheibe: In den Transportanweisungen "
+                                           "stehen 0 Zeilen, der Turm braucht aber 1 Zug")),
             qPrintable(lines.join(u'\n')));
 }
