@@ -115,8 +115,7 @@ QByteArray toJUnit(const QString &suite, const QList<Row> &rows)
     for (const Row &row : rows) {
         writer.writeStartElement(QStringLiteral("testcase"));
         writer.writeAttribute(QStringLiteral("classname"), suite);
-        writer.writeAttribute(QStringLiteral("name"),
-                QStringLiteral("%1 disk%2").arg(row.disks).arg(row.disks == 1 ? "" : "s"));
+        writer.writeAttribute(QStringLiteral("name"), exercisecheck::disksCounted(row.disks));
         if (!row.tried) {
             writer.writeEmptyElement(QStringLiteral("skipped"));
             writer.writeAttribute(QStringLiteral("message"), row.verdict.summary);

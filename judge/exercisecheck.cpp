@@ -19,12 +19,6 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(exercisecheck)
 };
 
-// "1 disk", "3 disks"
-QString disksCounted(qsizetype count)
-{
-    return checktable::plural(Text::tr("%n disk(s)", nullptr, int(count)), int(count));
-}
-
 QString linesCounted(qsizetype count)
 {
     return checktable::plural(Text::tr("%n line(s)", nullptr, int(count)), int(count));
@@ -68,6 +62,11 @@ QString centred(const QString &text, int width)
 }
 
 } // namespace
+
+QString disksCounted(qsizetype count)
+{
+    return checktable::plural(Text::tr("%n disk(s)", nullptr, int(count)), int(count));
+}
 
 int rodIndex(QChar letter)
 {

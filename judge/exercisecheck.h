@@ -126,6 +126,9 @@ struct Outcome
 
 // How the process ended, in words, where it did not run to its end: "segmentation fault",
 // "exit status 3"; empty for one that returned.
+// "1 disk", "3 disks", in the user's language.
+QString disksCounted(qsizetype count);
+
 QString endingInWords(const Outcome &outcome);
 // What a sanitizer caught, as a sentence of its own with its place: "the routine read past the end
 // of a text or an array (uhanoi.cpp:42)".
