@@ -58,14 +58,19 @@ void speakTheSystemsLanguage(QCoreApplication &application, const QStringList &c
         QCoreApplication::installTranslator(translator.release());
         return true;
     };
+    bool spoken = false;
     for (const QString &catalogue : catalogues) {
         // English where the system's language has no catalogue, so that a count reads right.
-        if (!install(QLocale(), catalogue, QStringLiteral(":/i18n")))
+        if (install(QLocale(), catalogue, QStringLiteral(":/i18n")))
+            spoken = true;
+        else
             install(QLocale(QLocale::English), catalogue, QStringLiteral(":/i18n"));
     }
-    // Qt's own words, as in --help, where Qt's catalogues are installed.
-    install(QLocale(), QStringLiteral("qtbase"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Qt's own words, as in --help, in the same language as ours, where Qt's catalogues are
+    // installed.
+    if (spoken)
+        install(QLocale(), QStringLiteral("qtbase"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 QString plural(QString text, int count)

@@ -531,24 +531,28 @@ void TestExerciseCheck::systemsLanguage_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("table"); // its heading, then its rows for 0 and 1 disks
     QTest::addColumn<QString>("firstFault");
+    QTest::addColumn<QString>("options"); // Qt's own heading in --help, in the same language
     QTest::newRow("German") << "de_DE.UTF-8"
                             << QStringList {"Scheiben      Zeilen  Anzahl der Züge  Ergebnis",
                                        "       0           0  0                richtig",
                                        "       1           0  0                falsch"}
                             << "Erster Fehler: 1 Scheibe: In den Transportanweisungen stehen 0 "
-                               "Zeilen, der Turm braucht aber 1 Zug";
+                               "Zeilen, der Turm braucht aber 1 Zug"
+                            << "Optionen:";
     QTest::newRow("English") << "en_GB.UTF-8"
                              << QStringList {"disks       lines  moves shown  verdict",
                                         "    0           0  0            right",
                                         "    1           0  0            wrong"}
                              << "First fault: 1 disk: the list holds 0 lines, but the tower needs "
-                                "1 move";
+                                "1 move"
+                             << "Options:";
     QTest::newRow("a language without a translation")
             << "fr_FR.UTF-8"
             << QStringList {"disks       lines  moves shown  verdict",
                        "    0           0  0            right",
                        "    1           0  0            wrong"}
-            << "First fault: 1 disk: the list holds 0 lines, but the tower needs 1 move";
+            << "First fault: 1 disk: the list holds 0 lines, but the tower needs 1 move"
+            << "Options:";
 }
 
 void TestExerciseCheck::systemsLanguage()
@@ -568,6 +572,14 @@ void TestExerciseCheck::systemsLanguage()
     const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
     QCOMPARE(lines.mid(0, 3), table);
     QVERIFY2(lines.contains(firstFault), qPrintable(lines.join(u'\n')));
+
+    QFETCH(QString, options);
+    QProcess help;
+    help.setProcessEnvironment(environment);
+    help.start(QStringLiteral(CHECKER), {QStringLiteral("--help")});
+    QVERIFY(help.waitForFinished(30000));
+    const QStringList helpLines = QString::fromUtf8(help.readAllStandardOutput()).split(u'\n');
+    QVERIFY2(helpLines.contains(options), qPrintable(helpLines.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestExerciseCheck)
