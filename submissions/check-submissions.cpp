@@ -74,7 +74,9 @@ int main(int argc, char *argv[])
     checktable::speakTheSystemsLanguage(
             application, {QStringLiteral("judge"), QStringLiteral("submissions")});
     ClassCheck check(parse());
-    QObject::connect(&check, &ClassCheck::finished, &application, &QCoreApplication::quit);
+    // A report that could not be written is a failure, whatever the class scored.
+    QObject::connect(&check, &ClassCheck::finished, &application,
+            [&check] { QCoreApplication::exit(check.wroteEverything() ? 0 : 1); });
     QString error;
     if (!check.start(error)) {
         std::fprintf(stderr, "check-submissions: %s\n", qUtf8Printable(error));

@@ -12,7 +12,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QSet>
 #include <QTimer>
 
 #include <cstdio>
@@ -54,14 +53,6 @@ QString firstError(const QByteArray &output, const QString &slotSource, const QS
     }
     // Not the compiler's: what the build said first.
     return firstLine.isEmpty() ? Text::tr("the build failed without a word") : firstLine.left(400);
-}
-
-QString safeFileName(const QString &name)
-{
-    QString safe = name;
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
-    safe.replace(unsafe, QStringLiteral("_"));
-    return safe.isEmpty() || safe.startsWith(u'.') ? u'_' + safe : safe;
 }
 
 } // namespace
@@ -233,16 +224,10 @@ bool ClassCheck::start(QString &error)
         return false;
     }
     results.resize(submissions.size());
-    // Names a file system cannot hold all become underscores: each file gets a name of its own.
-    QSet<QString> taken;
-    for (const Submission &submission : submissions) {
-        const QString safe = safeFileName(submission.name);
-        QString file = safe + QStringLiteral(".xml");
-        for (int second = 2; taken.contains(file.toLower()); ++second)
-            file = QStringLiteral("%1-%2.xml").arg(safe).arg(second);
-        taken.insert(file.toLower());
-        junitNames << file;
-    }
+    QStringList names;
+    for (const Submission &submission : submissions)
+        names << submission.name;
+    junitNames = junitFileNames(names);
     if (!QDir().mkpath(options.out)
             || (options.junit && !QDir().mkpath(options.out + QStringLiteral("/junit")))) {
         error = Text::tr("cannot make %1").arg(options.out);
@@ -295,13 +280,19 @@ void ClassCheck::record(int index, const StudentResult &result)
     // its reports.
     if (options.junit) {
         QSaveFile junit(options.out + QStringLiteral("/junit/") + junitNames[index]);
-        if (junit.open(QIODevice::WriteOnly))
-            junit.write(checkreport::toJUnit(result.name, result.rows));
-        junit.commit();
+        const QByteArray xml = checkreport::toJUnit(result.name, result.rows);
+        if (!junit.open(QIODevice::WriteOnly) || junit.write(xml) != xml.size()
+                || !junit.commit()) {
+            std::fprintf(stderr, "check-submissions: %s\n",
+                    qUtf8Printable(Text::tr("cannot write %1").arg(junit.fileName())));
+            everythingWritten = false;
+        }
     }
-    if (!writeReports())
+    if (!writeReports()) {
         std::fprintf(
                 stderr, "check-submissions: cannot write into %s\n", qUtf8Printable(options.out));
+        everythingWritten = false;
+    }
     const QString verdict =
             result.firstFault.isEmpty() ? Text::tr("every count right") : result.firstFault;
     std::printf("%-24s %2d/%d  %s\n", qUtf8Printable(printable(result.name)), result.right(),

@@ -29,6 +29,8 @@ public:
 
     // Finds the submissions and sets the workers going; on failure says why.
     bool start(QString &error);
+    // Whether every report and JUnit file was written, once finished.
+    bool wroteEverything() const { return everythingWritten; }
 
 signals:
     void finished();
@@ -45,5 +47,6 @@ private:
     QStringList junitNames; // in the submissions' order
     int nextSubmission = 0;
     int judgedCount = 0;
+    bool everythingWritten = true;
     std::vector<SubmissionWorker *> workers;
 };

@@ -4,6 +4,9 @@
 #include "judge/exercisecheck.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -44,8 +47,30 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(submissions)
 };
 
+// Writes what would act on the reader's screen, a terminal's or a browser's, as text: control
+// characters but those kept, and the marks that reorder text (a name shown backwards).
+QString visible(const QString &text, QStringView kept)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+        const bool reorders = code == 0x061C || code == 0x200E || code == 0x200F
+                || (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+        if (control && !kept.contains(c))
+            shown += QStringLiteral("\\x%1").arg(unsigned(code), 2, 16, QLatin1Char('0'));
+        else if (reorders)
+            shown += QStringLiteral("\\u%1").arg(unsigned(code), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 QString csvField(QString text)
 {
+    text = visible(text, u"\t\r\n");
     // A spreadsheet takes a field that starts so for a formula; the quote makes it text.
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");
     if (!text.isEmpty() && formulaStarts.contains(text.front()))
@@ -58,7 +83,7 @@ QString csvField(QString text)
 
 QString escaped(const QString &text)
 {
-    return text.toHtmlEscaped();
+    return visible(text, u"\n").toHtmlEscaped();
 }
 
 QString anchor(int index)
@@ -70,16 +95,33 @@ QString anchor(int index)
 
 QString printable(const QString &text)
 {
-    QString shown;
-    shown.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code < 0x20 || (code >= 0x7F && code <= 0x9F))
-            shown += QStringLiteral("\\x%1").arg(unsigned(code), 2, 16, QLatin1Char('0'));
-        else
-            shown += c;
+    return visible(text, {});
+}
+
+QStringList junitFileNames(const QStringList &names)
+{
+    // Bytes before the ending, well inside the 255 of every file system, with room for "-2".
+    constexpr qsizetype longest = 120;
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
+    QStringList files;
+    QSet<QString> taken;
+    for (const QString &name : names) {
+        QString safe = QString(name).replace(unsafe, QStringLiteral("_"));
+        if (safe.isEmpty() || safe.startsWith(u'.'))
+            safe.prepend(u'_');
+        if (safe.size() > longest) {
+            const QByteArray hash =
+                    QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex();
+            safe = safe.left(longest - 9) + u'-' + QString::fromLatin1(hash.left(8));
+        }
+        QString file = safe + QStringLiteral(".xml");
+        // Names that differ only in what became underscores, or in case.
+        for (int second = 2; taken.contains(file.toLower()); ++second)
+            file = QStringLiteral("%1-%2.xml").arg(safe).arg(second);
+        taken.insert(file.toLower());
+        files << file;
     }
-    return shown;
+    return files;
 }
 
 QByteArray toCsv(const QList<StudentResult> &results)

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct StudentResult
 {
@@ -25,8 +26,13 @@ StudentResult unjudged(const QString &name, const QString &summary, const QStrin
 // A result from the rows the counts were judged in.
 StudentResult judged(const QString &name, const QList<checkreport::Row> &rows);
 
-// Text for a terminal: control characters, the escape character among them, written as \xNN.
+// Text for a terminal: control characters, the escape character among them, written as \xNN, and
+// the marks that turn text right to left as \uNNNN.
 QString printable(const QString &text);
+
+// A JUnit file name for each submission's name, each of its own, whatever the file system: unsafe
+// characters become underscores, and a name too long for one is cut and told apart by a hash.
+QStringList junitFileNames(const QStringList &names);
 
 // A field that a spreadsheet would take for a formula starts with a quote.
 QByteArray toCsv(const QList<StudentResult> &results);

@@ -1,5 +1,6 @@
 #include "submissions/classreport.h"
 
+#include <QSet>
 #include <QTest>
 
 // What a class's reports make of names and faults a hostile submission chose.
@@ -11,6 +12,9 @@ private slots:
     void csvField();
     void printable_data();
     void printable();
+    void reportsShowNoControls();
+    void junitFileNames_data();
+    void junitFileNames();
 };
 
 void TestClassReport::csvField_data()
@@ -64,6 +68,10 @@ void TestClassReport::printable_data()
                                << "\\x9b2J";
     QTest::newRow("delete") << "a\x7f"
                             << "a\\x7f";
+    QTest::newRow("shown right to left") << QString(QChar(0x202E)) + "fdp.exe"
+                                         << "\\u202efdp.exe";
+    QTest::newRow("an isolate") << QString(QChar(0x2067)) + "a" + QChar(0x2069)
+                                << "\\u2067a\\u2069";
 }
 
 void TestClassReport::printable()
@@ -71,6 +79,53 @@ void TestClassReport::printable()
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QCOMPARE(::printable(text), shown);
+}
+
+// A NUL, a bell or a mark that turns the text round reaches neither the spreadsheet nor the page.
+void TestClassReport::reportsShowNoControls()
+{
+    const QString name = QStringLiteral("a") + QChar(0) + QStringLiteral("b\x07") + QChar(0x202E)
+            + QStringLiteral("c");
+    const StudentResult result = unjudged(name, QStringLiteral("no file"), name);
+    for (const QByteArray &report : {toCsv({result}), toHtml({result}, {})}) {
+        const QString text = QString::fromUtf8(report);
+        QVERIFY(!text.contains(QChar(0)));
+        QVERIFY(!text.contains(u'\x07'));
+        QVERIFY(!text.contains(QChar(0x202E)));
+        QVERIFY2(text.contains(QStringLiteral("a\\x00b\\x07\\u202ec")), report.constData());
+    }
+}
+
+void TestClassReport::junitFileNames_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("files"); // empty where only their being distinct is checked
+    QTest::newRow("plain") << QStringList {"anna", "ben"} << QStringList {"anna.xml", "ben.xml"};
+    QTest::newRow("the same once unsafe characters go") << QStringList {
+            "a b", "a_b", "A B"} << QStringList {"a_b.xml", "a_b-2.xml", "A_B-3.xml"};
+    QTest::newRow("hidden") << QStringList {".x"} << QStringList {"_.x.xml"};
+    QTest::newRow("longer than a file system takes")
+            << QStringList {QString(252, u'x')} << QStringList {};
+    QTest::newRow("two long names alike at the start")
+            << QStringList {QString(300, u'x') + u'1', QString(300, u'x') + u'2'} << QStringList {};
+    QTest::newRow("two long names alike but for case")
+            << QStringList {QString(300, u'x'), QString(300, u'X')} << QStringList {};
+}
+
+void TestClassReport::junitFileNames()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, files);
+    const QStringList made = ::junitFileNames(names);
+    if (!files.isEmpty())
+        QCOMPARE(made, files);
+    QCOMPARE(made.size(), names.size());
+    QSet<QString> distinct;
+    for (const QString &file : made) {
+        QVERIFY2(file.toUtf8().size() <= 128, qPrintable(file));
+        distinct.insert(file.toLower());
+    }
+    QCOMPARE(distinct.size(), names.size());
 }
 
 QTEST_GUILESS_MAIN(TestClassReport)
