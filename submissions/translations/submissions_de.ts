@@ -57,43 +57,43 @@
 <context>
     <name>submissions</name>
     <message>
-        <location filename="../classcheck.cpp" line="56"/>
+        <location filename="../classcheck.cpp" line="55"/>
         <source>the build failed without a word</source>
         <translation>das Übersetzen schlug ohne Meldung fehl</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="104"/>
-        <location filename="../classcheck.cpp" line="107"/>
+        <location filename="../classcheck.cpp" line="95"/>
+        <location filename="../classcheck.cpp" line="98"/>
         <source>no file</source>
         <translation>keine Datei</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="126"/>
+        <location filename="../classcheck.cpp" line="117"/>
         <source>too long</source>
         <translation>zu lange gedauert</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="127"/>
+        <location filename="../classcheck.cpp" line="118"/>
         <source>building took longer than %1 s</source>
         <translation>das Übersetzen dauerte länger als %1 s</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="130"/>
+        <location filename="../classcheck.cpp" line="121"/>
         <source>limit</source>
         <translation>Limit</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="134"/>
+        <location filename="../classcheck.cpp" line="125"/>
         <source>not built</source>
         <translation>nicht übersetzt</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="135"/>
+        <location filename="../classcheck.cpp" line="126"/>
         <source>does not compile: </source>
-        <translation>lässt sich nicht übersetzen: </translation>
+        <translation>Die Abgabe lässt sich nicht übersetzen: </translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="178"/>
+        <location filename="../classcheck.cpp" line="169"/>
         <source>%n disk(s): %1</source>
         <translation>
             <numerusform>%n Scheibe: %1</numerusform>
@@ -101,49 +101,49 @@
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="226"/>
+        <location filename="../classcheck.cpp" line="217"/>
         <source>%1 is not a folder</source>
         <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="231"/>
+        <location filename="../classcheck.cpp" line="222"/>
         <source>%1 holds no submissions (a folder or a .cpp file a student)</source>
         <translation>%1 enthält keine Abgaben (je Schüler ein Ordner oder eine .cpp-Datei)</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="248"/>
+        <location filename="../classcheck.cpp" line="233"/>
         <source>cannot make %1</source>
         <translation>%1 lässt sich nicht anlegen</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="255"/>
+        <location filename="../classcheck.cpp" line="240"/>
         <source>cannot write into %1</source>
         <translation>In %1 lässt sich nicht schreiben</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="273"/>
+        <location filename="../classcheck.cpp" line="258"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation>Jeder Platz zum Übersetzen der Abgaben ist belegt</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="306"/>
+        <location filename="../classcheck.cpp" line="297"/>
         <source>every count right</source>
         <translation>jede Scheibenzahl richtig</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="87"/>
-        <location filename="../classreport.cpp" line="119"/>
+        <location filename="../classreport.cpp" line="129"/>
+        <location filename="../classreport.cpp" line="161"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="87"/>
-        <location filename="../classreport.cpp" line="119"/>
+        <location filename="../classreport.cpp" line="129"/>
+        <location filename="../classreport.cpp" line="161"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
     <message numerus="yes">
-        <location filename="../classreport.cpp" line="89"/>
+        <location filename="../classreport.cpp" line="131"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n Scheibe</numerusform>
@@ -151,29 +151,29 @@
         </translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="90"/>
-        <location filename="../classreport.cpp" line="122"/>
+        <location filename="../classreport.cpp" line="132"/>
+        <location filename="../classreport.cpp" line="164"/>
         <source>first fault</source>
         <translation>erster Fehler</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="114"/>
+        <location filename="../classreport.cpp" line="156"/>
         <source>en</source>
         <comment>the language report.html is written in</comment>
         <translation>de</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="115"/>
+        <location filename="../classreport.cpp" line="157"/>
         <source>Rekursion II: the class&apos;s submissions</source>
         <translation>Rekursion II: die Abgaben der Klasse</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="127"/>
+        <location filename="../classreport.cpp" line="169"/>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="140"/>
+        <location filename="../classreport.cpp" line="182"/>
         <source>Every count is right.</source>
         <translation>Für jede Scheibenzahl sind die Transportanweisungen richtig.</translation>
     </message>
@@ -210,22 +210,22 @@
     <message>
         <location filename="../sandbox.cpp" line="113"/>
         <source>started more than %1 processes</source>
-        <translation>hat mehr als %1 Prozesse gestartet</translation>
+        <translation>Die Routine hat mehr als %1 Prozesse gestartet</translation>
     </message>
     <message>
         <location filename="../sandbox.cpp" line="115"/>
         <source>used more than %1</source>
-        <translation>hat mehr als %1 Speicher belegt</translation>
+        <translation>Die Routine hat mehr als %1 Speicher belegt</translation>
     </message>
     <message>
         <location filename="../sandbox.cpp" line="117"/>
         <source>used more than %1 s of CPU time</source>
-        <translation>hat mehr als %1 s Rechenzeit gebraucht</translation>
+        <translation>Die Routine hat mehr als %1 s Rechenzeit gebraucht</translation>
     </message>
     <message>
         <location filename="../sandbox.cpp" line="119"/>
         <source>wrote a file larger than %1 MB</source>
-        <translation>hat eine Datei größer als %1 MB geschrieben</translation>
+        <translation>Die Routine hat eine Datei größer als %1 MB geschrieben</translation>
     </message>
     <message>
         <location filename="../submissionfolder.cpp" line="19"/>
@@ -259,6 +259,7 @@
         <translation>die Datei ist größer als %1 MB</translation>
     </message>
     <message>
+        <location filename="../classcheck.cpp" line="287"/>
         <location filename="../submissionkit.cpp" line="98"/>
         <location filename="../submissionkit.cpp" line="142"/>
         <source>cannot write %1</source>
