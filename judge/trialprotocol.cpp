@@ -23,6 +23,11 @@ constexpr char lineMessage[] = "line ";
 constexpr char caughtMessage[] = "caught ";
 // Far above ten disks' record; a child that writes more is not read on.
 constexpr qint64 mostRead = qint64(512) << 20;
+// What a line of the list is sent with at most, and what a message may hold: the report of the
+// window sends at most shownBytes of its lines' text, each character escaped at worst to six. A
+// longer message is no trial's: nothing more is read, and nothing of it is parsed.
+constexpr qsizetype longestLine = 64 * 1024;
+constexpr qsizetype longestMessage = 6 * shownBytes + 1024 * 1024;
 
 const char *boxName(exercisecheck::ErrorBox box)
 {
@@ -91,7 +96,8 @@ void Writer::left(int call) const
 void Writer::added(qsizetype index, const QString &text, int call, int sourceLine) const
 {
     send(lineMessage + QByteArray::number(index) + ' ' + QByteArray::number(call) + ' '
-            + QByteArray::number(sourceLine) + ' ' + text.toUtf8().toPercentEncoding());
+            + QByteArray::number(sourceLine) + ' '
+            + text.left(longestLine).toUtf8().toPercentEncoding());
 }
 
 void Writer::caught(const exercisecheck::CaughtFault &fault) const
@@ -114,11 +120,15 @@ void Reader::take(const QByteArray &bytes)
     pending += bytes;
     qsizetype start = 0;
     qsizetype end = 0;
-    while ((end = pending.indexOf('\n', start)) >= 0) {
+    while ((end = pending.indexOf('\n', start)) >= 0 && end - start <= longestMessage) {
         message(pending.sliced(start, end - start));
         start = end + 1;
     }
     pending.remove(0, start);
+    if (pending.size() > longestMessage || (end >= 0 && end - start > longestMessage)) {
+        pending.clear();
+        taken = mostRead + 1;
+    }
 }
 
 void Reader::message(const QByteArray &line)
@@ -143,8 +153,15 @@ void Reader::recordStep(const QByteArray &line)
     const auto textOf = [](const QByteArray &field) {
         return QString::fromUtf8(QByteArray::fromPercentEncoding(field));
     };
+    // Split only where the kind and the count of fields fit: a message of many fields is no step.
+    const QByteArray kind = line.left(line.indexOf(' ') + 1);
+    const qsizetype count = line.count(' ') + 1;
+    const bool fits = (count == 2 && (kind == sourceMessage || kind == leftMessage))
+            || (count == 4 && (kind == callMessage || kind == caughtMessage))
+            || (count == 5 && kind == lineMessage);
+    if (!fits)
+        return;
     const QList<QByteArray> fields = line.split(' ');
-    const QByteArray kind = fields.constFirst() + ' ';
     if (kind == sourceMessage && fields.size() == 2) {
         record.sourceFile = textOf(fields[1]);
     } else if (kind == callMessage && fields.size() == 4) {

@@ -16,6 +16,9 @@
 
 namespace trialprotocol {
 
+// The most text of the list's lines the report of the window holds; lines beyond are only counted.
+constexpr qsizetype shownBytes = 4 * 1024 * 1024;
+
 // The child's side: each message is written as it happens.
 class Writer
 {

@@ -19,6 +19,7 @@ private slots:
     void recordAsTheRunGoes();
     void notAReport_data();
     void notAReport();
+    void tooLongAMessage();
     void trialCommandLine();
     void badTrialCommandLine_data();
     void badTrialCommandLine();
@@ -156,6 +157,30 @@ void TestTrialProtocol::notAReport()
     trialprotocol::Reader reader;
     reader.take(stream);
     QVERIFY(!reader.shown());
+}
+
+// A message longer than any a trial sends, as a hostile routine may write on the pipe: nothing of
+// it is kept, nor anything after it; a run without a report is judged as such.
+void TestTrialProtocol::tooLongAMessage()
+{
+    trialprotocol::Reader reader;
+    QByteArray flood = "line 0 0 36 ";
+    flood += QByteArray(30 * 1024 * 1024, 'x');
+    reader.take("start\ncall -1 0 1\n" + flood.left(1024 * 1024));
+    reader.take(flood.mid(1024 * 1024) + "\nshown " + trialprotocol::encode(recorded()) + '\n');
+    QVERIFY(reader.started());
+    QVERIFY(!reader.shown());
+    Outcome kept;
+    reader.addRecordTo(kept, true);
+    QCOMPARE(kept.calls.size(), 1);
+    QVERIFY(kept.lines.isEmpty());
+
+    // A step of many fields is no step: none is recorded.
+    trialprotocol::Reader many;
+    many.take("line 0 0 36 a" + QByteArray(1024, ' ') + "b\n");
+    Outcome none;
+    many.addRecordTo(none, true);
+    QVERIFY(none.lines.isEmpty());
 }
 
 namespace {

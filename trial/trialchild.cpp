@@ -222,9 +222,15 @@ exercisecheck::Outcome startWindow(
 
     exercisecheck::Outcome outcome;
     outcome.disks = disks;
-    const int sent = std::min(list->count(), linesSent);
-    for (int row = 0; row < sent; ++row)
-        outcome.lines << list->itemText(row);
+    int sent = 0;
+    qsizetype bytes = 0;
+    for (; sent < std::min(list->count(), linesSent); ++sent) {
+        const QString line = list->itemText(sent);
+        bytes += line.size();
+        if (bytes > trialprotocol::shownBytes)
+            break;
+        outcome.lines << line;
+    }
     outcome.moreLines = list->count() - sent;
     outcome.movesShown = moves->text();
     outcome.failure = MessageBox::answeredText().section(u'\r', 0, 0);
