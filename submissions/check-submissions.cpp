@@ -3,7 +3,7 @@
 // to limits. Prints a row for each student as each is judged and writes report.csv, report.html
 // and, with --junit, a JUnit XML file for each into the output folder.
 //
-//   check-submissions FOLDER [--out DIR] [--junit] [-j N]
+//   check-submissions FOLDER [--out DIR] [--junit] [-j N] [--no-fence]
 
 #include "judge/checktable.h"
 #include "judge/commandline.h"
@@ -22,7 +22,7 @@ namespace {
 ClassCheck::Options parse()
 {
     const QString usage = QCoreApplication::translate(
-            "main", "usage: check-submissions FOLDER [--out DIR] [--junit] [-j N]");
+            "main", "usage: check-submissions FOLDER [--out DIR] [--junit] [-j N] [--no-fence]");
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate("main",
             "Checks a class's submissions at once, each fenced off and held to limits, and writes "
@@ -39,7 +39,11 @@ ClassCheck::Options parse()
                     "Checks N submissions at once; one a core unless "
                     "given."),
             QStringLiteral("N"));
-    parser.addOptions({out, junit, jobs});
+    const QCommandLineOption noFence(QStringLiteral("no-fence"),
+            QCoreApplication::translate("main",
+                    "Runs the submissions without a fence for files and network, where none can "
+                    "be made; only the limits hold."));
+    parser.addOptions({out, junit, jobs, noFence});
     commandline::parseOrExit(parser, usage, true);
     if (parser.positionalArguments().size() != 1)
         commandline::exitWithError(
@@ -49,6 +53,7 @@ ClassCheck::Options parse()
     options.folder = parser.positionalArguments().constFirst();
     options.out = parser.value(out);
     options.junit = parser.isSet(junit);
+    options.fence = !parser.isSet(noFence);
     options.jobs = std::max(1, QThread::idealThreadCount());
     if (parser.isSet(jobs)) {
         bool number = false;

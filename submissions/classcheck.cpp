@@ -62,9 +62,10 @@ QString firstError(const QByteArray &output, const QString &slotSource, const QS
 class SubmissionWorker : public QObject
 {
 public:
-    SubmissionWorker(SubmissionSlot &&slot, QObject *parent)
+    SubmissionWorker(SubmissionSlot &&slot, bool fence, QObject *parent)
         : QObject(parent)
         , slot(std::move(slot))
+        , fence(fence)
     {
         timer.setSingleShot(true);
         connect(&timer, &QTimer::timeout, this, [this] {
@@ -102,7 +103,7 @@ public:
         contained = std::make_unique<sandbox::Contained>();
         contained->start(process,
                 {{SubmissionSlot::cmake(), QStringLiteral("--build"), slot.buildFolder()},
-                        slot.buildFolder(), slot.buildMounts(), limits});
+                        slot.buildFolder(), slot.buildMounts(), limits, slot.builder(), fence});
         timer.start(buildSeconds * 1000);
     }
 
@@ -138,7 +139,9 @@ private:
         trial->setStartupLimit(trialStartMilliseconds);
         trial->setLauncher(
                 [this](QProcess &child, const QStringList &command, const ReportPipe &report) {
-                    contained->start(child, {command, slot.buildFolder(), slot.runMounts(), limits},
+                    contained->start(child,
+                            {command, slot.buildFolder(), slot.runMounts(), limits, slot.runner(),
+                                    fence},
                             {&report});
                 },
                 [this](QProcess &child) { contained->stop(child); });
@@ -190,6 +193,7 @@ private:
     }
 
     SubmissionSlot slot;
+    bool fence;
     QProcess process;
     QTimer timer;
     std::unique_ptr<sandbox::Contained> contained;
@@ -213,6 +217,14 @@ ClassCheck::~ClassCheck() = default;
 
 bool ClassCheck::start(QString &error)
 {
+    if (options.fence) {
+        if (const QString why = sandbox::whyNoFence(); !why.isEmpty()) {
+            error = Text::tr("%1.\nNo submission is judged without a fence for files and network; "
+                             "--no-fence judges the class without one.")
+                            .arg(why);
+            return false;
+        }
+    }
     if (!QFileInfo(options.folder).isDir()) {
         error = Text::tr("%1 is not a folder").arg(options.folder);
         return false;
@@ -233,7 +245,7 @@ bool ClassCheck::start(QString &error)
         error = Text::tr("cannot make %1").arg(options.out);
         return false;
     }
-    note = sandbox::unfencedNote();
+    note = sandbox::unheldNote(options.fence);
     if (!note.isEmpty())
         std::fprintf(stderr, "%s\n", qUtf8Printable(note));
     if (!writeReports()) {
@@ -245,7 +257,7 @@ bool ClassCheck::start(QString &error)
         SubmissionSlot slot(number);
         if (!slot.isTaken())
             break;
-        auto *worker = new SubmissionWorker(std::move(slot), this);
+        auto *worker = new SubmissionWorker(std::move(slot), options.fence, this);
         if (!worker->prepare(error))
             return false;
         worker->done = [this, worker](int index, const StudentResult &result) {

@@ -22,6 +22,8 @@ public:
         QString out;
         bool junit = false;
         int jobs = 2;
+        // Without, a class is judged only where the fence can be made.
+        bool fence = true;
     };
 
     explicit ClassCheck(const Options &options, QObject *parent = nullptr);

@@ -36,14 +36,15 @@ void Contained::start(QProcess &process, const Plan &plan, const QList<const Rep
         if (joined)
             joined->join();
     };
-    if (!bubblewrap::canFence()) {
+    if (!plan.fence) {
         containmode::startUnfenced(process, plan, self, *status, passed, inChild);
     } else {
+        // Where bubblewrap cannot fence, it fails to start or ends at once: nothing runs unfenced
+        // that was meant to be fenced.
         ReportPipe::passTo(process, QList<const ReportPipe *> {status.get()} + passed, inChild);
-        const auto mode = ::geteuid() == 0 ? containmode::Mode::FencedUnprivileged
-                                           : containmode::Mode::Fenced;
         const QStringList command = bubblewrap::commandLine(plan,
-                containmode::arguments(self, plan.limits, mode, status->childEnd(), plan.command));
+                containmode::arguments(self, plan.limits, containmode::Mode::Fenced, plan.user,
+                        status->childEnd(), plan.command));
         process.start(command.first(), command.mid(1));
     }
     status->closeChildEnd();
@@ -71,15 +72,19 @@ Watched Contained::watched()
     return seen;
 }
 
-QString unfencedNote()
+QString whyNoFence()
 {
-    const bool fenced = bubblewrap::canFence();
+    return bubblewrap::canFence() ? QString() : bubblewrap::whyNot();
+}
+
+QString unheldNote(bool fence)
+{
     const bool watched = ::access("/proc/self/stat", R_OK) == 0;
-    if (fenced && controlGroupsHold())
+    if (fence && controlGroupsHold())
         return {};
     QStringList said;
-    if (!fenced)
-        said << Text::tr("%1: files and network are not fenced off").arg(bubblewrap::whyNot());
+    if (!fence)
+        said << Text::tr("--no-fence: files and network are not fenced off");
     if (!watched)
         said << Text::tr("no process can be watched here: of the limits only CPU time and file "
                          "size hold");

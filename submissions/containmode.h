@@ -16,22 +16,22 @@ Watched readWatched(const QByteArray &status);
 
 namespace sandbox::containmode {
 
-// Where the command runs: in bubblewrap's namespaces or not, and, run as root, as the unprivileged
-// user.
-enum class Mode { Unfenced, Fenced, FencedUnprivileged };
+// Where the command runs: in bubblewrap's namespaces or not.
+enum class Mode { Unfenced, Fenced };
 
-// This program's arguments that run command under limits; status is the pipe the watcher tells
-// how the command ended on.
-QStringList arguments(const QString &self, const Limits &limits, Mode mode, const QString &status,
-        const QStringList &command);
+// This program's arguments that run command under limits, as user where that is no -1; status is
+// the pipe the watcher tells how the command ended on.
+QStringList arguments(const QString &self, const Limits &limits, Mode mode, int user,
+        const QString &status, const QStringList &command);
 
 // Where the command starts in the contain mode's arguments.
-constexpr int commandArgument = 10;
+constexpr int commandArgument = 11;
 
 struct Request
 {
     Limits limits;
     Mode mode = Mode::Unfenced;
+    int user = -1; // run as root, the user the command becomes
     QString status; // the status pipe's number; "-" for none
     char **command = nullptr; // null-terminated, as argv
 };

@@ -77,8 +77,10 @@ bool canFence()
 QString whyNot()
 {
     return program().isEmpty()
-            ? Text::tr("bubblewrap (bwrap) is missing")
-            : Text::tr("bubblewrap cannot make namespaces here (user namespaces are off?)");
+            ? Text::tr("bubblewrap (bwrap) is missing: install it (Debian, Ubuntu: sudo apt "
+                       "install bubblewrap; Fedora: sudo dnf install bubblewrap)")
+            : Text::tr("bubblewrap cannot make namespaces here (user namespaces are off?): run "
+                       "this as root, or allow them to users");
 }
 
 QStringList commandLine(const Plan &plan, const QStringList &command)

@@ -25,10 +25,6 @@ namespace sandbox {
 
 namespace {
 
-// Who a submission runs as when the fence is entered as root: the system's user that owns nothing.
-constexpr uid_t unprivilegedUser = 65534;
-constexpr gid_t unprivilegedGroup = 65534;
-
 // What the watcher reads of a process in /proc/PID/stat.
 struct ProcessState
 {
@@ -210,17 +206,16 @@ bool judgeGone(int statusPipe)
     return ::poll(&status, 1, 0) > 0 && (status.revents & (POLLERR | POLLHUP)) != 0;
 }
 
-// In the command's process, before it runs the command: as the unprivileged user, with no
-// capability left to take back.
-void becomeUnprivileged()
+// In the command's process, before it runs the command: as the worker's user, with no capability
+// left to take back.
+void becomeUser(uid_t user)
 {
 #if defined(__linux__)
     for (int capability = 0; capability < 64; ++capability)
         ::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
     ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
 #endif
-    if (::setgroups(0, nullptr) != 0 || ::setgid(unprivilegedGroup) != 0
-            || ::setuid(unprivilegedUser) != 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(user)) != 0 || ::setuid(user) != 0) {
         std::perror("check-submissions: cannot leave root");
         ::_exit(126);
     }
@@ -228,13 +223,13 @@ void becomeUnprivileged()
 
 } // namespace
 
-void handOver(const QString &folder)
+void handOver(const QString &folder, int user)
 {
-    if (::geteuid() != 0)
+    if (::geteuid() != 0 || user < 0)
         return;
     const QByteArray top = folder.toLocal8Bit();
-    const auto own = [](const char *path) {
-        return ::lchown(path, unprivilegedUser, unprivilegedGroup) == 0;
+    const auto own = [user](const char *path) {
+        return ::lchown(path, uid_t(user), gid_t(user)) == 0;
     };
     own(top.constData());
     // Every file below, the build's and the source's.
@@ -265,8 +260,8 @@ int contain(int argc, char **argv)
         return 2;
     const Limits &limits = request->limits;
     const bool fenced = request->mode != containmode::Mode::Unfenced;
-    const bool unprivileged =
-            request->mode == containmode::Mode::FencedUnprivileged && ::geteuid() == 0;
+    const bool asWorker = request->user >= 0 && ::geteuid() == 0;
+    const uid_t user = asWorker ? uid_t(request->user) : ::getuid();
     const pid_t parent = ::getppid();
     // The status pipe is the watcher's alone: the command cannot write on it.
     const int statusPipe = request->status.toInt();
@@ -278,7 +273,7 @@ int contain(int argc, char **argv)
         ::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0);
 #endif
     }
-    if (unprivileged && ::chown("/tmp/runtime", unprivilegedUser, unprivilegedGroup) != 0)
+    if (fenced && asWorker && ::chown("/tmp/runtime", user, gid_t(user)) != 0)
         std::perror("check-submissions: /tmp/runtime");
     setLimit(RLIMIT_CORE, 0);
     setLimit(RLIMIT_CPU, rlim_t(limits.cpuSeconds));
@@ -288,10 +283,9 @@ int contain(int argc, char **argv)
     // holds the sum.
     setLimit(RLIMIT_AS, rlim_t(limits.memoryBytes) * 4);
     // Room for the fence's init and the watcher, or the user's other tasks, and for one past the
-    // limit, so that the watcher sees it passed. The unprivileged user's count takes in the other
-    // fences' processes, which no process here can see: a backstop well above the limit, which
-    // the watcher and a control group hold.
-    const long others = unprivileged ? limits.processes * 7 : fenced ? 3 : tasksOfUser(::getuid());
+    // limit, so that the watcher sees it passed. A worker's user has no other tasks but those of
+    // its last command still being ended.
+    const long others = asWorker ? tasksOfUser(user) + 3 : fenced ? 3 : tasksOfUser(user);
     setLimit(RLIMIT_NPROC, rlim_t(limits.processes + others + 1));
 
     const pid_t command = ::fork();
@@ -300,8 +294,8 @@ int contain(int argc, char **argv)
         return 2;
     }
     if (command == 0) {
-        if (unprivileged)
-            becomeUnprivileged();
+        if (asWorker)
+            becomeUser(user);
         ::execvp(request->command[0], request->command);
         std::fprintf(stderr, "check-submissions: cannot start %s: %s\n", request->command[0],
                 std::strerror(errno));

@@ -3,6 +3,7 @@
 #include "platform/reportpipe.h"
 
 #include <QCoreApplication>
+#include <QLockFile>
 #include <QProcess>
 
 #include <windows.h>
@@ -13,6 +14,11 @@
 namespace sandbox {
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(submissions)
+};
 
 // One argument as CommandLineToArgvW reads it back.
 std::wstring quoted(const wchar_t *argument)
@@ -66,16 +72,28 @@ Watched Contained::watched()
     return readWatched(status->readAvailable());
 }
 
-QString unfencedNote()
+QString whyNoFence()
 {
-    return QStringLiteral("check-submissions: Windows has no bubblewrap: files and network are not "
-                          "fenced off; the limits hold");
+    return Text::tr("Windows has no bubblewrap");
 }
 
-void handOver(const QString &)
+QString unheldNote(bool)
 {
-    // A Windows submission runs as the teacher does.
+    return QStringLiteral("check-submissions: ")
+            + Text::tr("--no-fence: files and network are not fenced off; the limits hold");
 }
+
+// A Windows submission runs as the teacher does.
+WorkerUser::WorkerUser() = default;
+WorkerUser::~WorkerUser() = default;
+WorkerUser::WorkerUser(WorkerUser &&) noexcept = default;
+WorkerUser &WorkerUser::operator=(WorkerUser &&) noexcept = default;
+int WorkerUser::runner() const
+{
+    return -1;
+}
+
+void handOver(const QString &, int) { }
 
 int contain(int argc, char **argv)
 {

@@ -41,17 +41,18 @@ namespace containmode {
 
 namespace {
 
-constexpr const char *modeNames[] = {"unfenced", "fenced", "fenced-unprivileged"};
+constexpr const char *modeNames[] = {"unfenced", "fenced"};
 
 } // namespace
 
-QStringList arguments(const QString &self, const Limits &limits, Mode mode, const QString &status,
-        const QStringList &command)
+QStringList arguments(const QString &self, const Limits &limits, Mode mode, int user,
+        const QString &status, const QStringList &command)
 {
     return QStringList {self, QString::fromLatin1(containArgument),
                    QString::number(limits.cpuSeconds), QString::number(limits.memoryBytes),
                    QString::number(limits.processes), QString::number(limits.fileBytes),
-                   QString::number(limits.openFiles), QLatin1String(modeNames[int(mode)]), status,
+                   QString::number(limits.openFiles), QLatin1String(modeNames[int(mode)]),
+                   user < 0 ? QStringLiteral("-") : QString::number(user), status,
                    QStringLiteral("--")}
     + command;
 }
@@ -61,7 +62,7 @@ std::optional<Request> parse(int argc, char **argv)
     if (argc <= commandArgument || std::strcmp(argv[1], containArgument) != 0
             || std::strcmp(argv[commandArgument - 1], "--") != 0) {
         std::fputs("usage: check-submissions --contain CPU MEMORY PROCESSES FILE OPEN-FILES "
-                   "unfenced|fenced|fenced-unprivileged STATUS-PIPE|- -- COMMAND...\n",
+                   "unfenced|fenced USER|- STATUS-PIPE|- -- COMMAND...\n",
                 stderr);
         return std::nullopt;
     }
@@ -75,7 +76,11 @@ std::optional<Request> parse(int argc, char **argv)
         if (std::strcmp(argv[7], modeNames[mode]) == 0)
             request.mode = Mode(mode);
     }
-    request.status = QString::fromLatin1(argv[8]);
+    bool number = false;
+    const int user = QByteArray(argv[8]).toInt(&number);
+    if (number && user >= 0)
+        request.user = user;
+    request.status = QString::fromLatin1(argv[9]);
     request.command = argv + commandArgument;
     return request;
 }
@@ -88,9 +93,14 @@ void startUnfenced(QProcess &process, const Plan &plan, const QString &self,
     process.setWorkingDirectory(plan.workingDirectory);
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (plan.user >= 0) {
+        // Root's runtime folder is not the worker's: Qt makes one of the user's own.
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.insert(QStringLiteral("HOME"), QStringLiteral("/nonexistent"));
+    }
     process.setProcessEnvironment(environment);
-    const QStringList command =
-            arguments(self, plan.limits, Mode::Unfenced, status.childEnd(), plan.command);
+    const QStringList command = arguments(
+            self, plan.limits, Mode::Unfenced, plan.user, status.childEnd(), plan.command);
     process.start(command.first(), command.mid(1));
 }
 

@@ -5,12 +5,13 @@
 //
 // On Linux the fence is bubblewrap (fence_bubblewrap.cpp): the system read-only, no home folder,
 // a private /tmp, only the folders a step needs, a network and a process namespace of its own.
-// Inside it, or alone where there is no fence, this program runs again in its contain mode, the
-// watcher (fence_watcher_posix.cpp): it starts the command under the limits, as an unprivileged
-// user when run as root, watches the processes it starts and the memory they take, ends them all
-// when the command ends or a limit is passed, and tells how the command ended on a pipe of its
-// own. Where this program may make control groups (fence_cgroup.cpp) the kernel counts the memory
-// and the processes as well. On Windows a job object holds the limits (fence_windows.cpp).
+// Inside it, or alone where the teacher chose no fence, this program runs again in its contain
+// mode, the watcher (fence_watcher_posix.cpp): it starts the command under the limits, as the
+// worker's own user when run as root, watches the processes it starts and the memory they take,
+// ends them all when the command ends or a limit is passed, and tells how the command ended on a
+// pipe of its own. Where this program may make control groups (fence_cgroup.cpp) the kernel counts
+// the memory and the processes as well. On Windows a job object holds the limits
+// (fence_windows.cpp).
 
 #include "judge/exercisecheck.h"
 
@@ -21,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+class QLockFile;
 class QProcess;
 class ReportPipe;
 
@@ -54,6 +56,10 @@ struct Plan
     // off, the command sees everything.
     QList<Mount> mounts;
     Limits limits;
+    // Run as root, the user the command runs as; -1 where it runs as the caller.
+    int user = -1;
+    // Without, nothing is fenced off: only the limits hold.
+    bool fence = true;
 };
 
 // The argument that starts this program's contain mode.
@@ -97,13 +103,36 @@ private:
     std::unique_ptr<ControlGroup> group;
 };
 
+// Empty where the fence can be made here; else why not, and what would make it.
+QString whyNoFence();
+
 // Empty when files and network are fenced off and every limit is held here; else one line that
 // says what is not held, and why.
-QString unfencedNote();
+QString unheldNote(bool fence);
 
-// Run as root, a submission runs as an unprivileged user: the folder its build writes into is
-// handed to that user. Elsewhere nothing changes.
-void handOver(const QString &folder);
+// Run as root, two user ids of a worker's own, which no other worker holds while this lives, in
+// this run or another: one its builds run as, which owns its slot, and one its trials run as, which
+// may only read it. Neither has capabilities. Elsewhere none: a submission runs as the caller.
+class WorkerUser
+{
+public:
+    WorkerUser();
+    ~WorkerUser();
+    WorkerUser(WorkerUser &&) noexcept;
+    WorkerUser &operator=(WorkerUser &&) noexcept;
+
+    // -1 for none.
+    int builder() const { return user; }
+    int runner() const;
+
+private:
+    int user = -1;
+    std::unique_ptr<QLockFile> lock;
+};
+
+// Run as root, a submission runs as its worker's user: the folder its build writes into is handed
+// to that user. Elsewhere nothing changes.
+void handOver(const QString &folder, int user);
 
 // The contain mode: runs the command after "--" under the limits; returns its exit status.
 int contain(int argc, char **argv);

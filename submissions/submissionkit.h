@@ -37,8 +37,13 @@ public:
     // A trial sees it too: the trial program lies in the slot's build.
     QList<sandbox::Mount> runMounts() const;
     static QString cmake();
+    // Run as root, the user the slot's builds run as, whose its files are, and the one its trials
+    // run as; else -1.
+    int builder() const { return worker.builder(); }
+    int runner() const { return worker.runner(); }
 
 private:
     QString folder;
     std::unique_ptr<QLockFile> lock;
+    sandbox::WorkerUser worker;
 };

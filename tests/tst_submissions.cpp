@@ -30,7 +30,9 @@ private slots:
     void buildSeesOnlyTheKit();
     void noConnectionArrived();
     void noProcessLeft();
-    void limitsHoldUnfenced();
+    void refusesWithoutFence_data();
+    void refusesWithoutFence();
+    void noFence();
     void stopsAtInterrupt();
     void usage_data();
     void usage();
@@ -81,6 +83,15 @@ Run checkSubmissions(
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+void writeProgram(const QString &path, const QByteArray &text)
+{
+    QFile program(path);
+    QVERIFY(program.open(QIODevice::WriteOnly));
+    program.write(text);
+    program.close();
+    program.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
 }
 
 QString readAll(const QString &path)
@@ -484,47 +495,112 @@ void TestSubmissions::noProcessLeft()
     QCOMPARE(processesWith("sleep\0" + mark.toLatin1()), QStringList());
 }
 
-void TestSubmissions::limitsHoldUnfenced()
+void TestSubmissions::refusesWithoutFence_data()
 {
-    // A bubblewrap that cannot make its namespaces, as where user namespaces are off.
+    QTest::addColumn<QByteArray>("bwrap"); // the script found as bwrap; none when empty
+    QTest::addColumn<QString>("why");
+    QTest::newRow("no bubblewrap") << QByteArray() << "bubblewrap (bwrap) is missing: install it";
+    // As where user namespaces are off.
+    QTest::newRow("no namespaces") << QByteArray(
+            "#!/bin/sh\necho 'bwrap: No permissions to create new namespace' >&2\n"
+            "exit 1\n") << "bubblewrap cannot make namespaces here";
+}
+
+void TestSubmissions::refusesWithoutFence()
+{
+    QFETCH(QByteArray, bwrap);
+    QFETCH(QString, why);
     QTemporaryDir tools;
-    QFile bwrap(tools.filePath(QStringLiteral("bwrap")));
-    QVERIFY(bwrap.open(QIODevice::WriteOnly));
-    bwrap.write("#!/bin/sh\necho 'bwrap: No permissions to create new namespace' >&2\nexit 1\n");
-    bwrap.close();
-    bwrap.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    mark = QString::number(mark.toInt() + 1);
-    const QString folder = base.filePath(QStringLiteral("unfenced"));
+    if (!bwrap.isEmpty())
+        writeProgram(tools.filePath(QStringLiteral("bwrap")), bwrap);
+    const QString folder = base.filePath(QStringLiteral("refused"));
     addSubmission(folder + QStringLiteral("/forks.cpp"), QStringLiteral(FIXTURES "/forks.inc"), {});
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), tools.path());
+    const QString report = base.filePath(QStringLiteral("refused-report"));
+    const Run run = checkSubmissions({folder, QStringLiteral("--out"), report}, environment);
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith(QStringLiteral("check-submissions: ") + why), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("--no-fence")), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(!QFileInfo::exists(report));
+}
+
+void TestSubmissions::noFence()
+{
+    // Asked to run without a fence, where bubblewrap could not make one anyway.
+    QTemporaryDir tools;
+    writeProgram(tools.filePath(QStringLiteral("bwrap")),
+            "#!/bin/sh\necho 'bwrap: No permissions to create new namespace' >&2\nexit 1\n");
+    mark = QString::number(mark.toInt() + 1);
+    const bool root = ::geteuid() == 0;
+    const QString folder = base.filePath(QStringLiteral("unfenced"));
+    QStringList fixtures {QStringLiteral("forks"), QStringLiteral("escapes"),
+            QStringLiteral("memfiles"), QStringLiteral("threads")};
+    // Without root's powers nothing stands between these and the teacher's own processes and
+    // files: what --no-fence gives up there.
+    if (root)
+        fixtures << QStringLiteral("kills") << QStringLiteral("tampers")
+                 << QStringLiteral("shadow");
+    for (const QString &name : fixtures)
+        addSubmission(folder + u'/' + name + QStringLiteral(".cpp"),
+                QStringLiteral(FIXTURES "/") + name + QStringLiteral(".inc"), {});
     addSubmission(
-            folder + QStringLiteral("/escapes.cpp"), QStringLiteral(FIXTURES "/escapes.inc"), {});
-    addSubmission(
-            folder + QStringLiteral("/memfiles.cpp"), QStringLiteral(FIXTURES "/memfiles.inc"), {});
-    addSubmission(
-            folder + QStringLiteral("/threads.cpp"), QStringLiteral(FIXTURES "/threads.inc"), {});
+            folder + QStringLiteral("/joined.cpp"), QStringLiteral(EXERCISE "/joined.inc"), {});
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PATH"),
             tools.path() + u':' + environment.value(QStringLiteral("PATH")));
     // Nor a control group: the watcher holds every limit alone.
     environment.insert(QStringLiteral("PHANOI_NO_CONTROL_GROUPS"), QStringLiteral("1"));
+    // One of the teacher's processes, which a submission run as root could end.
+    QProcess teachers;
+    teachers.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+    QVERIFY(teachers.waitForStarted());
     const QString report = base.filePath(QStringLiteral("unfenced-report"));
-    const Run run = checkSubmissions({folder, QStringLiteral("--out"), report}, environment);
+    const Run run =
+            checkSubmissions({folder, QStringLiteral("--out"), report, QStringLiteral("--no-fence"),
+                                     QStringLiteral("-j"), QStringLiteral("2")},
+                    environment);
+    QCOMPARE(teachers.state(), QProcess::Running);
+    teachers.kill();
+    teachers.waitForFinished();
     QCOMPARE(run.status, 0);
     const QString note = QStringLiteral(
-            "check-submissions: bubblewrap cannot make namespaces here (user namespaces are off?): "
-            "files and network are not fenced off; no control group may be made here: a watcher "
-            "counts the memory, of files in memory only those held open");
+            "check-submissions: --no-fence: files and network are not fenced off; no control group "
+            "may be made here: a watcher counts the memory, of files in memory only those held "
+            "open");
     QCOMPARE(run.err.trimmed(), note);
-    QVERIFY2(run.out.contains(QRegularExpression(
-                     QStringLiteral("^forks +0/11  0 disks: started more than 64 processes$"),
-                     QRegularExpression::MultilineOption)),
-            qPrintable(run.out));
     QVERIFY(readAll(report + QStringLiteral("/report.html")).contains(note.toHtmlEscaped()));
-    // Sessions of their own are no way out of the watcher's view.
-    QVERIFY2(run.out.contains(QRegularExpression(
-                     QStringLiteral("^escapes +1/11  "), QRegularExpression::MultilineOption)),
+    const auto row = [&run](const QString &name, const QString &start) {
+        return run.out.contains(QRegularExpression(
+                QStringLiteral("^%1 +%2").arg(name, QRegularExpression::escape(start)),
+                QRegularExpression::MultilineOption));
+    };
+    QVERIFY2(row(QStringLiteral("forks"),
+                     QStringLiteral("0/11  0 disks: started more than 64 "
+                                    "processes")),
             qPrintable(run.out));
+    // Sessions of their own are no way out of the watcher's view.
+    QVERIFY2(row(QStringLiteral("escapes"), QStringLiteral("1/11  ")), qPrintable(run.out));
     QCOMPARE(processesWith("sleep\0" + mark.toLatin1()), QStringList());
+    if (!root)
+        return;
+    // Each worker's trials run as a user of its own, who may signal no classmate's process, no
+    // process of root's, and write into no slot.
+    QVERIFY2(row(QStringLiteral("joined"), QStringLiteral("2/11  2 disks, line 2")),
+            qPrintable(run.out));
+    QVERIFY2(row(QStringLiteral("shadow"),
+                     QStringLiteral("0/11  0 disks, line 1 'nothing read': names no move")),
+            qPrintable(run.out));
+    const QDir slotFolders(
+            QDir::cleanPath(QStringLiteral(INSIDE_TREE "/../submission-slotFolders")));
+    for (const QString &slot : slotFolders.entryList({QStringLiteral("slot-*")}, QDir::Dirs)) {
+        for (const char *file : {"build.ninja", "Makefile", "CMakeCache.txt"}) {
+            const QString path =
+                    slotFolders.filePath(slot + QStringLiteral("/build/") + QLatin1String(file));
+            QVERIFY2(!readAll(path).contains(mark + QStringLiteral(" tampered")), qPrintable(path));
+        }
+    }
 }
 
 void TestSubmissions::stopsAtInterrupt()

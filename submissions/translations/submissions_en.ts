@@ -5,7 +5,7 @@
     <name>main</name>
     <message>
         <location filename="../check-submissions.cpp" line="24"/>
-        <source>usage: check-submissions FOLDER [--out DIR] [--junit] [-j N]</source>
+        <source>usage: check-submissions FOLDER [--out DIR] [--junit] [-j N] [--no-fence]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -44,12 +44,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="46"/>
+        <location filename="../check-submissions.cpp" line="43"/>
+        <source>Runs the submissions without a fence for files and network, where none can be made; only the limits hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="50"/>
         <source>one class folder, no more and no less</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="58"/>
+        <location filename="../check-submissions.cpp" line="63"/>
         <source>at least one submission at once</source>
         <translation type="unfinished"></translation>
     </message>
@@ -62,38 +67,38 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="95"/>
-        <location filename="../classcheck.cpp" line="98"/>
+        <location filename="../classcheck.cpp" line="96"/>
+        <location filename="../classcheck.cpp" line="99"/>
         <source>no file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="117"/>
+        <location filename="../classcheck.cpp" line="118"/>
         <source>too long</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="118"/>
+        <location filename="../classcheck.cpp" line="119"/>
         <source>building took longer than %1 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="121"/>
+        <location filename="../classcheck.cpp" line="122"/>
         <source>limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="125"/>
+        <location filename="../classcheck.cpp" line="126"/>
         <source>not built</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="126"/>
+        <location filename="../classcheck.cpp" line="127"/>
         <source>does not compile: </source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="169"/>
+        <location filename="../classcheck.cpp" line="172"/>
         <source>%n disk(s): %1</source>
         <translation>
             <numerusform>%n disk: %1</numerusform>
@@ -101,32 +106,38 @@
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="217"/>
+        <location filename="../classcheck.cpp" line="222"/>
+        <source>%1.
+No submission is judged without a fence for files and network; --no-fence judges the class without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="229"/>
         <source>%1 is not a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="222"/>
+        <location filename="../classcheck.cpp" line="234"/>
         <source>%1 holds no submissions (a folder or a .cpp file a student)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="233"/>
+        <location filename="../classcheck.cpp" line="245"/>
         <source>cannot make %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="240"/>
+        <location filename="../classcheck.cpp" line="252"/>
         <source>cannot write into %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="258"/>
+        <location filename="../classcheck.cpp" line="270"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="297"/>
+        <location filename="../classcheck.cpp" line="309"/>
         <source>every count right</source>
         <translation type="unfinished"></translation>
     </message>
@@ -178,52 +189,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="82"/>
-        <source>%1: files and network are not fenced off</source>
+        <location filename="../contained_posix.cpp" line="87"/>
+        <source>--no-fence: files and network are not fenced off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="84"/>
+        <location filename="../contained_posix.cpp" line="89"/>
         <source>no process can be watched here: of the limits only CPU time and file size hold</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="87"/>
+        <location filename="../contained_posix.cpp" line="92"/>
         <source>no control group may be made here: a watcher counts the memory, of files in memory only those held open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="90"/>
+        <location filename="../contained_posix.cpp" line="95"/>
         <source>the limits hold</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../fence_bubblewrap.cpp" line="80"/>
-        <source>bubblewrap (bwrap) is missing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../fence_bubblewrap.cpp" line="81"/>
-        <source>bubblewrap cannot make namespaces here (user namespaces are off?)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../sandbox.cpp" line="113"/>
+        <location filename="../sandbox.cpp" line="123"/>
         <source>started more than %1 processes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="115"/>
+        <location filename="../sandbox.cpp" line="125"/>
         <source>used more than %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="117"/>
+        <location filename="../sandbox.cpp" line="127"/>
         <source>used more than %1 s of CPU time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="119"/>
+        <location filename="../sandbox.cpp" line="129"/>
         <source>wrote a file larger than %1 MB</source>
         <translation type="unfinished"></translation>
     </message>
@@ -259,10 +260,30 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="287"/>
+        <location filename="../classcheck.cpp" line="299"/>
         <location filename="../submissionkit.cpp" line="98"/>
         <location filename="../submissionkit.cpp" line="142"/>
         <source>cannot write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../fence_bubblewrap.cpp" line="80"/>
+        <source>bubblewrap (bwrap) is missing: install it (Debian, Ubuntu: sudo apt install bubblewrap; Fedora: sudo dnf install bubblewrap)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../fence_bubblewrap.cpp" line="82"/>
+        <source>bubblewrap cannot make namespaces here (user namespaces are off?): run this as root, or allow them to users</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../fence_windows.cpp" line="77"/>
+        <source>Windows has no bubblewrap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../fence_windows.cpp" line="83"/>
+        <source>--no-fence: files and network are not fenced off; the limits hold</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -518,8 +518,8 @@ void TestWine::submissionsContained()
             {fixtures.filePath(QStringLiteral("check-submissions.exe")),
                     QStringLiteral("--contain"), QStringLiteral("60"), QStringLiteral("1073741824"),
                     QStringLiteral("64"), QStringLiteral("67108864"), QStringLiteral("1024"),
-                    QStringLiteral("unfenced"), QStringLiteral("-"), QStringLiteral("--"),
-                    fixtures.filePath(QStringLiteral("check-exercise.exe")),
+                    QStringLiteral("unfenced"), QStringLiteral("-"), QStringLiteral("-"),
+                    QStringLiteral("--"), fixtures.filePath(QStringLiteral("check-exercise.exe")),
                     QStringLiteral("--trial"),
                     fixtures.filePath(QStringLiteral("exercise-trial-crashes.exe")),
                     QStringLiteral("--disks"), QStringLiteral("2")});
