@@ -76,6 +76,8 @@ bool listsBoth(const QString &path)
 bool handsDown(const QString &group)
 {
     const QString subtree = group + QStringLiteral("/cgroup.subtree_control");
+    // The processor's controller besides, where it may be had: the limits hold without it.
+    write(subtree, "+cpu");
     return listsBoth(subtree) || write(subtree, "+memory +pids");
 }
 
@@ -137,6 +139,13 @@ std::unique_ptr<ControlGroup> ControlGroup::make(const Limits &limits)
             return nullptr;
         // Not into swap either, where the kernel counts it.
         write(memoryGroup + QStringLiteral("/memory.memsw.limit_in_bytes"), memory);
+        // A share of the processor as large as every other group's, however many processes or
+        // sessions it starts; where the controller is there.
+        const QString cpuGroup = QLatin1String(root) + QStringLiteral("/cpu")
+                + ownGroup(QStringLiteral("cpu")) + u'/' + name;
+        if (QFileInfo::exists(QLatin1String(root) + QStringLiteral("/cpu/cpu.shares"))
+                && add(cpuGroup))
+            write(cpuGroup + QStringLiteral("/cpu.shares"), "1024");
         group->memoryEvents = (memoryGroup + QStringLiteral("/memory.oom_control")).toStdString();
         group->pidsEvents = (pidsGroup + QStringLiteral("/pids.events")).toStdString();
         return group;
@@ -151,6 +160,8 @@ std::unique_ptr<ControlGroup> ControlGroup::make(const Limits &limits)
             || !write(folder + QStringLiteral("/pids.max"), processes))
         return nullptr;
     write(folder + QStringLiteral("/memory.swap.max"), "0");
+    // As in version 1: the same weight as every other group, where the controller is handed down.
+    write(folder + QStringLiteral("/cpu.weight"), "100");
     group->memoryEvents = (folder + QStringLiteral("/memory.events")).toStdString();
     group->pidsEvents = (folder + QStringLiteral("/pids.events")).toStdString();
     return group;

@@ -1,8 +1,9 @@
 #pragma once
 
-// Limits the kernel counts: a control group of a command's own, with a memory and a process limit,
-// where this program may make one. The memory it counts takes in what a watcher cannot see (memory
-// files, tmpfs), and its process count takes in threads.
+// Limits the kernel counts: a control group of a command's own, with a memory and a process limit
+// and a share of the processor as large as any other group's, where this program may make one.
+// The memory it counts takes in what a watcher cannot see (memory files, tmpfs), and its process
+// count takes in threads.
 
 #include "submissions/sandbox.h"
 

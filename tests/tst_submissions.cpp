@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +31,7 @@ private slots:
     void buildSeesOnlyTheKit();
     void noConnectionArrived();
     void noProcessLeft();
+    void shareOfProcessor();
     void refusesWithoutFence_data();
     void refusesWithoutFence();
     void noFence();
@@ -493,6 +495,80 @@ void TestSubmissions::noProcessLeft()
     if (!fenced)
         QSKIP("bubblewrap cannot make its namespaces here");
     QCOMPARE(processesWith("sleep\0" + mark.toLatin1()), QStringList());
+}
+
+namespace {
+
+// The folder of the control group that holds a process for the processor's controller, in version
+// 1 where it is there, else in version 2; empty for a process gone.
+QString processorGroup(const QString &pid)
+{
+    QString unified;
+    for (const QString &line : readAll(QStringLiteral("/proc/%1/cgroup").arg(pid)).split(u'\n')) {
+        const QStringList fields = line.split(u':');
+        if (fields.size() < 3)
+            continue;
+        const QString path = fields.mid(2).join(u':');
+        if (fields[1].split(u',').contains(QStringLiteral("cpu")))
+            return QStringLiteral("/sys/fs/cgroup/cpu") + path;
+        if (fields[0] == u"0")
+            unified = (QFileInfo::exists(QStringLiteral("/sys/fs/cgroup/cgroup.controllers"))
+                                      ? QStringLiteral("/sys/fs/cgroup")
+                                      : QStringLiteral("/sys/fs/cgroup/unified"))
+                    + path;
+    }
+    return unified;
+}
+
+} // namespace
+
+void TestSubmissions::shareOfProcessor()
+{
+    if (!fenced)
+        QSKIP("bubblewrap cannot make its namespaces here");
+    // Processes in sessions of their own buy a submission no larger share of the processor than
+    // its classmates': all of them are in one group of its own, weighted as every other.
+    const QString folder = base.filePath(QStringLiteral("spinning"));
+    addSubmission(folder + QStringLiteral("/spins.cpp"), QStringLiteral(FIXTURES "/spins.inc"), {});
+    QProcess check;
+    check.start(QStringLiteral(CHECK_SUBMISSIONS),
+            {folder, QStringLiteral("--out"), base.filePath(QStringLiteral("spinning-report")),
+                    QStringLiteral("-j"), QStringLiteral("1")});
+    const QByteArray slotFolders =
+            QDir::cleanPath(QStringLiteral(INSIDE_TREE "/../submission-slots/slot-")).toUtf8();
+    // The trial program and the processes it started, not the watcher or the fence before them.
+    const auto trialProcesses = [&slotFolders] {
+        QStringList found;
+        for (const QString &pid : processesWith(slotFolders)) {
+            const QString program =
+                    readAll(QStringLiteral("/proc/%1/cmdline").arg(pid)).section(QChar(0), 0, 0);
+            if (program.endsWith(QStringLiteral("/build/exercise-trial")))
+                found << pid;
+        }
+        return found;
+    };
+    QStringList spinning;
+    QTRY_VERIFY_WITH_TIMEOUT((spinning = trialProcesses()).size() >= 9, 120 * 1000);
+    // Read while they spin: the group goes with them.
+    const bool grouped = !check.readAllStandardError().contains("no control group may be made");
+    QSet<QString> groups;
+    bool weighted = true;
+    for (const QString &pid : spinning) {
+        const QString group = processorGroup(pid);
+        if (group.isEmpty())
+            continue;
+        groups.insert(group);
+        weighted = weighted
+                && (QFileInfo::exists(group + QStringLiteral("/cpu.shares"))
+                        || QFileInfo::exists(group + QStringLiteral("/cpu.weight")));
+    }
+    QVERIFY(check.waitForFinished(120 * 1000));
+    QCOMPARE(check.exitCode(), 0);
+    if (!grouped)
+        QSKIP("no control group may be made here");
+    QCOMPARE(groups.size(), 1);
+    QVERIFY2(groups.begin()->contains(QStringLiteral("/phanoi-")), qPrintable(*groups.begin()));
+    QVERIFY2(weighted, qPrintable(*groups.begin()));
 }
 
 void TestSubmissions::refusesWithoutFence_data()
