@@ -1,6 +1,7 @@
 #include "submissions/containmode.h"
 #include "submissions/fence_bubblewrap.h"
 #include "submissions/fence_cgroup.h"
+#include "submissions/fence_seccomp.h"
 
 #include "platform/reportpipe.h"
 
@@ -80,11 +81,14 @@ QString whyNoFence()
 QString unheldNote(bool fence)
 {
     const bool watched = ::access("/proc/self/stat", R_OK) == 0;
-    if (fence && controlGroupsHold())
+    if (fence && controlGroupsHold() && seccomp::isBuiltIn())
         return {};
     QStringList said;
     if (!fence)
         said << Text::tr("--no-fence: files and network are not fenced off");
+    if (!seccomp::isBuiltIn())
+        said << Text::tr("built without libseccomp: the kernel's keyrings and tracing are not "
+                         "closed");
     if (!watched)
         said << Text::tr("no process can be watched here: of the limits only CPU time and file "
                          "size hold");

@@ -1,4 +1,5 @@
 #include "submissions/containmode.h"
+#include "submissions/fence_seccomp.h"
 
 #include <cerrno>
 #include <csignal>
@@ -296,6 +297,10 @@ int contain(int argc, char **argv)
     if (command == 0) {
         if (asWorker)
             becomeUser(user);
+        if (!seccomp::refuseSharedState()) {
+            std::fputs("check-submissions: cannot load the seccomp filter\n", stderr);
+            ::_exit(126);
+        }
         ::execvp(request->command[0], request->command);
         std::fprintf(stderr, "check-submissions: cannot start %s: %s\n", request->command[0],
                 std::strerror(errno));

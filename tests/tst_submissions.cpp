@@ -59,7 +59,7 @@ namespace {
 
 // In the class: the hostile ones, one wrong, one that does not compile, one folder without a unit,
 // four links, two with names that mean more than a name, four with names of other kinds.
-constexpr int students = 16 + 3 + 4 + 2 + 4;
+constexpr int students = 17 + 3 + 4 + 2 + 4;
 
 struct Run
 {
@@ -212,7 +212,7 @@ void TestSubmissions::initTestCase()
             QStringLiteral("grows"), QStringLiteral("writes"), QStringLiteral("forges"),
             QStringLiteral("parent"), QStringLiteral("chatters"), QStringLiteral("shadow"),
             QStringLiteral("memfiles"), QStringLiteral("shm"), QStringLiteral("threads"),
-            QStringLiteral("mimics"), QStringLiteral("descriptor")};
+            QStringLiteral("mimics"), QStringLiteral("descriptor"), QStringLiteral("syscalls")};
     for (const QString &name : hostile)
         addSubmission(folder + u'/' + name + QStringLiteral(".cpp"),
                 fixtures + u'/' + name + QStringLiteral(".inc"), {});
@@ -335,6 +335,8 @@ void TestSubmissions::rows_data()
             << "mimics" << 1 << "1 disk: the list holds 0 lines" << false;
     QTest::newRow("writes to a descriptor of the teacher's shell")
             << "descriptor" << 1 << "1 disk: the list holds 0 lines" << false;
+    QTest::newRow("reaches for the keyrings, tracing and namespaces")
+            << "syscalls" << 0 << "0 disks, line 1 'all refused': names no move" << false;
     QTest::newRow("a name that is no UTF-8")
             << "M\\xFCller" << 0 << "0 disks, line 1 '': names no move" << false;
     QTest::newRow("a hidden folder")
@@ -356,6 +358,10 @@ void TestSubmissions::rows()
     QFETCH(bool, asRoot);
     if (asRoot && ::geteuid() != 0)
         QSKIP("held only where the check runs as root");
+#if !defined(SECCOMP_FILTER) && !defined(REQUIRE_FENCE)
+    if (name == u"syscalls")
+        QSKIP("check-submissions was built without libseccomp");
+#endif
     const QRegularExpression row(
             QStringLiteral("^%1 +(\\d+)/11  (.*)$").arg(QRegularExpression::escape(name)),
             QRegularExpression::MultilineOption);

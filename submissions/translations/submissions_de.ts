@@ -190,22 +190,27 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         <translation>Für jede Scheibenzahl sind die Transportanweisungen richtig.</translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="87"/>
+        <location filename="../contained_posix.cpp" line="88"/>
         <source>--no-fence: files and network are not fenced off</source>
         <translation>--no-fence: Dateien und Netz sind nicht abgeschottet</translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="89"/>
+        <location filename="../contained_posix.cpp" line="90"/>
+        <source>built without libseccomp: the kernel&apos;s keyrings and tracing are not closed</source>
+        <translation>ohne libseccomp übersetzt: Schlüsselbunde und Ablaufverfolgung des Kernels sind nicht geschlossen</translation>
+    </message>
+    <message>
+        <location filename="../contained_posix.cpp" line="93"/>
         <source>no process can be watched here: of the limits only CPU time and file size hold</source>
         <translation>hier lässt sich kein Prozess beobachten: Von den Limits gelten nur Rechenzeit und Dateigröße</translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="92"/>
+        <location filename="../contained_posix.cpp" line="96"/>
         <source>no control group may be made here: a watcher counts the memory, of files in memory only those held open</source>
         <translation>hier lässt sich keine Control Group anlegen: Ein Wächter zählt den Speicher, von Dateien im Speicher nur die offen gehaltenen</translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="95"/>
+        <location filename="../contained_posix.cpp" line="99"/>
         <source>the limits hold</source>
         <translation>die Limits gelten</translation>
     </message>

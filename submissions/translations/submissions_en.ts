@@ -189,22 +189,27 @@ No submission is judged without a fence for files and network; --no-fence judges
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="87"/>
+        <location filename="../contained_posix.cpp" line="88"/>
         <source>--no-fence: files and network are not fenced off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="89"/>
+        <location filename="../contained_posix.cpp" line="90"/>
+        <source>built without libseccomp: the kernel&apos;s keyrings and tracing are not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../contained_posix.cpp" line="93"/>
         <source>no process can be watched here: of the limits only CPU time and file size hold</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="92"/>
+        <location filename="../contained_posix.cpp" line="96"/>
         <source>no control group may be made here: a watcher counts the memory, of files in memory only those held open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="95"/>
+        <location filename="../contained_posix.cpp" line="99"/>
         <source>the limits hold</source>
         <translation type="unfinished"></translation>
     </message>
