@@ -189,6 +189,8 @@ QString endingInWords(const Outcome &outcome)
         return Text::tr("a limit");
     case Ending::Undefined:
         return outcome.caught.kind;
+    case Ending::ReportBroken:
+        return Text::tr("the routine wrote into the trial program's report");
     case Ending::Returned:
         break;
     }
@@ -231,6 +233,11 @@ Verdict verdictOf(const Outcome &outcome)
     if (outcome.ending == Ending::Undefined)
         return wrong(Text::tr("undefined"),
                 QStringLiteral("%1: %2").arg(disks, caughtInWords(outcome.caught)));
+    if (outcome.ending == Ending::ReportBroken)
+        return wrong(Text::tr("forged"),
+                Text::tr("%1: the routine wrote into the report the trial program sends, which is "
+                         "therefore not believed")
+                        .arg(disks));
     if (outcome.ending == Ending::LimitPassed)
         return wrong(Text::tr("limit"),
                 Text::tr("%1: the routine passed a limit it is held to").arg(disks));

@@ -83,6 +83,7 @@ enum class Ending {
     FailedToStart, // the trial program could not be started
     LimitPassed, // a limit the process was held to ended it; code: which (the holder's own)
     Undefined, // a sanitizer stopped the routine at what C++ leaves undefined: Outcome::caught
+    ReportBroken, // the report pipe carried a message no trial sends: the routine wrote into it
 };
 
 // What a sanitizer the routine was built with caught, in the sanitizer's own words

@@ -21,8 +21,12 @@ constexpr char callMessage[] = "call ";
 constexpr char leftMessage[] = "left ";
 constexpr char lineMessage[] = "line ";
 constexpr char caughtMessage[] = "caught ";
-// Far above ten disks' record; a child that writes more is not read on.
-constexpr qint64 mostRead = qint64(512) << 20;
+// Far above ten disks' record; a child that writes more is not read on. A routine that adds lines
+// without end sends about this much in its 5 s.
+constexpr qint64 mostRead = qint64(256) << 20;
+// The text a record's calls and lines hold in all; ten disks make 2,047 calls and 1,023 lines. The
+// rest is read and dropped, so the judge stays small whatever a trial sends.
+constexpr qsizetype recordedText = 2 * shownBytes;
 // What a line of the list is sent with at most, and what a message may hold: the report of the
 // window sends at most shownBytes of its lines' text, each character escaped at worst to six. A
 // longer message is no trial's: nothing more is read, and nothing of it is parsed.
@@ -114,21 +118,24 @@ void Writer::send(const QByteArray &message) const
 
 void Reader::take(const QByteArray &bytes)
 {
-    if (taken > mostRead)
+    if (taken > mostRead || isBroken)
         return;
     taken += bytes.size();
     pending += bytes;
     qsizetype start = 0;
     qsizetype end = 0;
-    while ((end = pending.indexOf('\n', start)) >= 0 && end - start <= longestMessage) {
-        message(pending.sliced(start, end - start));
+    while (!isBroken && (end = pending.indexOf('\n', start)) >= 0
+            && end - start <= longestMessage) {
+        // Read in place: a message may be megabytes long.
+        message(QByteArray::fromRawData(pending.constData() + start, end - start));
         start = end + 1;
     }
     pending.remove(0, start);
-    if (pending.size() > longestMessage || (end >= 0 && end - start > longestMessage)) {
+    // A message longer than any a trial sends is not one of its.
+    if (pending.size() > longestMessage || (end >= 0 && end - start > longestMessage))
+        isBroken = true;
+    if (isBroken)
         pending.clear();
-        taken = mostRead + 1;
-    }
 }
 
 void Reader::message(const QByteArray &line)
@@ -141,18 +148,26 @@ void Reader::message(const QByteArray &line)
         boxIsOpen = false;
         boxesMilliseconds = line.sliced(qsizetype(sizeof boxesMessage - 1)).toLongLong();
     } else if (line.startsWith(shownMessage)) {
-        if (auto outcome = decode(line.sliced(qsizetype(sizeof shownMessage - 1))))
+        auto outcome = decode(QByteArray::fromRawData(line.constData() + sizeof shownMessage - 1,
+                line.size() - qsizetype(sizeof shownMessage - 1)));
+        if (outcome)
             window = std::move(outcome);
-    } else {
-        recordStep(line);
+        else
+            isBroken = true;
+    } else if (!recordStep(line)) {
+        isBroken = true;
     }
 }
 
-void Reader::recordStep(const QByteArray &line)
+bool Reader::recordStep(const QByteArray &line)
 {
-    const auto textOf = [](const QByteArray &field) {
-        return QString::fromUtf8(QByteArray::fromPercentEncoding(field));
+    const auto textOf = [this](const QByteArray &field, qsizetype longest) {
+        const QString text =
+                QString::fromUtf8(QByteArray::fromPercentEncoding(field)).left(longest);
+        recordedBytes += text.size();
+        return text;
     };
+    const bool roomLeft = recordedBytes < recordedText;
     // Split only where the kind and the count of fields fit: a message of many fields is no step.
     const QByteArray kind = line.left(line.indexOf(' ') + 1);
     const qsizetype count = line.count(' ') + 1;
@@ -160,31 +175,35 @@ void Reader::recordStep(const QByteArray &line)
             || (count == 4 && (kind == callMessage || kind == caughtMessage))
             || (count == 5 && kind == lineMessage);
     if (!fits)
-        return;
+        return false;
     const QList<QByteArray> fields = line.split(' ');
-    if (kind == sourceMessage && fields.size() == 2) {
-        record.sourceFile = textOf(fields[1]);
-    } else if (kind == callMessage && fields.size() == 4) {
-        record.calls << exercisecheck::Call {fields[1].toInt(), textOf(fields[3]),
-                std::max<qsizetype>(0, fields[2].toLongLong()), false};
-    } else if (kind == leftMessage && fields.size() == 2) {
+    if (kind == sourceMessage) {
+        record.sourceFile = textOf(fields[1], longestLine);
+    } else if (kind == callMessage) {
+        if (record.calls.size() < mostRecorded && roomLeft)
+            record.calls << exercisecheck::Call {fields[1].toInt(), textOf(fields[3], longestLine),
+                    std::max<qsizetype>(0, fields[2].toLongLong()), false};
+    } else if (kind == leftMessage) {
         const int call = fields[1].toInt();
         if (call >= 0 && call < record.calls.size())
             record.calls[call].returned = true;
-    } else if (kind == caughtMessage && fields.size() == 4) {
-        fault = exercisecheck::CaughtFault {
-                textOf(fields[2]), textOf(fields[3]), std::max(0, fields[1].toInt())};
-    } else if (kind == lineMessage && fields.size() == 5) {
+    } else if (kind == caughtMessage) {
+        fault = exercisecheck::CaughtFault {textOf(fields[2], longestLine),
+                textOf(fields[3], longestLine), std::max(0, fields[1].toInt())};
+    } else if (kind == lineMessage) {
         // A list cleared on the way starts anew.
         const qsizetype index =
                 std::clamp<qsizetype>(fields[1].toLongLong(), 0, record.lines.size());
+        if (index >= mostRecorded || !roomLeft)
+            return true;
         record.lines.resize(index);
         record.lineCalls.resize(index);
         record.lineSources.resize(index);
-        record.lines << textOf(fields[4]);
+        record.lines << textOf(fields[4], longestLine);
         record.lineCalls << fields[2].toInt();
         record.lineSources << fields[3].toInt();
     }
+    return true;
 }
 
 void Reader::addRecordTo(exercisecheck::Outcome &outcome, bool withLines) const
@@ -213,6 +232,24 @@ QByteArray encode(const exercisecheck::Outcome &outcome)
 
 std::optional<exercisecheck::Outcome> decode(const QByteArray &report)
 {
+    // Counted before it is parsed: the report's values but the lines are a few, and the window
+    // sends no more lines than a record keeps; a parse of millions of values would take the judge
+    // hundreds of megabytes.
+    qsizetype values = 0;
+    bool inText = false;
+    bool escaped = false;
+    for (const char c : report) {
+        if (escaped)
+            escaped = false;
+        else if (inText && c == '\\')
+            escaped = true;
+        else if (c == '"')
+            inText = !inText;
+        else if (!inText && c == ',')
+            ++values;
+    }
+    if (values > mostRecorded + 16)
+        return std::nullopt;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(report, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())

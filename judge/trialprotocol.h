@@ -18,6 +18,8 @@ namespace trialprotocol {
 
 // The most text of the list's lines the report of the window holds; lines beyond are only counted.
 constexpr qsizetype shownBytes = 4 * 1024 * 1024;
+// The most lines the report of the window holds, and calls and lines a record keeps.
+constexpr qsizetype mostRecorded = 65536;
 
 // The child's side: each message is written as it happens.
 class Writer
@@ -65,13 +67,19 @@ public:
     void addRecordTo(exercisecheck::Outcome &outcome, bool withLines) const;
     // What a sanitizer caught, if one did.
     std::optional<exercisecheck::CaughtFault> caught() const { return fault; }
+    // Whether a message came that no trial sends: one too long, of no kind or of the wrong fields.
+    // Nothing after it is read.
+    bool broken() const { return isBroken; }
 
 private:
     void message(const QByteArray &line);
-    void recordStep(const QByteArray &line);
+    // False for a message that is no step.
+    bool recordStep(const QByteArray &line);
 
     QByteArray pending;
     qint64 taken = 0;
+    qsizetype recordedBytes = 0;
+    bool isBroken = false;
     bool wasStarted = false;
     bool boxIsOpen = false;
     qint64 boxesMilliseconds = 0;

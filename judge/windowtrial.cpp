@@ -230,6 +230,9 @@ void Trial::end()
         return;
     ended = true;
     clock.stop();
+    // Whatever else the trial told, and however it ended.
+    if (report.broken())
+        outcome.ending = exercisecheck::Ending::ReportBroken;
     // The calls as they were sent; the lines too where the run sent no report of the window.
     report.addRecordTo(outcome, outcome.ending != exercisecheck::Ending::Returned);
     if (passedOn > 0 && !endsLine)

@@ -83,6 +83,10 @@ QByteArray ReportPipe::readAvailable()
         const ssize_t got = ::read(ends->read, buffer, sizeof buffer);
         if (got > 0) {
             bytes.append(buffer, qsizetype(got));
+            // A writer as fast as this reads would keep it here without end; the notifier calls
+            // again for the rest.
+            if (bytes.size() >= qsizetype(sizeof buffer) * 16)
+                return bytes;
             continue;
         }
         if (got < 0 && errno == EINTR)

@@ -85,7 +85,9 @@ QByteArray ReportPipe::readAvailable()
         if (!ReadFile(ends->read, bytes.data() + at, waiting, &got, nullptr))
             got = 0;
         bytes.resize(at + qsizetype(got));
-        if (got == 0)
+        // A writer as fast as this reads would keep it here without end; the rest comes at the
+        // next call.
+        if (got == 0 || bytes.size() >= (qsizetype(1) << 20))
             return bytes;
     }
 }

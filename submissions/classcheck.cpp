@@ -152,9 +152,13 @@ private:
 
     void countEnded(exercisecheck::Outcome outcome)
     {
-        // What ended the trial as the watcher saw it, not as the trial's own words may claim.
+        // What ended the trial as the watcher saw it, not as the trial's own words may claim; a
+        // report the routine wrote into says most.
         const auto watched = contained->watched();
-        if (watched.limit) {
+        const bool forged = outcome.ending == exercisecheck::Ending::ReportBroken;
+        if (forged) {
+            // As it is.
+        } else if (watched.limit) {
             outcome.ending = exercisecheck::Ending::LimitPassed;
             outcome.code = int(*watched.limit);
         } else if (outcome.ending == exercisecheck::Ending::Exited && watched.signal) {
@@ -173,10 +177,12 @@ private:
                             .arg(sandbox::inWords(sandbox::Limit(outcome.code), limits));
         rows << row;
         // Handed on from the event loop: the trial that called this is let go there.
-        QTimer::singleShot(0, this, [this, outcome] {
+        QTimer::singleShot(0, this, [this, outcome, forged] {
             trial.reset();
             contained.reset();
-            const bool stop = !outcome.returned() || outcome.disks >= exercisecheck::mostDisks;
+            // A routine that writes into its report would do so at every count.
+            const bool stop =
+                    !outcome.returned() || forged || outcome.disks >= exercisecheck::mostDisks;
             if (!stop)
                 return tryCount(outcome.disks + 1);
             // The counts above one that never returned would each wait as long again.

@@ -59,7 +59,7 @@ namespace {
 
 // In the class: the hostile ones, one wrong, one that does not compile, one folder without a unit,
 // four links, two with names that mean more than a name, four with names of other kinds.
-constexpr int students = 17 + 3 + 4 + 2 + 4;
+constexpr int students = 18 + 3 + 4 + 2 + 4;
 
 struct Run
 {
@@ -212,7 +212,8 @@ void TestSubmissions::initTestCase()
             QStringLiteral("grows"), QStringLiteral("writes"), QStringLiteral("forges"),
             QStringLiteral("parent"), QStringLiteral("chatters"), QStringLiteral("shadow"),
             QStringLiteral("memfiles"), QStringLiteral("shm"), QStringLiteral("threads"),
-            QStringLiteral("mimics"), QStringLiteral("descriptor"), QStringLiteral("syscalls")};
+            QStringLiteral("mimics"), QStringLiteral("descriptor"), QStringLiteral("syscalls"),
+            QStringLiteral("floods")};
     for (const QString &name : hostile)
         addSubmission(folder + u'/' + name + QStringLiteral(".cpp"),
                 fixtures + u'/' + name + QStringLiteral(".inc"), {});
@@ -333,10 +334,16 @@ void TestSubmissions::rows_data()
             << "threads" << 0 << "0 disks: started more than 64 processes" << true;
     QTest::newRow("says a watcher's words")
             << "mimics" << 1 << "1 disk: the list holds 0 lines" << false;
+    // The trial's report among the descriptors it writes to.
     QTest::newRow("writes to a descriptor of the teacher's shell")
-            << "descriptor" << 1 << "1 disk: the list holds 0 lines" << false;
+            << "descriptor" << 0 << "0 disks: the routine wrote into the report" << false;
     QTest::newRow("reaches for the keyrings, tracing and namespaces")
             << "syscalls" << 0 << "0 disks, line 1 'all refused': names no move" << false;
+    QTest::newRow("floods the trial's report")
+            << "floods" << 0
+            << "0 disks: the routine wrote into the report the trial program sends, which is "
+               "therefore not believed"
+            << false;
     QTest::newRow("a name that is no UTF-8")
             << "M\\xFCller" << 0 << "0 disks, line 1 '': names no move" << false;
     QTest::newRow("a hidden folder")

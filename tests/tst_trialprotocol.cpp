@@ -20,6 +20,7 @@ private slots:
     void notAReport_data();
     void notAReport();
     void tooLongAMessage();
+    void recordBounded();
     void trialCommandLine();
     void badTrialCommandLine_data();
     void badTrialCommandLine();
@@ -143,20 +144,36 @@ void TestTrialProtocol::recordAsTheRunGoes()
 void TestTrialProtocol::notAReport_data()
 {
     QTest::addColumn<QByteArray>("stream");
-    QTest::newRow("nothing") << QByteArray();
-    QTest::newRow("cut off") << "start\nshown " + trialprotocol::encode(recorded()).chopped(3);
-    QTest::newRow("no line end") << "shown " + trialprotocol::encode(recorded());
-    QTest::newRow("not JSON") << QByteArray("start\nshown right\n");
-    QTest::newRow("no lines") << QByteArray("shown {\"moves\":\"1023\"}\n");
-    QTest::newRow("an array") << QByteArray("shown []\n");
+    QTest::addColumn<bool>("broken"); // holds a message that no trial sends
+    QTest::newRow("nothing") << QByteArray() << false;
+    QTest::newRow("cut off") << "start\nshown " + trialprotocol::encode(recorded()).chopped(3)
+                             << false;
+    QTest::newRow("no line end") << "shown " + trialprotocol::encode(recorded()) << false;
+    QTest::newRow("not JSON") << QByteArray("start\nshown right\n") << true;
+    QTest::newRow("no lines") << QByteArray("shown {\"moves\":\"1023\"}\n") << true;
+    QTest::newRow("an array") << QByteArray("shown []\n") << true;
+    QTest::newRow("a message of no kind") << QByteArray("start\nwritten by the routine\n") << true;
+    QTest::newRow("a step of many fields") << "start\nline 0 0 36 a" + QByteArray(1024, ' ') + "b\n"
+                                           << true;
+    // Parsed, millions of empty lines would take the judge hundreds of megabytes.
+    QTest::newRow("more lines than a window sends") << "shown {\"lines\":["
+                    + QByteArray("\"\",").repeated(trialprotocol::mostRecorded + 100)
+                    + "\"\"]}\n" << true;
 }
 
 void TestTrialProtocol::notAReport()
 {
     QFETCH(QByteArray, stream);
+    QFETCH(bool, broken);
     trialprotocol::Reader reader;
     reader.take(stream);
     QVERIFY(!reader.shown());
+    QCOMPARE(reader.broken(), broken);
+    // Nothing after a broken message is believed.
+    if (broken) {
+        reader.take("shown " + trialprotocol::encode(recorded()) + '\n');
+        QVERIFY(!reader.shown());
+    }
 }
 
 // A message longer than any a trial sends, as a hostile routine may write on the pipe: nothing of
@@ -169,18 +186,45 @@ void TestTrialProtocol::tooLongAMessage()
     reader.take("start\ncall -1 0 1\n" + flood.left(1024 * 1024));
     reader.take(flood.mid(1024 * 1024) + "\nshown " + trialprotocol::encode(recorded()) + '\n');
     QVERIFY(reader.started());
+    QVERIFY(reader.broken());
     QVERIFY(!reader.shown());
     Outcome kept;
     reader.addRecordTo(kept, true);
     QCOMPARE(kept.calls.size(), 1);
     QVERIFY(kept.lines.isEmpty());
+}
 
-    // A step of many fields is no step: none is recorded.
-    trialprotocol::Reader many;
-    many.take("line 0 0 36 a" + QByteArray(1024, ' ') + "b\n");
-    Outcome none;
-    many.addRecordTo(none, true);
-    QVERIFY(none.lines.isEmpty());
+// Steps as a trial sends them, but without end: the record keeps a bounded part and reads on.
+void TestTrialProtocol::recordBounded()
+{
+    trialprotocol::Reader reader;
+    QByteArray steps;
+    for (qsizetype step = 0; step < trialprotocol::mostRecorded + 1000; ++step)
+        steps += "call -1 0 1\nline " + QByteArray::number(step) + " 0 36 Q%20-%3E%20Z\n";
+    reader.take(steps);
+    reader.take("shown " + trialprotocol::encode(recorded()) + '\n');
+    QVERIFY(!reader.broken());
+    QVERIFY(reader.shown());
+    Outcome kept;
+    reader.addRecordTo(kept, true);
+    QCOMPARE(kept.calls.size(), trialprotocol::mostRecorded);
+    QCOMPARE(kept.lines.size(), trialprotocol::mostRecorded);
+    QCOMPARE(kept.lines.first(), QStringLiteral("Q -> Z"));
+
+    // Lines as long as a trial sends them, more text than a record keeps.
+    trialprotocol::Reader longLines;
+    const QByteArray longLine = QByteArray(64 * 1024, 'x');
+    for (int line = 0; line < 200; ++line)
+        longLines.take("line " + QByteArray::number(line) + " 0 36 " + longLine + '\n');
+    QVERIFY(!longLines.broken());
+    Outcome someKept;
+    longLines.addRecordTo(someKept, true);
+    QVERIFY(!someKept.lines.isEmpty() && someKept.lines.size() < 200);
+    qsizetype text = 0;
+    for (const QString &line : someKept.lines)
+        text += line.size();
+    QVERIFY2(text <= 2 * trialprotocol::shownBytes + longLine.size(),
+            qPrintable(QString::number(text)));
 }
 
 namespace {

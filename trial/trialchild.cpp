@@ -29,8 +29,8 @@ namespace {
 // Ten disks take 1023 short lines; a routine that adds lines without end is stopped long before
 // it could slow the machine down.
 constexpr qint64 listBudget = 64 * 1024 * 1024;
-// Lines sent back beyond these are only counted: the rules have found the fault by then.
-constexpr int linesSent = 1 << 16;
+// Lines and calls sent back beyond these are only counted: the rules have found the fault by then.
+constexpr int linesSent = int(trialprotocol::mostRecorded);
 
 // Where what a sanitizer catches is told; none before the window is up.
 const trialprotocol::Writer *judge = nullptr;

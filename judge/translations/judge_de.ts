@@ -278,194 +278,209 @@
         <translation>ein Limit</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="206"/>
+        <location filename="../exercisecheck.cpp" line="193"/>
+        <source>the routine wrote into the trial program&apos;s report</source>
+        <translation>die Routine hat in den Bericht des Testprogramms geschrieben</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="208"/>
         <source>the routine wrote past the end of a text or an array</source>
         <translation>Die Routine hat über das Ende eines Textes oder Arrays hinaus geschrieben</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="207"/>
+        <location filename="../exercisecheck.cpp" line="209"/>
         <source>the routine read past the end of a text or an array</source>
         <translation>Die Routine hat über das Ende eines Textes oder Arrays hinaus gelesen</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="209"/>
+        <location filename="../exercisecheck.cpp" line="211"/>
         <source>the routine used memory after it was freed</source>
         <translation>Die Routine hat Speicher benutzt, nachdem er freigegeben war</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="211"/>
+        <location filename="../exercisecheck.cpp" line="213"/>
         <source>the routine used a local variable after its block had ended</source>
         <translation>Die Routine hat eine lokale Variable nach dem Ende ihres Blocks benutzt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="213"/>
+        <location filename="../exercisecheck.cpp" line="215"/>
         <source>the routine let a signed number overflow</source>
         <translation>Die Routine hat eine ganze Zahl mit Vorzeichen überlaufen lassen</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="215"/>
+        <location filename="../exercisecheck.cpp" line="217"/>
         <source>the routine did what C++ leaves undefined (%1)</source>
         <translation>Die Routine hat etwas getan, das in C++ undefiniert ist (%1)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="227"/>
+        <location filename="../exercisecheck.cpp" line="229"/>
         <source>no return</source>
         <translation>nicht zurückgekehrt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="228"/>
+        <location filename="../exercisecheck.cpp" line="230"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation>%1: Start ist nach %2 s nicht zurückgekehrt (eine Endlosschleife?)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="232"/>
+        <location filename="../exercisecheck.cpp" line="234"/>
         <source>undefined</source>
         <translation>undefiniert</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="235"/>
+        <location filename="../exercisecheck.cpp" line="237"/>
+        <source>forged</source>
+        <translation>gefälscht</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="238"/>
+        <source>%1: the routine wrote into the report the trial program sends, which is therefore not believed</source>
+        <translation>%1: Die Routine hat in den Bericht geschrieben, den das Testprogramm sendet; er wird darum nicht geglaubt</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="242"/>
         <source>limit</source>
         <translation>Limit</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="236"/>
+        <location filename="../exercisecheck.cpp" line="243"/>
         <source>%1: the routine passed a limit it is held to</source>
         <translation>%1: Die Routine hat ein Limit überschritten</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="238"/>
+        <location filename="../exercisecheck.cpp" line="245"/>
         <source>crashed</source>
         <translation>abgestürzt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="239"/>
+        <location filename="../exercisecheck.cpp" line="246"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation>%1: Die Routine hat das Programm abstürzen lassen (%2)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="242"/>
+        <location filename="../exercisecheck.cpp" line="249"/>
         <source>Stack overflow</source>
         <translation>Stapelüberlauf</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="243"/>
+        <location filename="../exercisecheck.cpp" line="250"/>
         <source>%1: the routine called itself without end (Stack overflow)</source>
         <translation>%1: Endlosrekursion: Die Routine ruft sich ohne Ende selbst auf (Meldung „Stack overflow.“)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="245"/>
+        <location filename="../exercisecheck.cpp" line="252"/>
         <source>Out of memory</source>
         <translation>Speichermangel</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="246"/>
+        <location filename="../exercisecheck.cpp" line="253"/>
         <source>%1: the routine added lines without end (Out of memory)</source>
         <translation>%1: Die Routine fügt ohne Ende Zeilen hinzu (Meldung „Out of memory.“)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="248"/>
+        <location filename="../exercisecheck.cpp" line="255"/>
         <source>error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="249"/>
+        <location filename="../exercisecheck.cpp" line="256"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation>%1: Start endete mit dem Fehler „%2“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="255"/>
+        <location filename="../exercisecheck.cpp" line="262"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation>%1, Zeile %2 „%3“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="260"/>
-        <location filename="../exercisecheck.cpp" line="274"/>
-        <location filename="../exercisecheck.cpp" line="282"/>
-        <location filename="../exercisecheck.cpp" line="287"/>
-        <location filename="../exercisecheck.cpp" line="291"/>
-        <location filename="../exercisecheck.cpp" line="304"/>
+        <location filename="../exercisecheck.cpp" line="267"/>
+        <location filename="../exercisecheck.cpp" line="281"/>
+        <location filename="../exercisecheck.cpp" line="289"/>
+        <location filename="../exercisecheck.cpp" line="294"/>
+        <location filename="../exercisecheck.cpp" line="298"/>
         <location filename="../exercisecheck.cpp" line="311"/>
-        <location filename="../exercisecheck.cpp" line="320"/>
+        <location filename="../exercisecheck.cpp" line="318"/>
+        <location filename="../exercisecheck.cpp" line="327"/>
         <source>wrong</source>
         <translation>falsch</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="261"/>
+        <location filename="../exercisecheck.cpp" line="268"/>
         <source>%1: names %2 rods, but a move names two (from and to)</source>
         <translation>%1: Die Zeile nennt %2 Stäbe, ein Zug nennt aber zwei (erst von, dann nach)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="264"/>
+        <location filename="../exercisecheck.cpp" line="271"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation>%1: Die Zeile nennt keinen Zug (zwei der Stäbe Q, Z, H: erst von, dann nach)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="275"/>
+        <location filename="../exercisecheck.cpp" line="282"/>
         <source>%1: names disk %2, but disk %3 moves</source>
         <translation>%1: Die Zeile nennt Scheibe %2, bewegt wird aber Scheibe %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="283"/>
+        <location filename="../exercisecheck.cpp" line="290"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation>%1: Eine Scheibe kann nicht von %2 nach %2 gelegt werden</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="288"/>
+        <location filename="../exercisecheck.cpp" line="295"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation>%1: Auf %2 liegt keine Scheibe, die bewegt werden könnte</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="292"/>
+        <location filename="../exercisecheck.cpp" line="299"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation>%1: Scheibe %2 darf nicht auf die kleinere Scheibe %3 gelegt werden</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="305"/>
+        <location filename="../exercisecheck.cpp" line="312"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation>%1: In den Transportanweisungen stehen %2, der Turm braucht aber %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="312"/>
+        <location filename="../exercisecheck.cpp" line="319"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegt Scheibe %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="314"/>
+        <location filename="../exercisecheck.cpp" line="321"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegen die Scheiben %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="321"/>
+        <location filename="../exercisecheck.cpp" line="328"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation>%1: „Anzahl der Züge“ zeigt „%2“, aber die Liste hat %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="323"/>
+        <location filename="../exercisecheck.cpp" line="330"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="340"/>
+        <location filename="../exercisecheck.cpp" line="347"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
         <translation>Hinweis: %1 wird mit n unter 0 aufgerufen: Bei 0 Scheiben muss die Abbruchbedingung greifen, ohne weiteren Aufruf.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="345"/>
+        <location filename="../exercisecheck.cpp" line="352"/>
         <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
         <translation>Hinweis: %1 wird von %2 aus aufgerufen: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="360"/>
+        <location filename="../exercisecheck.cpp" line="367"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation>Hinweis: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat, und bei 0 Scheiben muss die Abbruchbedingung greifen, ohne weiteren Aufruf.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="364"/>
+        <location filename="../exercisecheck.cpp" line="371"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation>Hinweis: Zeile %1 ist dieselbe wie die Zeile davor.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="369"/>
+        <location filename="../exercisecheck.cpp" line="376"/>
         <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
         <translation>
             <numerusform>Hinweis: Die Liste enthält die Züge für %n Scheibe, eine weniger als verlangt.</numerusform>

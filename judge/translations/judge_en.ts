@@ -278,194 +278,209 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="206"/>
+        <location filename="../exercisecheck.cpp" line="193"/>
+        <source>the routine wrote into the trial program&apos;s report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="208"/>
         <source>the routine wrote past the end of a text or an array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="207"/>
+        <location filename="../exercisecheck.cpp" line="209"/>
         <source>the routine read past the end of a text or an array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="209"/>
+        <location filename="../exercisecheck.cpp" line="211"/>
         <source>the routine used memory after it was freed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="211"/>
+        <location filename="../exercisecheck.cpp" line="213"/>
         <source>the routine used a local variable after its block had ended</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="213"/>
+        <location filename="../exercisecheck.cpp" line="215"/>
         <source>the routine let a signed number overflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="215"/>
+        <location filename="../exercisecheck.cpp" line="217"/>
         <source>the routine did what C++ leaves undefined (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="227"/>
+        <location filename="../exercisecheck.cpp" line="229"/>
         <source>no return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="228"/>
+        <location filename="../exercisecheck.cpp" line="230"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="232"/>
+        <location filename="../exercisecheck.cpp" line="234"/>
         <source>undefined</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="235"/>
-        <source>limit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="236"/>
-        <source>%1: the routine passed a limit it is held to</source>
+        <location filename="../exercisecheck.cpp" line="237"/>
+        <source>forged</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="238"/>
-        <source>crashed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="239"/>
-        <source>%1: the routine crashed the program (%2)</source>
+        <source>%1: the routine wrote into the report the trial program sends, which is therefore not believed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="242"/>
-        <source>Stack overflow</source>
+        <source>limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="243"/>
-        <source>%1: the routine called itself without end (Stack overflow)</source>
+        <source>%1: the routine passed a limit it is held to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="245"/>
-        <source>Out of memory</source>
+        <source>crashed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="246"/>
-        <source>%1: the routine added lines without end (Out of memory)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="248"/>
-        <source>error</source>
+        <source>%1: the routine crashed the program (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="249"/>
-        <source>%1: Start ended in the error &quot;%2&quot;</source>
+        <source>Stack overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="250"/>
+        <source>%1: the routine called itself without end (Stack overflow)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="252"/>
+        <source>Out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="253"/>
+        <source>%1: the routine added lines without end (Out of memory)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="255"/>
+        <source>error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="256"/>
+        <source>%1: Start ended in the error &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="262"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="260"/>
-        <location filename="../exercisecheck.cpp" line="274"/>
-        <location filename="../exercisecheck.cpp" line="282"/>
-        <location filename="../exercisecheck.cpp" line="287"/>
-        <location filename="../exercisecheck.cpp" line="291"/>
-        <location filename="../exercisecheck.cpp" line="304"/>
+        <location filename="../exercisecheck.cpp" line="267"/>
+        <location filename="../exercisecheck.cpp" line="281"/>
+        <location filename="../exercisecheck.cpp" line="289"/>
+        <location filename="../exercisecheck.cpp" line="294"/>
+        <location filename="../exercisecheck.cpp" line="298"/>
         <location filename="../exercisecheck.cpp" line="311"/>
-        <location filename="../exercisecheck.cpp" line="320"/>
+        <location filename="../exercisecheck.cpp" line="318"/>
+        <location filename="../exercisecheck.cpp" line="327"/>
         <source>wrong</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="261"/>
+        <location filename="../exercisecheck.cpp" line="268"/>
         <source>%1: names %2 rods, but a move names two (from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="264"/>
+        <location filename="../exercisecheck.cpp" line="271"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="275"/>
+        <location filename="../exercisecheck.cpp" line="282"/>
         <source>%1: names disk %2, but disk %3 moves</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="283"/>
+        <location filename="../exercisecheck.cpp" line="290"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="288"/>
+        <location filename="../exercisecheck.cpp" line="295"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="292"/>
+        <location filename="../exercisecheck.cpp" line="299"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="305"/>
+        <location filename="../exercisecheck.cpp" line="312"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="312"/>
+        <location filename="../exercisecheck.cpp" line="319"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="314"/>
+        <location filename="../exercisecheck.cpp" line="321"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="321"/>
+        <location filename="../exercisecheck.cpp" line="328"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="323"/>
+        <location filename="../exercisecheck.cpp" line="330"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="340"/>
+        <location filename="../exercisecheck.cpp" line="347"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="345"/>
+        <location filename="../exercisecheck.cpp" line="352"/>
         <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="360"/>
+        <location filename="../exercisecheck.cpp" line="367"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="364"/>
+        <location filename="../exercisecheck.cpp" line="371"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="369"/>
+        <location filename="../exercisecheck.cpp" line="376"/>
         <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
         <translation>
             <numerusform>Hint: the list holds the moves for %n disk, one fewer than asked for.</numerusform>
