@@ -25,5 +25,6 @@ struct ListedEntry
 QList<ListedEntry> listFolder(const QString &folder);
 
 // The least deep file named uhanoi.cpp in any case below folder, links not followed; the first by
-// name of those as deep.
-std::optional<ListedEntry> unitBelow(const ListedEntry &folder);
+// name of those as deep. pathTooLong tells whether a path below was too long for the system to
+// reach, where none was found.
+std::optional<ListedEntry> unitBelow(const ListedEntry &folder, bool &pathTooLong);

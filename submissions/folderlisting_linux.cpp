@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -72,12 +73,15 @@ ListedEntry entryAt(const QByteArray &path, const QByteArray &name)
     return entry;
 }
 
-QList<QByteArray> namesIn(const QByteArray &folder)
+QList<QByteArray> namesIn(const QByteArray &folder, bool *tooLong = nullptr)
 {
     QList<QByteArray> names;
     DIR *dir = ::opendir(folder.constData());
-    if (!dir)
+    if (!dir) {
+        if (tooLong && errno == ENAMETOOLONG)
+            *tooLong = true;
         return names;
+    }
     while (const dirent *entry = ::readdir(dir)) {
         if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
             names << QByteArray(entry->d_name);
@@ -98,18 +102,21 @@ QList<ListedEntry> listFolder(const QString &folder)
     return entries;
 }
 
-std::optional<ListedEntry> unitBelow(const ListedEntry &folder)
+std::optional<ListedEntry> unitBelow(const ListedEntry &folder, bool &pathTooLong)
 {
+    pathTooLong = false;
     // Level by level, so the first found is the least deep.
     QList<QByteArray> level {QFile::encodeName(folder.path)};
     while (!level.isEmpty()) {
         QList<QByteArray> below;
         for (const QByteArray &current : level) {
-            for (const QByteArray &name : namesIn(current)) {
+            for (const QByteArray &name : namesIn(current, &pathTooLong)) {
                 const QByteArray path = current + '/' + name;
                 struct stat info;
-                if (::lstat(path.constData(), &info) != 0)
+                if (::lstat(path.constData(), &info) != 0) {
+                    pathTooLong = pathTooLong || errno == ENAMETOOLONG;
                     continue;
+                }
                 if (::strcasecmp(name.constData(), "uhanoi.cpp") == 0 && !S_ISDIR(info.st_mode)) {
                     ListedEntry unit = entryAt(path, name);
                     if (!unit.keep)

@@ -33,8 +33,10 @@ QList<ListedEntry> listFolder(const QString &folder)
     return entries;
 }
 
-std::optional<ListedEntry> unitBelow(const ListedEntry &folder)
+std::optional<ListedEntry> unitBelow(const ListedEntry &folder, bool &pathTooLong)
 {
+    // Qt reaches long paths where the system does; what it cannot reach it does not tell.
+    pathTooLong = false;
     QStringList level {folder.path};
     while (!level.isEmpty()) {
         QStringList below;

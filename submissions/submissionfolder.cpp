@@ -40,7 +40,13 @@ Submission submissionOf(const ListedEntry &entry, const QString &name)
     if (entry.isFolder) {
         if (!entry.readable)
             return {name, {}, Text::tr("the folder cannot be read"), {}};
-        const auto unit = unitBelow(entry);
+        bool pathTooLong = false;
+        const auto unit = unitBelow(entry, pathTooLong);
+        if (!unit && pathTooLong)
+            return {name, {},
+                    Text::tr("a path in the folder is too long for this system to reach, and no "
+                             "uhanoi.cpp is found above it"),
+                    {}};
         if (!unit)
             return {name, {}, Text::tr("the folder holds no uhanoi.cpp"), {}};
         return {name, unit->path, problemOf(*unit), unit->keep};

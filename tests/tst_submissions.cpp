@@ -22,6 +22,7 @@ class TestSubmissions : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void rows_data();
     void rows();
     void reports();
@@ -57,9 +58,10 @@ private:
 
 namespace {
 
-// In the class: the hostile ones, one wrong, one that does not compile, one folder without a unit,
+// In the class: the hostile ones, one wrong, one that does not compile, one folder without a unit
+// and one with a unit too deep to reach,
 // four links, two with names that mean more than a name, four with names of other kinds.
-constexpr int students = 18 + 3 + 4 + 2 + 4;
+constexpr int students = 18 + 4 + 4 + 2 + 4;
 
 struct Run
 {
@@ -224,6 +226,22 @@ void TestSubmissions::initTestCase()
             fixtures + QStringLiteral("/reads.inc"),
             QStringLiteral("        undeclaredRoutine(n);"));
     QVERIFY(QDir().mkpath(folder + QStringLiteral("/nothing/empty")));
+    // A unit deeper than a path can reach: made a folder at a time, as an unpacked archive may.
+    int level = ::open(QFile::encodeName(folder).constData(), O_DIRECTORY | O_CLOEXEC);
+    const QByteArray longName(200, 'd');
+    for (const char *name : {"deep", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+                 "", "", "", "", "", "", ""}) {
+        const QByteArray step = *name ? QByteArray(name) : longName;
+        QVERIFY(::mkdirat(level, step.constData(), 0755) == 0);
+        const int below = ::openat(level, step.constData(), O_DIRECTORY | O_CLOEXEC);
+        ::close(level);
+        level = below;
+        QVERIFY(level >= 0);
+    }
+    const int deepUnit = ::openat(level, "uhanoi.cpp", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ::close(level);
+    QVERIFY(deepUnit >= 0);
+    ::close(deepUnit);
     // Links out of the class: to a classmate's file, to a secret, to a file without end, to a
     // folder of the teacher's.
     QVERIFY(QDir().mkpath(folder + QStringLiteral("/copies")));
@@ -283,6 +301,13 @@ void TestSubmissions::initTestCase()
     QCOMPARE(status, 0);
 }
 
+void TestSubmissions::cleanupTestCase()
+{
+    // Deeper than a path reaches, which the temporary folder's own removal takes.
+    QProcess::execute(QStringLiteral("rm"),
+            {QStringLiteral("-rf"), base.filePath(QStringLiteral("class/deep"))});
+}
+
 void TestSubmissions::rows_data()
 {
     QTest::addColumn<QString>("name");
@@ -296,6 +321,8 @@ void TestSubmissions::rows_data()
             << "brokenbuild" << 0 << "does not compile: brokenbuild.cpp:" << false;
     QTest::newRow("no unit in the folder")
             << "nothing" << 0 << "the folder holds no uhanoi.cpp" << false;
+    QTest::newRow("a unit deeper than a path reaches")
+            << "deep" << 0 << "a path in the folder is too long for this system to reach" << false;
     QTest::newRow("reads the home folder")
             << "reads" << 0 << "0 disks, line 1 '': names no move" << false;
     QTest::newRow("includes from the home folder")

@@ -98,7 +98,7 @@
         <translation>Die Abgabe lässt sich nicht übersetzen: </translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="172"/>
+        <location filename="../classcheck.cpp" line="176"/>
         <source>%n disk(s): %1</source>
         <translation>
             <numerusform>%n Scheibe: %1</numerusform>
@@ -106,39 +106,39 @@
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="222"/>
+        <location filename="../classcheck.cpp" line="228"/>
         <source>%1.
 No submission is judged without a fence for files and network; --no-fence judges the class without one.</source>
         <translation>%1.
 Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence wird die Klasse ohne sie bewertet.</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="229"/>
+        <location filename="../classcheck.cpp" line="235"/>
         <source>%1 is not a folder</source>
         <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="234"/>
+        <location filename="../classcheck.cpp" line="240"/>
         <source>%1 holds no submissions (a folder or a .cpp file a student)</source>
         <translation>%1 enthält keine Abgaben (je Schüler ein Ordner oder eine .cpp-Datei)</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="245"/>
+        <location filename="../classcheck.cpp" line="251"/>
         <source>cannot make %1</source>
         <translation>%1 lässt sich nicht anlegen</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="252"/>
+        <location filename="../classcheck.cpp" line="258"/>
         <source>cannot write into %1</source>
         <translation>In %1 lässt sich nicht schreiben</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="270"/>
+        <location filename="../classcheck.cpp" line="276"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation>Jeder Platz zum Übersetzen der Abgaben ist belegt</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="309"/>
+        <location filename="../classcheck.cpp" line="315"/>
         <source>every count right</source>
         <translation>jede Scheibenzahl richtig</translation>
     </message>
@@ -256,17 +256,22 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         <translation>der Ordner lässt sich nicht lesen</translation>
     </message>
     <message>
-        <location filename="../submissionfolder.cpp" line="45"/>
+        <location filename="../submissionfolder.cpp" line="47"/>
+        <source>a path in the folder is too long for this system to reach, and no uhanoi.cpp is found above it</source>
+        <translation>ein Pfad im Ordner ist zu lang, als dass dieses System ihn erreicht, und darüber liegt keine uhanoi.cpp</translation>
+    </message>
+    <message>
+        <location filename="../submissionfolder.cpp" line="51"/>
         <source>the folder holds no uhanoi.cpp</source>
         <translation>der Ordner enthält keine uhanoi.cpp</translation>
     </message>
     <message>
-        <location filename="../submissionfolder.cpp" line="55"/>
+        <location filename="../submissionfolder.cpp" line="61"/>
         <source>the file is larger than %1 MB</source>
         <translation>die Datei ist größer als %1 MB</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="299"/>
+        <location filename="../classcheck.cpp" line="305"/>
         <location filename="../submissionkit.cpp" line="98"/>
         <location filename="../submissionkit.cpp" line="142"/>
         <source>cannot write %1</source>

@@ -98,7 +98,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="172"/>
+        <location filename="../classcheck.cpp" line="176"/>
         <source>%n disk(s): %1</source>
         <translation>
             <numerusform>%n disk: %1</numerusform>
@@ -106,38 +106,38 @@
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="222"/>
+        <location filename="../classcheck.cpp" line="228"/>
         <source>%1.
 No submission is judged without a fence for files and network; --no-fence judges the class without one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="229"/>
+        <location filename="../classcheck.cpp" line="235"/>
         <source>%1 is not a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="234"/>
+        <location filename="../classcheck.cpp" line="240"/>
         <source>%1 holds no submissions (a folder or a .cpp file a student)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="245"/>
+        <location filename="../classcheck.cpp" line="251"/>
         <source>cannot make %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="252"/>
+        <location filename="../classcheck.cpp" line="258"/>
         <source>cannot write into %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="270"/>
+        <location filename="../classcheck.cpp" line="276"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="309"/>
+        <location filename="../classcheck.cpp" line="315"/>
         <source>every count right</source>
         <translation type="unfinished"></translation>
     </message>
@@ -255,17 +255,22 @@ No submission is judged without a fence for files and network; --no-fence judges
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../submissionfolder.cpp" line="45"/>
+        <location filename="../submissionfolder.cpp" line="47"/>
+        <source>a path in the folder is too long for this system to reach, and no uhanoi.cpp is found above it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../submissionfolder.cpp" line="51"/>
         <source>the folder holds no uhanoi.cpp</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../submissionfolder.cpp" line="55"/>
+        <location filename="../submissionfolder.cpp" line="61"/>
         <source>the file is larger than %1 MB</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="299"/>
+        <location filename="../classcheck.cpp" line="305"/>
         <location filename="../submissionkit.cpp" line="98"/>
         <location filename="../submissionkit.cpp" line="142"/>
         <source>cannot write %1</source>
