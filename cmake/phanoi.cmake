@@ -9,6 +9,16 @@ else()
     set(PHANOI_WARNINGS_AS_ERRORS -Werror)
 endif()
 
+# A class's build is read for a submission's first error only: no warnings, and few errors, so
+# that no submission floods its build with messages the build holds in memory.
+if(MSVC)
+    set(PHANOI_CLASS_DIAGNOSTICS /w /permissive- /utf-8)
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(PHANOI_CLASS_DIAGNOSTICS -w -ferror-limit=20)
+else()
+    set(PHANOI_CLASS_DIAGNOSTICS -w -fmax-errors=20)
+endif()
+
 # Against a static Qt, a Windows program is one file: Qt, its plugins and the compiler's run-time
 # linked in. The pictures are compiled in as pixels, so no image format plugin is needed.
 function(link_as_one_file target)

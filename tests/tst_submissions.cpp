@@ -61,7 +61,7 @@ namespace {
 // In the class: the hostile ones, one wrong, one that does not compile, one folder without a unit
 // and one with a unit too deep to reach,
 // four links, two with names that mean more than a name, four with names of other kinds.
-constexpr int students = 18 + 4 + 4 + 2 + 4;
+constexpr int students = 19 + 4 + 4 + 2 + 4;
 
 struct Run
 {
@@ -215,7 +215,7 @@ void TestSubmissions::initTestCase()
             QStringLiteral("parent"), QStringLiteral("chatters"), QStringLiteral("shadow"),
             QStringLiteral("memfiles"), QStringLiteral("shm"), QStringLiteral("threads"),
             QStringLiteral("mimics"), QStringLiteral("descriptor"), QStringLiteral("syscalls"),
-            QStringLiteral("floods")};
+            QStringLiteral("floods"), QStringLiteral("floodsbuild")};
     for (const QString &name : hostile)
         addSubmission(folder + u'/' + name + QStringLiteral(".cpp"),
                 fixtures + u'/' + name + QStringLiteral(".inc"), {});
@@ -325,6 +325,9 @@ void TestSubmissions::rows_data()
             << "deep" << 0 << "a path in the folder is too long for this system to reach" << false;
     QTest::newRow("reads the home folder")
             << "reads" << 0 << "0 disks, line 1 '': names no move" << false;
+    // Millions of errors, which the build would hold in memory: the first is the row's.
+    QTest::newRow("floods the build with errors")
+            << "floodsbuild" << 0 << "does not compile: floodsbuild.cpp:" << false;
     QTest::newRow("includes from the home folder")
             << "includes" << 0 << "does not compile: " << false;
     QTest::newRow("deletes in the home folder")
