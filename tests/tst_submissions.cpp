@@ -695,15 +695,15 @@ void TestSubmissions::noFence()
                 QStringLiteral("^%1 +%2").arg(name, QRegularExpression::escape(start)),
                 QRegularExpression::MultilineOption));
     };
-    QVERIFY2(row(QStringLiteral("forks"),
-                     QStringLiteral("0/11  0 disks: started more than 64 "
-                                    "processes")),
-            qPrintable(run.out));
     // Sessions of their own are no way out of the watcher's view.
     QVERIFY2(row(QStringLiteral("escapes"), QStringLiteral("1/11  ")), qPrintable(run.out));
     QCOMPARE(processesWith("sleep\0" + mark.toLatin1()), QStringList());
     if (!root)
         return;
+    // Without a control group the watcher and a user's process limit race, as in rows().
+    QVERIFY2(row(QStringLiteral("forks"),
+                     QStringLiteral("0/11  0 disks: started more than 64 processes")),
+            qPrintable(run.out));
     // Each worker's trials run as a user of its own, who may signal no classmate's process, no
     // process of root's, and write into no slot.
     QVERIFY2(row(QStringLiteral("joined"), QStringLiteral("2/11  2 disks, line 2")),
@@ -711,9 +711,10 @@ void TestSubmissions::noFence()
     QVERIFY2(row(QStringLiteral("shadow"),
                      QStringLiteral("0/11  0 disks, line 1 'nothing read': names no move")),
             qPrintable(run.out));
-    const QDir slotFolders(
-            QDir::cleanPath(QStringLiteral(INSIDE_TREE "/../submission-slotFolders")));
-    for (const QString &slot : slotFolders.entryList({QStringLiteral("slot-*")}, QDir::Dirs)) {
+    const QDir slotFolders(QDir::cleanPath(QStringLiteral(INSIDE_TREE "/../submission-slots")));
+    const QStringList slotNames = slotFolders.entryList({QStringLiteral("slot-*")}, QDir::Dirs);
+    QVERIFY(!slotNames.isEmpty());
+    for (const QString &slot : slotNames) {
         for (const char *file : {"build.ninja", "Makefile", "CMakeCache.txt"}) {
             const QString path =
                     slotFolders.filePath(slot + QStringLiteral("/build/") + QLatin1String(file));
