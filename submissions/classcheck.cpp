@@ -223,14 +223,6 @@ ClassCheck::~ClassCheck() = default;
 
 bool ClassCheck::start(QString &error)
 {
-    if (options.fence) {
-        if (const QString why = sandbox::whyNoFence(); !why.isEmpty()) {
-            error = Text::tr("%1.\nNo submission is judged without a fence for files and network; "
-                             "--no-fence judges the class without one.")
-                            .arg(why);
-            return false;
-        }
-    }
     if (!QFileInfo(options.folder).isDir()) {
         error = Text::tr("%1 is not a folder").arg(options.folder);
         return false;
@@ -240,6 +232,15 @@ bool ClassCheck::start(QString &error)
         error = Text::tr("%1 holds no submissions (a folder or a .cpp file a student)")
                         .arg(options.folder);
         return false;
+    }
+    // What is wrong with the class first; then whether it can be judged here.
+    if (options.fence) {
+        if (const QString why = sandbox::whyNoFence(); !why.isEmpty()) {
+            error = Text::tr("%1.\nNo submission is judged without a fence for files and network; "
+                             "--no-fence judges the class without one.")
+                            .arg(why);
+            return false;
+        }
     }
     results.resize(submissions.size());
     QStringList names;
