@@ -156,9 +156,7 @@ private:
         // report the routine wrote into says most.
         const auto watched = contained->watched();
         const bool forged = outcome.ending == exercisecheck::Ending::ReportBroken;
-        if (forged) {
-            // As it is.
-        } else if (watched.limit) {
+        if (watched.limit && !forged) {
             outcome.ending = exercisecheck::Ending::LimitPassed;
             outcome.code = int(*watched.limit);
         } else if (outcome.ending == exercisecheck::Ending::Exited && watched.signal) {
