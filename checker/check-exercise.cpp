@@ -76,7 +76,7 @@ QList<checkreport::Row> judgeCounts(const Options &options)
         if (!options.json)
             print(checktable::row(rows.last()));
         // The counts above one that never returned would each wait as long again.
-        if (!outcome.returned()) {
+        if (!outcome.endedInTime()) {
             if (disks < options.mostDisks && !options.json)
                 print(checktable::notTried(disks + 1, options.mostDisks));
             for (int above = disks + 1; above <= options.mostDisks; ++above)

@@ -24,8 +24,8 @@ Row rowFor(const exercisecheck::Outcome &outcome)
     row.ran = outcome.ran();
     row.lines = outcome.lines.size() + outcome.moreLines;
     row.movesShown = outcome.movesShown;
-    if (outcome.returned())
-        row.crash = exercisecheck::endingInWords(outcome);
+    if (outcome.endedInTime())
+        row.endedBy = exercisecheck::endingInWords(outcome);
     row.boxes = outcome.boxes;
     row.boxesAnswered = outcome.boxesAnswered;
     row.verdict = exercisecheck::judge(outcome);
@@ -38,6 +38,7 @@ Row notTried(int disks)
     row.disks = disks;
     row.tried = false;
     row.verdict.summary = Text::tr("not tried");
+    row.verdict.status = exercisecheck::Status::NotTried;
     return row;
 }
 
@@ -69,13 +70,15 @@ QByteArray toJson(const QList<Row> &rows)
         QJsonObject count {{QStringLiteral("disks"), row.disks},
                 {QStringLiteral("tried"), row.tried}, {QStringLiteral("ran"), row.ran},
                 {QStringLiteral("right"), row.verdict.right},
+                {QStringLiteral("status"), exercisecheck::statusCode(row.verdict.status)},
                 {QStringLiteral("verdict"), row.verdict.summary}};
         if (row.ran) {
             count.insert(QStringLiteral("lines"), row.lines);
             count.insert(QStringLiteral("movesShown"), row.movesShown);
         }
-        if (!row.crash.isEmpty())
-            count.insert(QStringLiteral("crash"), row.crash);
+        // Named "crash" since the first version, also where a limit or a forged report ended it.
+        if (!row.endedBy.isEmpty())
+            count.insert(QStringLiteral("crash"), row.endedBy);
         if (row.boxes > 0) {
             count.insert(QStringLiteral("boxes"), row.boxes);
             count.insert(QStringLiteral("boxesAnswered"), row.boxesAnswered);

@@ -18,7 +18,7 @@ struct Row
     bool ran = false; // Start returned and the program did not crash
     qsizetype lines = 0;
     QString movesShown;
-    QString crash; // what ended the window's process, in words; empty when it did not crash
+    QString endedBy; // what ended the window's process before Start returned, in words; or empty
     int boxes = 0; // modal windows the routine opened, and of them those answered
     int boxesAnswered = 0;
     exercisecheck::Verdict verdict;

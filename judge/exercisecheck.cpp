@@ -40,7 +40,12 @@ QString numbers(const std::vector<int> &disks)
 Verdict wrong(const QString &summary, const QString &fault, const QString &picture = QString(),
         qsizetype line = -1)
 {
-    return {false, summary, fault, picture, line, {}};
+    return {false, summary, fault, picture, line, {}, Status::Wrong};
+}
+
+Verdict failed(Status status, const QString &summary, const QString &fault)
+{
+    return {false, summary, fault, {}, -1, {}, status};
 }
 
 // A disk as a bar two columns wider for each size, its number in the middle: "[1]", "[=2=]".
@@ -225,13 +230,13 @@ namespace {
 Verdict verdictOf(const Outcome &outcome)
 {
     const QString disks = disksCounted(outcome.disks);
-    if (!outcome.returned())
-        return wrong(Text::tr("no return"),
+    if (!outcome.endedInTime())
+        return failed(Status::NoReturn, Text::tr("no return"),
                 Text::tr("%1: Start did not return within %2 s (a loop that never ends?)")
                         .arg(disks)
                         .arg(startSeconds));
     if (outcome.ending == Ending::Undefined)
-        return wrong(Text::tr("undefined"),
+        return failed(Status::Crash, Text::tr("undefined"),
                 QStringLiteral("%1: %2").arg(disks, caughtInWords(outcome.caught)));
     if (outcome.ending == Ending::ReportBroken)
         return wrong(Text::tr("forged"),
@@ -239,10 +244,13 @@ Verdict verdictOf(const Outcome &outcome)
                          "therefore not believed")
                         .arg(disks));
     if (outcome.ending == Ending::LimitPassed)
-        return wrong(Text::tr("limit"),
+        return failed(Status::Limit, Text::tr("limit"),
                 Text::tr("%1: the routine passed a limit it is held to").arg(disks));
+    if (outcome.ending == Ending::FailedToStart)
+        return failed(Status::NotTried, Text::tr("not tried"),
+                Text::tr("%1: the trial program could not be started").arg(disks));
     if (!outcome.ran())
-        return wrong(Text::tr("crashed"),
+        return failed(Status::Crash, Text::tr("crashed"),
                 Text::tr("%1: the routine crashed the program (%2)")
                         .arg(disks, endingInWords(outcome)));
     if (outcome.box == ErrorBox::StackOverflow)
@@ -327,7 +335,7 @@ Verdict verdictOf(const Outcome &outcome)
         return wrong(Text::tr("wrong"),
                 Text::tr("%1: \"Anzahl der Züge\" shows \"%2\", but the list holds %3")
                         .arg(disks, outcome.movesShown, movesCounted(moves)));
-    return {true, Text::tr("right"), QString(), QString(), -1, {}};
+    return {true, Text::tr("right"), QString(), QString(), -1, {}, Status::Right};
 }
 
 // n as a call was written: its first argument.
@@ -359,7 +367,7 @@ QString hintFromCalls(const QList<Call> &calls)
 // What students often get wrong, where the fault looks like it.
 QString hintFor(const Outcome &outcome, const Verdict &verdict)
 {
-    if (outcome.box == ErrorBox::StackOverflow || !outcome.returned()) {
+    if (outcome.box == ErrorBox::StackOverflow || !outcome.endedInTime()) {
         if (const QString hint = hintFromCalls(outcome.calls); !hint.isEmpty())
             return hint;
     }
@@ -380,6 +388,14 @@ QString hintFor(const Outcome &outcome, const Verdict &verdict)
 }
 
 } // namespace
+
+QString statusCode(Status status)
+{
+    // In the order of the enumeration.
+    static constexpr const char *codes[] = {
+            "right", "wrong", "no-return", "crash", "limit", "not-built", "not-tried"};
+    return QString::fromLatin1(codes[int(status)]);
+}
 
 Verdict judge(const Outcome &outcome)
 {

@@ -121,7 +121,8 @@ struct Outcome
     QList<int> lineSources;
     CaughtFault caught; // with Ending::Undefined
 
-    bool returned() const { return ending != Ending::NeverReturned; }
+    // The trial ended within its time, whether Start returned or the process ended otherwise.
+    bool endedInTime() const { return ending != Ending::NeverReturned; }
     bool ran() const { return ending == Ending::Returned; }
 };
 
@@ -135,6 +136,19 @@ QString endingInWords(const Outcome &outcome);
 // of a text or an array (uhanoi.cpp:42)".
 QString caughtInWords(const CaughtFault &caught);
 
+// What became of a count, from a fixed set that a script or a spreadsheet can count on, the same
+// in every language; statusCode names it ("right", "no-return").
+enum class Status {
+    Right,
+    Wrong, // Start returned, and the list, the counter or the box it ended in is wrong
+    NoReturn, // Start did not return in time
+    Crash, // the trial's process ended before Start returned, or a sanitizer stopped it
+    Limit, // a limit the routine is held to ended it
+    NotBuilt, // the submission did not compile
+    NotTried, // the count was not tried: a count below it never returned, or nothing could run
+};
+QString statusCode(Status status);
+
 struct Verdict
 {
     bool right = false;
@@ -143,6 +157,7 @@ struct Verdict
     QString picture; // the rods as text where the fault is, with the wrong move marked
     qsizetype line = -1; // the line the fault is in, from 0; -1 when the fault is in no one line
     QString hint; // for a pattern students often make; empty when none fits
+    Status status = Status::Wrong;
 };
 
 Verdict judge(const Outcome &outcome);

@@ -19,6 +19,8 @@
 
 namespace {
 
+using exercisecheck::Status;
+
 struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(submissions)
@@ -93,10 +95,11 @@ public:
         name = submission.name;
         shownAs = QFileInfo(submission.source).fileName();
         if (!submission.problem.isEmpty())
-            return finish(unjudged(name, Text::tr("no file"), submission.problem));
+            return finish(
+                    unjudged(name, Status::NotTried, Text::tr("no file"), submission.problem));
         QString error;
         if (!slot.receive(submission.source, error))
-            return finish(unjudged(name, Text::tr("no file"), error));
+            return finish(unjudged(name, Status::NotTried, Text::tr("no file"), error));
         out.clear();
         err.clear();
         timedOut = false;
@@ -115,15 +118,15 @@ private:
         const auto watched = contained->watched();
         contained.reset();
         if (timedOut)
-            return finish(unjudged(name, Text::tr("too long"),
+            return finish(unjudged(name, Status::Limit, Text::tr("too long"),
                     Text::tr("building took longer than %1 s").arg(buildSeconds)));
         if (watched.limit)
-            return finish(
-                    unjudged(name, Text::tr("limit"), sandbox::inWords(*watched.limit, limits)));
+            return finish(unjudged(name, Status::Limit, Text::tr("limit"),
+                    sandbox::inWords(*watched.limit, limits)));
         const bool ran = process.error() != QProcess::FailedToStart
                 && process.exitStatus() == QProcess::NormalExit;
         if (!ran || process.exitCode() != 0 || !QFileInfo::exists(slot.trialProgram()))
-            return finish(unjudged(name, Text::tr("not built"),
+            return finish(unjudged(name, Status::NotBuilt, Text::tr("not built"),
                     Text::tr("does not compile: ")
                             + firstError(out + err, slot.sourceFile(), shownAs)));
         rows.clear();
@@ -180,7 +183,7 @@ private:
             contained.reset();
             // A routine that writes into its report would do so at every count.
             const bool stop =
-                    !outcome.returned() || forged || outcome.disks >= exercisecheck::mostDisks;
+                    !outcome.endedInTime() || forged || outcome.disks >= exercisecheck::mostDisks;
             if (!stop)
                 return tryCount(outcome.disks + 1);
             // The counts above one that never returned would each wait as long again.

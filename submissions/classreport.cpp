@@ -16,13 +16,14 @@ int StudentResult::right() const
             [](const checkreport::Row &row) { return row.verdict.right; }));
 }
 
-StudentResult unjudged(const QString &name, const QString &summary, const QString &why)
+StudentResult unjudged(const QString &name, exercisecheck::Status status, const QString &summary,
+        const QString &why)
 {
     StudentResult result {name, {}, why, {}};
     for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks) {
         checkreport::Row row;
         row.disks = disks;
-        row.verdict = {false, summary, why, {}, -1, {}};
+        row.verdict = {false, summary, why, {}, -1, {}, status};
         result.rows << row;
     }
     return result;
@@ -130,12 +131,16 @@ QByteArray toCsv(const QList<StudentResult> &results)
     for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks)
         header << checktable::plural(Text::tr("%n disk(s)", nullptr, disks), disks);
     header << Text::tr("first fault");
+    for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks)
+        header << QStringLiteral("status %1").arg(disks);
     QString text = header.join(u',') + QStringLiteral("\r\n");
     for (const StudentResult &result : results) {
         QStringList fields {csvField(result.name), QString::number(result.right())};
         for (const auto &row : result.rows)
             fields << csvField(row.verdict.summary);
         fields << csvField(result.firstFault);
+        for (const auto &row : result.rows)
+            fields << exercisecheck::statusCode(row.verdict.status);
         text += fields.join(u',') + QStringLiteral("\r\n");
     }
     // The byte order mark tells a spreadsheet the text is UTF-8.

@@ -21,8 +21,9 @@ struct StudentResult
     int right() const;
 };
 
-// A result for a submission that could not be judged: every count carries summary and why.
-StudentResult unjudged(const QString &name, const QString &summary, const QString &why);
+// A result for a submission that could not be judged: every count carries status, summary and why.
+StudentResult unjudged(const QString &name, exercisecheck::Status status, const QString &summary,
+        const QString &why);
 // A result from the rows the counts were judged in.
 StudentResult judged(const QString &name, const QList<checkreport::Row> &rows);
 
@@ -34,6 +35,8 @@ QString printable(const QString &text);
 // characters become underscores, and a name too long for one is cut and told apart by a hash.
 QStringList junitFileNames(const QStringList &names);
 
-// A field that a spreadsheet would take for a formula starts with a quote.
+// A field that a spreadsheet would take for a formula starts with a quote. After the sentences come
+// the counts' status codes, one column a count ("status 0" to "status 10"), the same in every
+// language.
 QByteArray toCsv(const QList<StudentResult> &results);
 QByteArray toHtml(const QList<StudentResult> &results, const QString &note);

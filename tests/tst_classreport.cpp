@@ -13,6 +13,7 @@ private slots:
     void printable_data();
     void printable();
     void reportsShowNoControls();
+    void statusColumns();
     void junitFileNames_data();
     void junitFileNames();
 };
@@ -45,11 +46,13 @@ void TestClassReport::csvField()
 {
     QFETCH(QString, name);
     QFETCH(QString, field);
-    const QString csv = QString::fromUtf8(toCsv({unjudged(name, "no file", "=1+1")}));
+    const QString csv = QString::fromUtf8(
+            toCsv({unjudged(name, exercisecheck::Status::NotTried, "no file", "=1+1")}));
     const QStringList rows = csv.split(QStringLiteral("\r\n"));
     QVERIFY2(rows.value(1).startsWith(field), qPrintable(rows.value(1)));
     // The fault, a field of its own, is quoted as the name is.
-    QVERIFY(rows.value(1).endsWith(QStringLiteral(",'=1+1")));
+    QVERIFY2(
+            rows.value(1).contains(QStringLiteral(",'=1+1,not-tried,")), qPrintable(rows.value(1)));
 }
 
 void TestClassReport::printable_data()
@@ -86,7 +89,8 @@ void TestClassReport::reportsShowNoControls()
 {
     const QString name = QStringLiteral("a") + QChar(0) + QStringLiteral("b\x07") + QChar(0x202E)
             + QStringLiteral("c");
-    const StudentResult result = unjudged(name, QStringLiteral("no file"), name);
+    const StudentResult result =
+            unjudged(name, exercisecheck::Status::NotTried, QStringLiteral("no file"), name);
     for (const QByteArray &report : {toCsv({result}), toHtml({result}, {})}) {
         const QString text = QString::fromUtf8(report);
         QVERIFY(!text.contains(QChar(0)));
@@ -94,6 +98,38 @@ void TestClassReport::reportsShowNoControls()
         QVERIFY(!text.contains(QChar(0x202E)));
         QVERIFY2(text.contains(QStringLiteral("a\\x00b\\x07\\u202ec")), report.constData());
     }
+}
+
+// After the sentences in the class's language, a count's status, the same in every language.
+void TestClassReport::statusColumns()
+{
+    using exercisecheck::Status;
+    QList<checkreport::Row> rows;
+    for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks) {
+        checkreport::Row row = checkreport::notTried(disks);
+        if (disks < 2)
+            row.verdict = {true, QStringLiteral("richtig"), {}, {}, -1, {}, Status::Right};
+        else if (disks == 2)
+            row.verdict = {false, QStringLiteral("abgestürzt"), QStringLiteral("Absturz"), {}, -1,
+                    {}, Status::Crash};
+        rows << row;
+    }
+    const QStringList csv = QString::fromUtf8(
+            toCsv({judged(QStringLiteral("anna"), rows),
+                    unjudged(QStringLiteral("ben"), Status::NotBuilt,
+                            QStringLiteral("nicht gebaut"), QStringLiteral("Fehler"))}))
+                                    .split(QStringLiteral("\r\n"));
+    QVERIFY2(csv.value(0).endsWith(QStringLiteral(",status 0,status 1,status 2,status 3,status 4,"
+                                                  "status 5,status 6,status 7,status 8,status 9,"
+                                                  "status 10")),
+            qPrintable(csv.value(0)));
+    QVERIFY2(csv.value(1).endsWith(QStringLiteral(",Absturz,right,right,crash,not-tried,not-tried,"
+                                                  "not-tried,not-tried,not-tried,not-tried,"
+                                                  "not-tried,not-tried")),
+            qPrintable(csv.value(1)));
+    QVERIFY2(csv.value(2).endsWith(
+                     QStringLiteral(",Fehler") + QStringLiteral(",not-built").repeated(11)),
+            qPrintable(csv.value(2)));
 }
 
 void TestClassReport::junitFileNames_data()

@@ -1,4 +1,6 @@
+#include "judge/checkreport.h"
 #include "judge/exercisecheck.h"
+#include "platform/native.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,6 +26,8 @@ private slots:
     void readMove();
     void judge_data();
     void judge();
+    void status_data();
+    void status();
     void hint_data();
     void hint();
     void picture_data();
@@ -195,6 +199,63 @@ void TestExerciseCheck::judge()
     const auto verdict = exercisecheck::judge(outcome);
     QCOMPARE(verdict.fault, fault);
     QCOMPARE(verdict.right, fault.isEmpty());
+}
+
+// Each way a count can end, as the status a script counts on.
+void TestExerciseCheck::status_data()
+{
+    using exercisecheck::Ending;
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("fault");
+    const auto ended = [](Ending ending, int code = 0) {
+        Outcome outcome;
+        outcome.disks = 2;
+        outcome.ending = ending;
+        outcome.code = code;
+        return outcome;
+    };
+    QTest::newRow("right") << recorded(1, {"Q -> Z"}, "1", {}) << "right"
+                           << "";
+    QTest::newRow("a wrong list") << recorded(1, {"Q -> H"}, "1", {}) << "wrong"
+                                  << "1 disk: after the last line disk 1 is still on H, not on Z";
+    QTest::newRow("the error box of a recursion without end")
+            << recorded(0, {}, "0", "Stack overflow.") << "wrong"
+            << "0 disks: the routine called itself without end (Stack overflow)";
+    QTest::newRow("never returned") << ended(Ending::NeverReturned) << "no-return"
+                                    << "2 disks: Start did not return within 5 s (a loop that "
+                                       "never ends?)";
+    QTest::newRow("ended by a signal")
+            << ended(Ending::Crashed, 11) << "crash"
+            << QStringLiteral("2 disks: the routine crashed the program (%1)")
+                       .arg(native::crashName(11));
+    QTest::newRow("ended with an exit status") << ended(Ending::Exited, 3) << "crash"
+                                               << "2 disks: the routine crashed the program "
+                                                  "(exit status 3)";
+    QTest::newRow("stopped by a sanitizer")
+            << caught(2, "signed-integer-overflow", "uhanoi.cpp", 30) << "crash"
+            << "2 disks: the routine let a signed number overflow (uhanoi.cpp:30)";
+    QTest::newRow("a limit") << ended(Ending::LimitPassed) << "limit"
+                             << "2 disks: the routine passed a limit it is held to";
+    QTest::newRow("a forged report")
+            << ended(Ending::ReportBroken) << "wrong"
+            << "2 disks: the routine wrote into the report the trial program sends, which is "
+               "therefore not believed";
+    // Nothing of the student's ran: not said to be a crash of theirs.
+    QTest::newRow("the trial could not start") << ended(Ending::FailedToStart) << "not-tried"
+                                               << "2 disks: the trial program could not be "
+                                                  "started";
+}
+
+void TestExerciseCheck::status()
+{
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, status);
+    QFETCH(QString, fault);
+    const auto verdict = exercisecheck::judge(outcome);
+    QCOMPARE(exercisecheck::statusCode(verdict.status), status);
+    QCOMPARE(verdict.fault, fault);
+    QCOMPARE(checkreport::rowFor(outcome).verdict.status, verdict.status);
 }
 
 void TestExerciseCheck::hint_data()
@@ -480,6 +541,9 @@ void TestExerciseCheck::forMachines()
     const QJsonArray counts = table.value("counts").toArray();
     QCOMPARE(counts.size(), exercisecheck::mostDisks + 1);
     QCOMPARE(counts[0].toObject().value("verdict").toString(), QStringLiteral("right"));
+    QCOMPARE(counts[0].toObject().value("status").toString(), QStringLiteral("right"));
+    QCOMPARE(counts[1].toObject().value("status").toString(), QStringLiteral("no-return"));
+    QCOMPARE(counts[2].toObject().value("status").toString(), QStringLiteral("not-tried"));
     QCOMPARE(counts[0].toObject().value("lines").toInt(), 0);
     QCOMPARE(counts[1].toObject().value("fault").toString(),
             QStringLiteral("1 disk: Start did not return within 5 s (a loop that never ends?)"));

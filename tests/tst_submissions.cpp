@@ -422,7 +422,15 @@ void TestSubmissions::reports()
     QCOMPARE(csv.size(), 1 + students + 1); // the header, a row a student, the last line's end
     QVERIFY2(csv.contains(QStringLiteral(
                      "joined,2,right,right,wrong,wrong,wrong,wrong,wrong,wrong,wrong,wrong,wrong,"
-                     "\"2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1\"")),
+                     "\"2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1\","
+                     "right,right,wrong,wrong,wrong,wrong,wrong,wrong,wrong,wrong,wrong")),
+            qPrintable(csv.join(u'\n')));
+    // Each count's status, the same in every language, also where nothing was tried.
+    QVERIFY2(!csv.filter(QRegularExpression(QStringLiteral("^brokenbuild,0,.*(,not-built){11}$")))
+                      .isEmpty(),
+            qPrintable(csv.join(u'\n')));
+    QVERIFY2(!csv.filter(QRegularExpression(QStringLiteral("^grows,0,.*,limit(,[a-z-]+){10}$")))
+                      .isEmpty(),
             qPrintable(csv.join(u'\n')));
     // No escape character reaches the teacher's terminal.
     QVERIFY(!output.contains(QChar(0x1b)));

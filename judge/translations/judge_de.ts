@@ -9,7 +9,7 @@
         <translation>nicht versucht</translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="54"/>
+        <location filename="../checkreport.cpp" line="55"/>
         <source>The routine opened %n box(es) (message boxes or other dialogs)</source>
         <translation>
             <numerusform>Die Routine hat %n Dialog geöffnet (ein Meldungsfenster oder ein anderes)</numerusform>
@@ -17,7 +17,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="57"/>
+        <location filename="../checkreport.cpp" line="58"/>
         <source>%1; each was answered with the default button.</source>
         <translation>
             <numerusform>%1; es wurde mit seiner Standardschaltfläche beantwortet.</numerusform>
@@ -25,7 +25,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="59"/>
+        <location filename="../checkreport.cpp" line="60"/>
         <source>%1; %n of them was answered with the default button.</source>
         <translation>
             <numerusform>%1; %n davon wurde mit seiner Standardschaltfläche beantwortet.</numerusform>
@@ -219,7 +219,7 @@
 <context>
     <name>exercisecheck</name>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="68"/>
+        <location filename="../exercisecheck.cpp" line="73"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n Scheibe</numerusform>
@@ -243,244 +243,254 @@
         </translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="162"/>
+        <location filename="../exercisecheck.cpp" line="167"/>
         <source>from, to</source>
         <translation>von, nach</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="162"/>
+        <location filename="../exercisecheck.cpp" line="167"/>
         <source>from</source>
         <translation>von</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="164"/>
+        <location filename="../exercisecheck.cpp" line="169"/>
         <source>to</source>
         <translation>nach</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="183"/>
+        <location filename="../exercisecheck.cpp" line="188"/>
         <source>exit status %1</source>
         <translation>Rückgabewert %1</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="185"/>
+        <location filename="../exercisecheck.cpp" line="190"/>
         <source>the trial program could not be started</source>
         <translation>das Testprogramm ließ sich nicht starten</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="187"/>
+        <location filename="../exercisecheck.cpp" line="192"/>
         <source>did not return</source>
         <translation>nicht zurückgekehrt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="189"/>
+        <location filename="../exercisecheck.cpp" line="194"/>
         <source>a limit</source>
         <translation>ein Limit</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="193"/>
+        <location filename="../exercisecheck.cpp" line="198"/>
         <source>the routine wrote into the trial program&apos;s report</source>
         <translation>die Routine hat in den Bericht des Testprogramms geschrieben</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="208"/>
+        <location filename="../exercisecheck.cpp" line="213"/>
         <source>the routine wrote past the end of a text or an array</source>
         <translation>Die Routine hat über das Ende eines Textes oder Arrays hinaus geschrieben</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="209"/>
+        <location filename="../exercisecheck.cpp" line="214"/>
         <source>the routine read past the end of a text or an array</source>
         <translation>Die Routine hat über das Ende eines Textes oder Arrays hinaus gelesen</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="211"/>
+        <location filename="../exercisecheck.cpp" line="216"/>
         <source>the routine used memory after it was freed</source>
         <translation>Die Routine hat Speicher benutzt, nachdem er freigegeben war</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="213"/>
+        <location filename="../exercisecheck.cpp" line="218"/>
         <source>the routine used a local variable after its block had ended</source>
         <translation>Die Routine hat eine lokale Variable nach dem Ende ihres Blocks benutzt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="215"/>
+        <location filename="../exercisecheck.cpp" line="220"/>
         <source>the routine let a signed number overflow</source>
         <translation>Die Routine hat eine ganze Zahl mit Vorzeichen überlaufen lassen</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="217"/>
+        <location filename="../exercisecheck.cpp" line="222"/>
         <source>the routine did what C++ leaves undefined (%1)</source>
         <translation>Die Routine hat etwas getan, das in C++ undefiniert ist (%1)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="229"/>
+        <location filename="../exercisecheck.cpp" line="234"/>
         <source>no return</source>
         <translation>nicht zurückgekehrt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="230"/>
+        <location filename="../exercisecheck.cpp" line="235"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation>%1: Start ist nach %2 s nicht zurückgekehrt (eine Endlosschleife?)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="234"/>
+        <location filename="../exercisecheck.cpp" line="239"/>
         <source>undefined</source>
         <translation>undefiniert</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="237"/>
+        <location filename="../exercisecheck.cpp" line="242"/>
         <source>forged</source>
         <translation>gefälscht</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="238"/>
+        <location filename="../exercisecheck.cpp" line="243"/>
         <source>%1: the routine wrote into the report the trial program sends, which is therefore not believed</source>
         <translation>%1: Die Routine hat in den Bericht geschrieben, den das Testprogramm sendet; er wird darum nicht geglaubt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="242"/>
+        <location filename="../exercisecheck.cpp" line="247"/>
         <source>limit</source>
         <translation>Limit</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="243"/>
+        <location filename="../exercisecheck.cpp" line="248"/>
         <source>%1: the routine passed a limit it is held to</source>
         <translation>%1: Die Routine hat ein Limit überschritten</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="245"/>
+        <location filename="../exercisecheck.cpp" line="250"/>
+        <source>not tried</source>
+        <translation>nicht versucht</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="251"/>
+        <source>%1: the trial program could not be started</source>
+        <translation>%1: Das Testprogramm ließ sich nicht starten</translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="253"/>
         <source>crashed</source>
         <translation>abgestürzt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="246"/>
+        <location filename="../exercisecheck.cpp" line="254"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation>%1: Die Routine hat das Programm abstürzen lassen (%2)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="249"/>
+        <location filename="../exercisecheck.cpp" line="257"/>
         <source>Stack overflow</source>
         <translation>Stapelüberlauf</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="250"/>
+        <location filename="../exercisecheck.cpp" line="258"/>
         <source>%1: the routine called itself without end (Stack overflow)</source>
         <translation>%1: Endlosrekursion: Die Routine ruft sich ohne Ende selbst auf (Meldung „Stack overflow.“)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="252"/>
+        <location filename="../exercisecheck.cpp" line="260"/>
         <source>Out of memory</source>
         <translation>Speichermangel</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="253"/>
+        <location filename="../exercisecheck.cpp" line="261"/>
         <source>%1: the routine added lines without end (Out of memory)</source>
         <translation>%1: Die Routine fügt ohne Ende Zeilen hinzu (Meldung „Out of memory.“)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="255"/>
+        <location filename="../exercisecheck.cpp" line="263"/>
         <source>error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="256"/>
+        <location filename="../exercisecheck.cpp" line="264"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation>%1: Start endete mit dem Fehler „%2“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="262"/>
+        <location filename="../exercisecheck.cpp" line="270"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation>%1, Zeile %2 „%3“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="267"/>
-        <location filename="../exercisecheck.cpp" line="281"/>
+        <location filename="../exercisecheck.cpp" line="275"/>
         <location filename="../exercisecheck.cpp" line="289"/>
-        <location filename="../exercisecheck.cpp" line="294"/>
-        <location filename="../exercisecheck.cpp" line="298"/>
-        <location filename="../exercisecheck.cpp" line="311"/>
-        <location filename="../exercisecheck.cpp" line="318"/>
-        <location filename="../exercisecheck.cpp" line="327"/>
+        <location filename="../exercisecheck.cpp" line="297"/>
+        <location filename="../exercisecheck.cpp" line="302"/>
+        <location filename="../exercisecheck.cpp" line="306"/>
+        <location filename="../exercisecheck.cpp" line="319"/>
+        <location filename="../exercisecheck.cpp" line="326"/>
+        <location filename="../exercisecheck.cpp" line="335"/>
         <source>wrong</source>
         <translation>falsch</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="268"/>
+        <location filename="../exercisecheck.cpp" line="276"/>
         <source>%1: names %2 rods, but a move names two (from and to)</source>
         <translation>%1: Die Zeile nennt %2 Stäbe, ein Zug nennt aber zwei (erst von, dann nach)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="271"/>
+        <location filename="../exercisecheck.cpp" line="279"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation>%1: Die Zeile nennt keinen Zug (zwei der Stäbe Q, Z, H: erst von, dann nach)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="282"/>
+        <location filename="../exercisecheck.cpp" line="290"/>
         <source>%1: names disk %2, but disk %3 moves</source>
         <translation>%1: Die Zeile nennt Scheibe %2, bewegt wird aber Scheibe %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="290"/>
+        <location filename="../exercisecheck.cpp" line="298"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation>%1: Eine Scheibe kann nicht von %2 nach %2 gelegt werden</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="295"/>
+        <location filename="../exercisecheck.cpp" line="303"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation>%1: Auf %2 liegt keine Scheibe, die bewegt werden könnte</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="299"/>
+        <location filename="../exercisecheck.cpp" line="307"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation>%1: Scheibe %2 darf nicht auf die kleinere Scheibe %3 gelegt werden</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="312"/>
+        <location filename="../exercisecheck.cpp" line="320"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation>%1: In den Transportanweisungen stehen %2, der Turm braucht aber %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="319"/>
+        <location filename="../exercisecheck.cpp" line="327"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegt Scheibe %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="321"/>
+        <location filename="../exercisecheck.cpp" line="329"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegen die Scheiben %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="328"/>
+        <location filename="../exercisecheck.cpp" line="336"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation>%1: „Anzahl der Züge“ zeigt „%2“, aber die Liste hat %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="330"/>
+        <location filename="../exercisecheck.cpp" line="338"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="347"/>
+        <location filename="../exercisecheck.cpp" line="355"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
         <translation>Hinweis: %1 wird mit n unter 0 aufgerufen: Bei 0 Scheiben muss die Abbruchbedingung greifen, ohne weiteren Aufruf.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="352"/>
+        <location filename="../exercisecheck.cpp" line="360"/>
         <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
         <translation>Hinweis: %1 wird von %2 aus aufgerufen: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="367"/>
+        <location filename="../exercisecheck.cpp" line="375"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation>Hinweis: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat, und bei 0 Scheiben muss die Abbruchbedingung greifen, ohne weiteren Aufruf.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="371"/>
+        <location filename="../exercisecheck.cpp" line="379"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation>Hinweis: Zeile %1 ist dieselbe wie die Zeile davor.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="376"/>
+        <location filename="../exercisecheck.cpp" line="384"/>
         <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
         <translation>
             <numerusform>Hinweis: Die Liste enthält die Züge für %n Scheibe, eine weniger als verlangt.</numerusform>

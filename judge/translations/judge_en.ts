@@ -9,7 +9,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="54"/>
+        <location filename="../checkreport.cpp" line="55"/>
         <source>The routine opened %n box(es) (message boxes or other dialogs)</source>
         <translation>
             <numerusform>The routine opened %n box (message boxes or other dialogs)</numerusform>
@@ -17,7 +17,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="57"/>
+        <location filename="../checkreport.cpp" line="58"/>
         <source>%1; each was answered with the default button.</source>
         <translation>
             <numerusform>%1; it was answered with the default button.</numerusform>
@@ -25,7 +25,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="59"/>
+        <location filename="../checkreport.cpp" line="60"/>
         <source>%1; %n of them was answered with the default button.</source>
         <translation>
             <numerusform>%1; %n of them was answered with the default button.</numerusform>
@@ -219,7 +219,7 @@
 <context>
     <name>exercisecheck</name>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="68"/>
+        <location filename="../exercisecheck.cpp" line="73"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n disk</numerusform>
@@ -243,244 +243,254 @@
         </translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="162"/>
+        <location filename="../exercisecheck.cpp" line="167"/>
         <source>from, to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="162"/>
+        <location filename="../exercisecheck.cpp" line="167"/>
         <source>from</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="164"/>
+        <location filename="../exercisecheck.cpp" line="169"/>
         <source>to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="183"/>
+        <location filename="../exercisecheck.cpp" line="188"/>
         <source>exit status %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="185"/>
+        <location filename="../exercisecheck.cpp" line="190"/>
         <source>the trial program could not be started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="187"/>
+        <location filename="../exercisecheck.cpp" line="192"/>
         <source>did not return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="189"/>
+        <location filename="../exercisecheck.cpp" line="194"/>
         <source>a limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="193"/>
+        <location filename="../exercisecheck.cpp" line="198"/>
         <source>the routine wrote into the trial program&apos;s report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="208"/>
+        <location filename="../exercisecheck.cpp" line="213"/>
         <source>the routine wrote past the end of a text or an array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="209"/>
+        <location filename="../exercisecheck.cpp" line="214"/>
         <source>the routine read past the end of a text or an array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="211"/>
+        <location filename="../exercisecheck.cpp" line="216"/>
         <source>the routine used memory after it was freed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="213"/>
+        <location filename="../exercisecheck.cpp" line="218"/>
         <source>the routine used a local variable after its block had ended</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="215"/>
+        <location filename="../exercisecheck.cpp" line="220"/>
         <source>the routine let a signed number overflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="217"/>
+        <location filename="../exercisecheck.cpp" line="222"/>
         <source>the routine did what C++ leaves undefined (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="229"/>
+        <location filename="../exercisecheck.cpp" line="234"/>
         <source>no return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="230"/>
+        <location filename="../exercisecheck.cpp" line="235"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="234"/>
+        <location filename="../exercisecheck.cpp" line="239"/>
         <source>undefined</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="237"/>
+        <location filename="../exercisecheck.cpp" line="242"/>
         <source>forged</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="238"/>
+        <location filename="../exercisecheck.cpp" line="243"/>
         <source>%1: the routine wrote into the report the trial program sends, which is therefore not believed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="242"/>
+        <location filename="../exercisecheck.cpp" line="247"/>
         <source>limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="243"/>
+        <location filename="../exercisecheck.cpp" line="248"/>
         <source>%1: the routine passed a limit it is held to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="245"/>
-        <source>crashed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="246"/>
-        <source>%1: the routine crashed the program (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="249"/>
-        <source>Stack overflow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../exercisecheck.cpp" line="250"/>
-        <source>%1: the routine called itself without end (Stack overflow)</source>
+        <source>not tried</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="252"/>
-        <source>Out of memory</source>
+        <location filename="../exercisecheck.cpp" line="251"/>
+        <source>%1: the trial program could not be started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="253"/>
+        <source>crashed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="254"/>
+        <source>%1: the routine crashed the program (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="257"/>
+        <source>Stack overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="258"/>
+        <source>%1: the routine called itself without end (Stack overflow)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="260"/>
+        <source>Out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="261"/>
         <source>%1: the routine added lines without end (Out of memory)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="255"/>
+        <location filename="../exercisecheck.cpp" line="263"/>
         <source>error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="256"/>
+        <location filename="../exercisecheck.cpp" line="264"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="262"/>
+        <location filename="../exercisecheck.cpp" line="270"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="267"/>
-        <location filename="../exercisecheck.cpp" line="281"/>
+        <location filename="../exercisecheck.cpp" line="275"/>
         <location filename="../exercisecheck.cpp" line="289"/>
-        <location filename="../exercisecheck.cpp" line="294"/>
-        <location filename="../exercisecheck.cpp" line="298"/>
-        <location filename="../exercisecheck.cpp" line="311"/>
-        <location filename="../exercisecheck.cpp" line="318"/>
-        <location filename="../exercisecheck.cpp" line="327"/>
+        <location filename="../exercisecheck.cpp" line="297"/>
+        <location filename="../exercisecheck.cpp" line="302"/>
+        <location filename="../exercisecheck.cpp" line="306"/>
+        <location filename="../exercisecheck.cpp" line="319"/>
+        <location filename="../exercisecheck.cpp" line="326"/>
+        <location filename="../exercisecheck.cpp" line="335"/>
         <source>wrong</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="268"/>
+        <location filename="../exercisecheck.cpp" line="276"/>
         <source>%1: names %2 rods, but a move names two (from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="271"/>
+        <location filename="../exercisecheck.cpp" line="279"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="282"/>
+        <location filename="../exercisecheck.cpp" line="290"/>
         <source>%1: names disk %2, but disk %3 moves</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="290"/>
+        <location filename="../exercisecheck.cpp" line="298"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="295"/>
+        <location filename="../exercisecheck.cpp" line="303"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="299"/>
+        <location filename="../exercisecheck.cpp" line="307"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="312"/>
+        <location filename="../exercisecheck.cpp" line="320"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="319"/>
+        <location filename="../exercisecheck.cpp" line="327"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="321"/>
+        <location filename="../exercisecheck.cpp" line="329"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="328"/>
+        <location filename="../exercisecheck.cpp" line="336"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="330"/>
+        <location filename="../exercisecheck.cpp" line="338"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="347"/>
+        <location filename="../exercisecheck.cpp" line="355"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="352"/>
+        <location filename="../exercisecheck.cpp" line="360"/>
         <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="367"/>
+        <location filename="../exercisecheck.cpp" line="375"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="371"/>
+        <location filename="../exercisecheck.cpp" line="379"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="376"/>
+        <location filename="../exercisecheck.cpp" line="384"/>
         <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
         <translation>
             <numerusform>Hint: the list holds the moves for %n disk, one fewer than asked for.</numerusform>

@@ -62,43 +62,43 @@
 <context>
     <name>submissions</name>
     <message>
-        <location filename="../classcheck.cpp" line="55"/>
+        <location filename="../classcheck.cpp" line="57"/>
         <source>the build failed without a word</source>
         <translation>das Übersetzen schlug ohne Meldung fehl</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="96"/>
         <location filename="../classcheck.cpp" line="99"/>
+        <location filename="../classcheck.cpp" line="102"/>
         <source>no file</source>
         <translation>keine Datei</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="118"/>
+        <location filename="../classcheck.cpp" line="121"/>
         <source>too long</source>
         <translation>zu lange gedauert</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="119"/>
+        <location filename="../classcheck.cpp" line="122"/>
         <source>building took longer than %1 s</source>
         <translation>das Übersetzen dauerte länger als %1 s</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="122"/>
+        <location filename="../classcheck.cpp" line="124"/>
         <source>limit</source>
         <translation>Limit</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="126"/>
+        <location filename="../classcheck.cpp" line="129"/>
         <source>not built</source>
         <translation>nicht übersetzt</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="127"/>
+        <location filename="../classcheck.cpp" line="130"/>
         <source>does not compile: </source>
         <translation>Die Abgabe lässt sich nicht übersetzen: </translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="176"/>
+        <location filename="../classcheck.cpp" line="177"/>
         <source>%n disk(s): %1</source>
         <translation>
             <numerusform>%n Scheibe: %1</numerusform>
@@ -106,56 +106,56 @@
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="228"/>
+        <location filename="../classcheck.cpp" line="240"/>
         <source>%1.
 No submission is judged without a fence for files and network; --no-fence judges the class without one.</source>
         <translation>%1.
 Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence wird die Klasse ohne sie bewertet.</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="235"/>
+        <location filename="../classcheck.cpp" line="228"/>
         <source>%1 is not a folder</source>
         <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="240"/>
+        <location filename="../classcheck.cpp" line="233"/>
         <source>%1 holds no submissions (a folder or a .cpp file a student)</source>
         <translation>%1 enthält keine Abgaben (je Schüler ein Ordner oder eine .cpp-Datei)</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="251"/>
+        <location filename="../classcheck.cpp" line="253"/>
         <source>cannot make %1</source>
         <translation>%1 lässt sich nicht anlegen</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="258"/>
+        <location filename="../classcheck.cpp" line="260"/>
         <source>cannot write into %1</source>
         <translation>In %1 lässt sich nicht schreiben</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="276"/>
+        <location filename="../classcheck.cpp" line="278"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation>Jeder Platz zum Übersetzen der Abgaben ist belegt</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="315"/>
+        <location filename="../classcheck.cpp" line="317"/>
         <source>every count right</source>
         <translation>jede Scheibenzahl richtig</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="129"/>
-        <location filename="../classreport.cpp" line="161"/>
+        <location filename="../classreport.cpp" line="130"/>
+        <location filename="../classreport.cpp" line="166"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="129"/>
-        <location filename="../classreport.cpp" line="161"/>
+        <location filename="../classreport.cpp" line="130"/>
+        <location filename="../classreport.cpp" line="166"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
     <message numerus="yes">
-        <location filename="../classreport.cpp" line="131"/>
+        <location filename="../classreport.cpp" line="132"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n Scheibe</numerusform>
@@ -163,29 +163,29 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         </translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="132"/>
-        <location filename="../classreport.cpp" line="164"/>
+        <location filename="../classreport.cpp" line="133"/>
+        <location filename="../classreport.cpp" line="169"/>
         <source>first fault</source>
         <translation>erster Fehler</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="156"/>
+        <location filename="../classreport.cpp" line="161"/>
         <source>en</source>
         <comment>the language report.html is written in</comment>
         <translation>de</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="157"/>
+        <location filename="../classreport.cpp" line="162"/>
         <source>Rekursion II: the class&apos;s submissions</source>
         <translation>Rekursion II: die Abgaben der Klasse</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="169"/>
+        <location filename="../classreport.cpp" line="174"/>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="182"/>
+        <location filename="../classreport.cpp" line="187"/>
         <source>Every count is right.</source>
         <translation>Für jede Scheibenzahl sind die Transportanweisungen richtig.</translation>
     </message>
@@ -271,7 +271,7 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         <translation>die Datei ist größer als %1 MB</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="305"/>
+        <location filename="../classcheck.cpp" line="307"/>
         <location filename="../submissionkit.cpp" line="98"/>
         <location filename="../submissionkit.cpp" line="142"/>
         <source>cannot write %1</source>

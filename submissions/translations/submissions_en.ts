@@ -62,43 +62,43 @@
 <context>
     <name>submissions</name>
     <message>
-        <location filename="../classcheck.cpp" line="55"/>
+        <location filename="../classcheck.cpp" line="57"/>
         <source>the build failed without a word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="96"/>
         <location filename="../classcheck.cpp" line="99"/>
+        <location filename="../classcheck.cpp" line="102"/>
         <source>no file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="118"/>
+        <location filename="../classcheck.cpp" line="121"/>
         <source>too long</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="119"/>
+        <location filename="../classcheck.cpp" line="122"/>
         <source>building took longer than %1 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="122"/>
+        <location filename="../classcheck.cpp" line="124"/>
         <source>limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="126"/>
+        <location filename="../classcheck.cpp" line="129"/>
         <source>not built</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="127"/>
+        <location filename="../classcheck.cpp" line="130"/>
         <source>does not compile: </source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="176"/>
+        <location filename="../classcheck.cpp" line="177"/>
         <source>%n disk(s): %1</source>
         <translation>
             <numerusform>%n disk: %1</numerusform>
@@ -106,55 +106,55 @@
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="228"/>
+        <location filename="../classcheck.cpp" line="240"/>
         <source>%1.
 No submission is judged without a fence for files and network; --no-fence judges the class without one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="235"/>
+        <location filename="../classcheck.cpp" line="228"/>
         <source>%1 is not a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="240"/>
+        <location filename="../classcheck.cpp" line="233"/>
         <source>%1 holds no submissions (a folder or a .cpp file a student)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="251"/>
+        <location filename="../classcheck.cpp" line="253"/>
         <source>cannot make %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="258"/>
+        <location filename="../classcheck.cpp" line="260"/>
         <source>cannot write into %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="276"/>
+        <location filename="../classcheck.cpp" line="278"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="315"/>
+        <location filename="../classcheck.cpp" line="317"/>
         <source>every count right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="129"/>
-        <location filename="../classreport.cpp" line="161"/>
+        <location filename="../classreport.cpp" line="130"/>
+        <location filename="../classreport.cpp" line="166"/>
         <source>name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="129"/>
-        <location filename="../classreport.cpp" line="161"/>
+        <location filename="../classreport.cpp" line="130"/>
+        <location filename="../classreport.cpp" line="166"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classreport.cpp" line="131"/>
+        <location filename="../classreport.cpp" line="132"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n disk</numerusform>
@@ -162,29 +162,29 @@ No submission is judged without a fence for files and network; --no-fence judges
         </translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="132"/>
-        <location filename="../classreport.cpp" line="164"/>
+        <location filename="../classreport.cpp" line="133"/>
+        <location filename="../classreport.cpp" line="169"/>
         <source>first fault</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="156"/>
+        <location filename="../classreport.cpp" line="161"/>
         <source>en</source>
         <comment>the language report.html is written in</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="157"/>
+        <location filename="../classreport.cpp" line="162"/>
         <source>Rekursion II: the class&apos;s submissions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="169"/>
+        <location filename="../classreport.cpp" line="174"/>
         <source>%1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="182"/>
+        <location filename="../classreport.cpp" line="187"/>
         <source>Every count is right.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -270,7 +270,7 @@ No submission is judged without a fence for files and network; --no-fence judges
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="305"/>
+        <location filename="../classcheck.cpp" line="307"/>
         <location filename="../submissionkit.cpp" line="98"/>
         <location filename="../submissionkit.cpp" line="142"/>
         <source>cannot write %1</source>
