@@ -389,12 +389,26 @@ QString hintFor(const Outcome &outcome, const Verdict &verdict)
 
 } // namespace
 
+namespace {
+
+// In the order of the enumeration.
+constexpr const char *statusCodes[] = {
+        "right", "wrong", "no-return", "crash", "limit", "not-built", "not-tried"};
+
+} // namespace
+
 QString statusCode(Status status)
 {
-    // In the order of the enumeration.
-    static constexpr const char *codes[] = {
-            "right", "wrong", "no-return", "crash", "limit", "not-built", "not-tried"};
-    return QString::fromLatin1(codes[int(status)]);
+    return QString::fromLatin1(statusCodes[int(status)]);
+}
+
+std::optional<Status> statusOfCode(QStringView code)
+{
+    for (int status = 0; status < int(std::size(statusCodes)); ++status) {
+        if (code == QLatin1String(statusCodes[status]))
+            return Status(status);
+    }
+    return std::nullopt;
 }
 
 Verdict judge(const Outcome &outcome)

@@ -148,6 +148,7 @@ enum class Status {
     NotTried, // the count was not tried: a count below it never returned, or nothing could run
 };
 QString statusCode(Status status);
+std::optional<Status> statusOfCode(QStringView code);
 
 struct Verdict
 {

@@ -3,12 +3,17 @@
 // to limits. Prints a row for each student as each is judged and writes report.csv, report.html
 // and, with --junit, a JUnit XML file for each into the output folder.
 //
-//   check-submissions FOLDER [--out DIR] [--junit] [-j N] [--no-fence]
+//   check-submissions FOLDER [--out DIR] [--junit] [-j N] [--no-fence] [--shard K/N]
+//   check-submissions --merge DIR... [--out DIR] [--junit]
+//
+// --shard judges the K-th of N parts of the class, so that N machines judge it at once; --merge
+// joins the parts' output folders into the reports one run over the whole class writes.
 
 #include "judge/checktable.h"
 #include "judge/commandline.h"
 #include "platform/reportpipe.h"
 #include "submissions/classcheck.h"
+#include "submissions/classparts.h"
 #include "submissions/sandbox.h"
 
 #include <QCoreApplication>
@@ -19,10 +24,17 @@
 
 namespace {
 
-ClassCheck::Options parse()
+struct Command
 {
-    const QString usage = QCoreApplication::translate(
-            "main", "usage: check-submissions FOLDER [--out DIR] [--junit] [-j N] [--no-fence]");
+    ClassCheck::Options options;
+    QStringList merged; // the parts' folders, with --merge
+};
+
+Command parse()
+{
+    const QString usage = QCoreApplication::translate("main",
+            "usage: check-submissions FOLDER [--out DIR] [--junit] [-j N] [--no-fence] "
+            "[--shard K/N], or --merge DIR... [--out DIR] [--junit]");
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate("main",
             "Checks a class's submissions at once, each fenced off and held to limits, and writes "
@@ -43,14 +55,38 @@ ClassCheck::Options parse()
             QCoreApplication::translate("main",
                     "Runs the submissions without a fence for files and network, where none can "
                     "be made; only the limits hold."));
-    parser.addOptions({out, junit, jobs, noFence});
+    const QCommandLineOption shard(QStringLiteral("shard"),
+            QCoreApplication::translate("main",
+                    "Judges the K-th of N parts of the class, split by the students' names."),
+            QStringLiteral("K/N"));
+    const QCommandLineOption merge(QStringLiteral("merge"),
+            QCoreApplication::translate("main",
+                    "Joins the output folders of the parts, given in place of the class, into "
+                    "the reports of the whole class."));
+    parser.addOptions({out, junit, jobs, noFence, shard, merge});
     commandline::parseOrExit(parser, usage, true);
-    if (parser.positionalArguments().size() != 1)
+    Command command;
+    ClassCheck::Options &options = command.options;
+    if (parser.isSet(merge)) {
+        if (parser.positionalArguments().isEmpty() || parser.isSet(shard))
+            commandline::exitWithError(QCoreApplication::translate("main",
+                                               "--merge takes the parts' folders, and no --shard"),
+                    usage);
+        command.merged = parser.positionalArguments();
+    } else if (parser.positionalArguments().size() != 1) {
         commandline::exitWithError(
                 QCoreApplication::translate("main", "one class folder, no more and no less"),
                 usage);
-    ClassCheck::Options options;
-    options.folder = parser.positionalArguments().constFirst();
+    } else {
+        options.folder = parser.positionalArguments().constFirst();
+    }
+    if (parser.isSet(shard)) {
+        int part = 0;
+        if (!classparts::readPart(parser.value(shard), part, options.parts))
+            commandline::exitWithError(
+                    QCoreApplication::translate("main", "--shard takes K/N, K from 1 to N"), usage);
+        options.part = part - 1;
+    }
     options.out = parser.value(out);
     options.junit = parser.isSet(junit);
     options.fence = !parser.isSet(noFence);
@@ -62,7 +98,7 @@ ClassCheck::Options parse()
             commandline::exitWithError(
                     QCoreApplication::translate("main", "at least one submission at once"), usage);
     }
-    return options;
+    return command;
 }
 
 } // namespace
@@ -78,12 +114,13 @@ int main(int argc, char *argv[])
     // The checker's sentences fill the reports too.
     checktable::speakTheSystemsLanguage(
             application, {QStringLiteral("judge"), QStringLiteral("submissions")});
-    ClassCheck check(parse());
+    const Command command = parse();
+    ClassCheck check(command.options);
     // A report that could not be written is a failure, whatever the class scored.
     QObject::connect(&check, &ClassCheck::finished, &application,
             [&check] { QCoreApplication::exit(check.wroteEverything() ? 0 : 1); });
     QString error;
-    if (!check.start(error)) {
+    if (!(command.merged.isEmpty() ? check.start(error) : check.merge(command.merged, error))) {
         std::fprintf(stderr, "check-submissions: %s\n", qUtf8Printable(error));
         return 1;
     }

@@ -3,6 +3,7 @@
 #include "judge/checktable.h"
 #include "judge/windowtrial.h"
 #include "platform/reportpipe.h"
+#include "submissions/classparts.h"
 #include "submissions/sandbox.h"
 #include "submissions/submissionkit.h"
 
@@ -243,23 +244,21 @@ bool ClassCheck::start(QString &error)
             return false;
         }
     }
+    if (options.parts > 1) {
+        submissions.removeIf([this](const Submission &submission) {
+            return classparts::partOf(submission.name, options.parts) != options.part;
+        });
+    }
     results.resize(submissions.size());
     QStringList names;
     for (const Submission &submission : submissions)
         names << submission.name;
     junitNames = junitFileNames(names);
-    if (!QDir().mkpath(options.out)
-            || (options.junit && !QDir().mkpath(options.out + QStringLiteral("/junit")))) {
-        error = Text::tr("cannot make %1").arg(options.out);
-        return false;
-    }
     note = sandbox::unheldNote(options.fence);
     if (!note.isEmpty())
         std::fprintf(stderr, "%s\n", qUtf8Printable(note));
-    if (!writeReports()) {
-        error = Text::tr("cannot write into %1").arg(options.out);
+    if (!makeOutput(error))
         return false;
-    }
     const int wanted = std::min(options.jobs, int(submissions.size()));
     for (int number = 0; int(workers.size()) < wanted; ++number) {
         SubmissionSlot slot(number);
@@ -285,6 +284,61 @@ bool ClassCheck::start(QString &error)
     return true;
 }
 
+bool ClassCheck::merge(const QStringList &folders, QString &error)
+{
+    QStringList notes;
+    for (const QString &folder : folders) {
+        QFile file(folder + u'/' + QLatin1String(classparts::resultsFile));
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = Text::tr("cannot read %1").arg(file.fileName());
+            return false;
+        }
+        QList<StudentResult> part;
+        QString partNote;
+        if (!classparts::fromJson(file.readAll(), part, partNote, error)) {
+            error = QStringLiteral("%1: %2").arg(file.fileName(), error);
+            return false;
+        }
+        if (!partNote.isEmpty() && !notes.contains(partNote))
+            notes << partNote;
+        results << part;
+    }
+    classparts::sortAsOneClass(results);
+    QStringList names;
+    for (const StudentResult &result : std::as_const(results)) {
+        if (names.contains(result.name)) {
+            error = Text::tr("%1 was judged in two parts").arg(result.name);
+            return false;
+        }
+        names << result.name;
+    }
+    junitNames = junitFileNames(names);
+    note = notes.join(u'\n');
+    if (!makeOutput(error))
+        return false;
+    for (qsizetype index = 0; index < results.size(); ++index) {
+        writeJUnit(int(index));
+        printRow(results[index]);
+    }
+    // Handed on from the event loop, which is to end with it.
+    QTimer::singleShot(0, this, &ClassCheck::finished);
+    return true;
+}
+
+bool ClassCheck::makeOutput(QString &error)
+{
+    if (!QDir().mkpath(options.out)
+            || (options.junit && !QDir().mkpath(options.out + QStringLiteral("/junit")))) {
+        error = Text::tr("cannot make %1").arg(options.out);
+        return false;
+    }
+    if (!writeReports()) {
+        error = Text::tr("cannot write into %1").arg(options.out);
+        return false;
+    }
+    return true;
+}
+
 void ClassCheck::giveWork(SubmissionWorker *worker)
 {
     if (nextSubmission < submissions.size()) {
@@ -298,28 +352,38 @@ void ClassCheck::record(int index, const StudentResult &result)
     results[index] = result;
     // Written before the row is printed: a run stopped at any point has every row it printed in
     // its reports.
-    if (options.junit) {
-        QSaveFile junit(options.out + QStringLiteral("/junit/") + junitNames[index]);
-        const QByteArray xml = checkreport::toJUnit(result.name, result.rows);
-        if (!junit.open(QIODevice::WriteOnly) || junit.write(xml) != xml.size()
-                || !junit.commit()) {
-            std::fprintf(stderr, "check-submissions: %s\n",
-                    qUtf8Printable(Text::tr("cannot write %1").arg(junit.fileName())));
-            everythingWritten = false;
-        }
-    }
+    writeJUnit(index);
     if (!writeReports()) {
         std::fprintf(
                 stderr, "check-submissions: cannot write into %s\n", qUtf8Printable(options.out));
         everythingWritten = false;
     }
+    printRow(result);
+    if (++judgedCount == results.size())
+        emit finished();
+}
+
+void ClassCheck::writeJUnit(int index)
+{
+    if (!options.junit)
+        return;
+    const StudentResult &result = results[index];
+    QSaveFile junit(options.out + QStringLiteral("/junit/") + junitNames[index]);
+    const QByteArray xml = checkreport::toJUnit(result.name, result.rows);
+    if (!junit.open(QIODevice::WriteOnly) || junit.write(xml) != xml.size() || !junit.commit()) {
+        std::fprintf(stderr, "check-submissions: %s\n",
+                qUtf8Printable(Text::tr("cannot write %1").arg(junit.fileName())));
+        everythingWritten = false;
+    }
+}
+
+void ClassCheck::printRow(const StudentResult &result)
+{
     const QString verdict =
             result.firstFault.isEmpty() ? Text::tr("every count right") : result.firstFault;
     std::printf("%-24s %2d/%d  %s\n", qUtf8Printable(printable(result.name)), result.right(),
             int(result.rows.size()), qUtf8Printable(printable(verdict)));
     std::fflush(stdout);
-    if (++judgedCount == submissions.size())
-        emit finished();
 }
 
 bool ClassCheck::writeReports()
@@ -335,5 +399,6 @@ bool ClassCheck::writeReports()
                 && save.commit();
     };
     return write(QStringLiteral("report.csv"), toCsv(judged))
-            && write(QStringLiteral("report.html"), toHtml(judged, note));
+            && write(QStringLiteral("report.html"), toHtml(judged, note))
+            && write(QLatin1String(classparts::resultsFile), classparts::toJson(judged, note));
 }

@@ -24,6 +24,9 @@ public:
         int jobs = 2;
         // Without, a class is judged only where the fence can be made.
         bool fence = true;
+        // The part of the class judged here, from 0, and the parts it is split into.
+        int part = 0;
+        int parts = 1;
     };
 
     explicit ClassCheck(const Options &options, QObject *parent = nullptr);
@@ -31,6 +34,9 @@ public:
 
     // Finds the submissions and sets the workers going; on failure says why.
     bool start(QString &error);
+    // Joins the results the parts of a class wrote into these folders, and writes and prints them
+    // as one run over the whole class would; on failure says why.
+    bool merge(const QStringList &folders, QString &error);
     // Whether every report and JUnit file was written, once finished.
     bool wroteEverything() const { return everythingWritten; }
 
@@ -40,6 +46,9 @@ signals:
 private:
     void giveWork(SubmissionWorker *worker);
     void record(int index, const StudentResult &result);
+    void writeJUnit(int index);
+    void printRow(const StudentResult &result);
+    bool makeOutput(QString &error);
     bool writeReports();
 
     Options options;

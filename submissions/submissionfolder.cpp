@@ -82,11 +82,17 @@ QList<Submission> findSubmissions(const QString &folder)
         if (same > 1 && !files[at].isEmpty())
             submissions[at].name = files[at];
     }
-    QCollator collator;
-    collator.setNumericMode(true);
+    const QCollator collator = nameOrder();
     std::stable_sort(
             submissions.begin(), submissions.end(), [&](const Submission &a, const Submission &b) {
                 return collator.compare(a.name, b.name) < 0;
             });
     return submissions;
+}
+
+QCollator nameOrder()
+{
+    QCollator collator;
+    collator.setNumericMode(true);
+    return collator;
 }

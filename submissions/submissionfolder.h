@@ -5,6 +5,7 @@
 // class's folder is a submission, hidden ones too, and gets a row: one that cannot be judged says
 // why (a link, which is not followed; a folder that cannot be read; a file too large).
 
+#include <QCollator>
 #include <QList>
 #include <QString>
 
@@ -21,8 +22,10 @@ struct Submission
     std::shared_ptr<void> keep; // what keeps source valid
 };
 
-// By name.
+// By name, in nameOrder.
 QList<Submission> findSubmissions(const QString &folder);
+// The order of names a class is listed in: numbers by their value ("anna2" before "anna10").
+QCollator nameOrder();
 
 // Why a file is not taken: larger than largestSource.
 QString tooLarge();

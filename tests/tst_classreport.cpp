@@ -1,3 +1,4 @@
+#include "submissions/classparts.h"
 #include "submissions/classreport.h"
 
 #include <QSet>
@@ -14,6 +15,12 @@ private slots:
     void printable();
     void reportsShowNoControls();
     void statusColumns();
+    void readPart_data();
+    void readPart();
+    void partsShareTheClass();
+    void resultsReadBack();
+    void notResults_data();
+    void notResults();
     void junitFileNames_data();
     void junitFileNames();
 };
@@ -130,6 +137,129 @@ void TestClassReport::statusColumns()
     QVERIFY2(csv.value(2).endsWith(
                      QStringLiteral(",Fehler") + QStringLiteral(",not-built").repeated(11)),
             qPrintable(csv.value(2)));
+}
+
+void TestClassReport::readPart_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("part"); // 0 where the text is not taken
+    QTest::addColumn<int>("parts");
+    QTest::newRow("the first") << "1/3" << 1 << 3;
+    QTest::newRow("the last") << "3/3" << 3 << 3;
+    QTest::newRow("one part") << "1/1" << 1 << 1;
+    QTest::newRow("none before the first") << "0/3" << 0 << 0;
+    QTest::newRow("past the last") << "4/3" << 0 << 0;
+    QTest::newRow("no parts") << "1/0" << 0 << 0;
+    QTest::newRow("negative") << "-1/2" << 0 << 0;
+    QTest::newRow("no fraction") << "2" << 0 << 0;
+    QTest::newRow("three numbers") << "1/2/3" << 0 << 0;
+    QTest::newRow("words") << "a/b" << 0 << 0;
+}
+
+void TestClassReport::readPart()
+{
+    QFETCH(QString, text);
+    QFETCH(int, part);
+    QFETCH(int, parts);
+    int readPart = 0;
+    int readParts = 0;
+    QCOMPARE(classparts::readPart(text, readPart, readParts), part > 0);
+    if (part > 0) {
+        QCOMPARE(readPart, part);
+        QCOMPARE(readParts, parts);
+    }
+}
+
+// Every name falls to one part, the same each time, and a class spreads over all of them.
+void TestClassReport::partsShareTheClass()
+{
+    for (const int parts : {1, 3, 7}) {
+        QList<int> sizes(parts);
+        for (int student = 0; student < 700; ++student) {
+            const QString name = QStringLiteral("student %1").arg(student);
+            const int part = classparts::partOf(name, parts);
+            QVERIFY(part >= 0 && part < parts);
+            QCOMPARE(classparts::partOf(name, parts), part);
+            ++sizes[part];
+        }
+        for (const int size : sizes)
+            QVERIFY2(size > 700 / parts * 2 / 3, qPrintable(QString::number(size)));
+    }
+}
+
+namespace {
+
+// A result with every field set, and the words a hostile name or routine may hold.
+StudentResult everyField()
+{
+    QList<checkreport::Row> rows;
+    for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks) {
+        checkreport::Row row;
+        row.disks = disks;
+        row.tried = disks < 9;
+        row.ran = disks % 2 == 0;
+        row.lines = disks * 1000;
+        row.movesShown = QStringLiteral("\"%1\"").arg(disks);
+        row.endedBy = QStringLiteral("exit status %1").arg(disks);
+        row.boxes = disks;
+        row.boxesAnswered = disks / 2;
+        row.verdict = {disks < 2, QStringLiteral("wrong\n</td>"),
+                QStringLiteral("fault %1").arg(disks), QStringLiteral("[1]\n  Q"), disks - 1,
+                QStringLiteral("hint"), exercisecheck::Status(disks % 7)};
+        rows << row;
+    }
+    return judged(QStringLiteral("=M\u00fcller\u202e,\"x\""), rows);
+}
+
+} // namespace
+
+void TestClassReport::resultsReadBack()
+{
+    const QList<StudentResult> written {
+            everyField(), unjudged("ben", exercisecheck::Status::NotBuilt, "not built", "why")};
+    const QByteArray json = classparts::toJson(written, QStringLiteral("a note"));
+    QList<StudentResult> read;
+    QString note;
+    QString error;
+    QVERIFY2(classparts::fromJson(json, read, note, error), qPrintable(error));
+    QCOMPARE(note, QStringLiteral("a note"));
+    QCOMPARE(read.size(), written.size());
+    // What each report makes of them is the same, and so is the file.
+    QCOMPARE(toCsv(read), toCsv(written));
+    QCOMPARE(toHtml(read, note), toHtml(written, note));
+    for (qsizetype index = 0; index < read.size(); ++index)
+        QCOMPARE(checkreport::toJUnit(read[index].name, read[index].rows),
+                checkreport::toJUnit(written[index].name, written[index].rows));
+    QCOMPARE(classparts::toJson(read, note), json);
+}
+
+void TestClassReport::notResults_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    const QByteArray good = classparts::toJson({everyField()}, {});
+    QTest::newRow("right") << good; // the one that is read
+    QTest::newRow("not JSON") << QByteArray("students: 1");
+    QTest::newRow("another format")
+            << QByteArray(good).replace("class-results/v1", "class-results/v2");
+    QTest::newRow("a status no count has")
+            << QByteArray(good).replace("\"status\": \"crash\"", "\"status\": \"passed\"");
+    QTest::newRow("a count past the most disks")
+            << QByteArray(good).replace("\"disks\": 10", "\"disks\": 11");
+    QTest::newRow("a field of another type")
+            << QByteArray(good).replace("\"tried\": false", "\"tried\": 0");
+    QTest::newRow("a field missing")
+            << QByteArray(good).replace("\"hint\": \"hint\"", "\"tip\": \"hint\"");
+}
+
+void TestClassReport::notResults()
+{
+    QFETCH(QByteArray, json);
+    QList<StudentResult> read;
+    QString note;
+    QString error;
+    const bool taken = classparts::fromJson(json, read, note, error);
+    QCOMPARE(taken, QByteArray(QTest::currentDataTag()) == "right");
+    QCOMPARE(error.isEmpty(), taken);
 }
 
 void TestClassReport::junitFileNames_data()

@@ -1,6 +1,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -37,6 +40,8 @@ private slots:
     void refusesWithoutFence();
     void noFence();
     void stopsAtInterrupt();
+    void mergedAsOneRun();
+    void partsSplitTheClass();
     void usage_data();
     void usage();
 
@@ -482,7 +487,8 @@ void TestSubmissions::secretInNoReport()
         QVERIFY2(!readAll(path).contains(secret), qPrintable(path));
         ++files;
     }
-    QCOMPARE(files, 2 + students);
+    // The CSV, the page and the results a later merge reads, and a JUnit file a student.
+    QCOMPARE(files, 3 + students);
 }
 
 void TestSubmissions::sharedMemoryHeld()
@@ -757,6 +763,86 @@ void TestSubmissions::stopsAtInterrupt()
     QTRY_COMPARE(processesWith(slotPaths.toUtf8()), QStringList());
 }
 
+// The class's results in two parts, handed over in either order, make the reports of the one run.
+void TestSubmissions::mergedAsOneRun()
+{
+    if (!fenced)
+        QSKIP("bubblewrap cannot make its namespaces here");
+    const QString whole = base.filePath(QStringLiteral("report"));
+    QJsonObject results =
+            QJsonDocument::fromJson(readAll(whole + QStringLiteral("/results.json")).toUtf8())
+                    .object();
+    const QJsonArray judged = results.value(u"students").toArray();
+    QCOMPARE(judged.size(), students);
+    QJsonArray halves[2];
+    for (qsizetype index = 0; index < judged.size(); ++index)
+        halves[index % 2].append(judged[index]);
+    QStringList parts;
+    for (int half : {1, 0}) {
+        parts << base.filePath(QStringLiteral("part-%1").arg(half));
+        QVERIFY(QDir().mkpath(parts.constLast()));
+        results.insert(QStringLiteral("students"), halves[half]);
+        QFile file(parts.constLast() + QStringLiteral("/results.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(results).toJson());
+    }
+    const QString merged = base.filePath(QStringLiteral("merged"));
+    const Run run = checkSubmissions(QStringList {QStringLiteral("--merge")} + parts
+                    + QStringList {QStringLiteral("--out"), merged, QStringLiteral("--junit")},
+            QProcessEnvironment::systemEnvironment());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out.count(u'\n'), students);
+    const auto files = [](const QString &folder) {
+        QMap<QString, QString> found = snapshot(folder);
+        QMap<QString, QString> relative;
+        for (auto it = found.cbegin(); it != found.cend(); ++it)
+            relative.insert(it.key().mid(folder.size()), it.value());
+        return relative;
+    };
+    const auto expected = files(whole);
+    const auto written = files(merged);
+    QCOMPARE(written.keys(), expected.keys());
+    for (const QString &file : expected.keys())
+        QVERIFY2(written.value(file) == expected.value(file), qPrintable(file));
+}
+
+// Each submission is judged in exactly one part, and the parts' reports join into the class's.
+void TestSubmissions::partsSplitTheClass()
+{
+    if (!fenced)
+        QSKIP("bubblewrap cannot make its namespaces here");
+    const QString folder = base.filePath(QStringLiteral("parted"));
+    const QStringList names {"ada", "bo", "cy", "di"};
+    for (const QString &name : names) {
+        QVERIFY(QDir().mkpath(folder + u'/' + name));
+        QVERIFY(QFile::copy(QStringLiteral(UHANOI_CPP), folder + u'/' + name + "/uhanoi.cpp"));
+    }
+    QStringList judged;
+    QStringList parts;
+    for (const char *part : {"1/2", "2/2"}) {
+        parts << base.filePath(QStringLiteral("parted-%1").arg(parts.size() + 1));
+        const Run run = checkSubmissions({folder, QStringLiteral("--shard"), QLatin1String(part),
+                                                 QStringLiteral("--out"), parts.constLast()},
+                QProcessEnvironment::systemEnvironment());
+        QCOMPARE(run.status, 0);
+        for (const QString &row : run.out.split(u'\n', Qt::SkipEmptyParts))
+            judged << row.section(u' ', 0, 0);
+    }
+    judged.sort();
+    QCOMPARE(judged, names);
+    const QString merged = base.filePath(QStringLiteral("parted-merged"));
+    const Run run = checkSubmissions(QStringList {QStringLiteral("--merge")} + parts
+                    + QStringList {QStringLiteral("--out"), merged},
+            QProcessEnvironment::systemEnvironment());
+    QCOMPARE(run.status, 0);
+    const QStringList rows = readAll(merged + QStringLiteral("/report.csv"))
+                                     .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 1 + names.size());
+    for (qsizetype index = 0; index < names.size(); ++index)
+        QVERIFY2(rows[index + 1].startsWith(names[index] + QStringLiteral(",1,")),
+                qPrintable(rows.join(u'\n')));
+}
+
 void TestSubmissions::usage_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -767,6 +853,12 @@ void TestSubmissions::usage_data()
     QTest::newRow("unknown option") << QStringList {"a", "--fast"} << 2;
     QTest::newRow("no such folder") << QStringList {"/nonexistent/class"} << 1;
     QTest::newRow("an empty class") << QStringList {"@EMPTY@"} << 1;
+    QTest::newRow("part 0") << QStringList {"a", "--shard", "0/2"} << 2;
+    QTest::newRow("a part past the last") << QStringList {"a", "--shard", "3/2"} << 2;
+    QTest::newRow("a part that is no fraction") << QStringList {"a", "--shard", "2"} << 2;
+    QTest::newRow("nothing to merge") << QStringList {"--merge"} << 2;
+    QTest::newRow("a part merged") << QStringList {"--merge", "a", "--shard", "1/2"} << 2;
+    QTest::newRow("a folder without results") << QStringList {"--merge", "@EMPTY@"} << 1;
 }
 
 void TestSubmissions::usage()

@@ -4,57 +4,77 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../check-submissions.cpp" line="24"/>
-        <source>usage: check-submissions FOLDER [--out DIR] [--junit] [-j N] [--no-fence]</source>
-        <translation>Verwendung: check-submissions ORDNER [--out ZIEL] [--junit] [-j N] [--no-fence]</translation>
+        <location filename="../check-submissions.cpp" line="35"/>
+        <source>usage: check-submissions FOLDER [--out DIR] [--junit] [-j N] [--no-fence] [--shard K/N], or --merge DIR... [--out DIR] [--junit]</source>
+        <translation>Verwendung: check-submissions ORDNER [--out ZIEL] [--junit] [-j N] [--no-fence] [--shard K/N], oder --merge ORDNER... [--out ZIEL] [--junit]</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="27"/>
+        <location filename="../check-submissions.cpp" line="39"/>
         <source>Checks a class&apos;s submissions at once, each fenced off and held to limits, and writes the reports into DIR.</source>
         <translation>Prüft die Abgaben einer Klasse auf einmal, jede abgeschottet und mit festen Limits, und schreibt die Berichte nach ZIEL.</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="30"/>
+        <location filename="../check-submissions.cpp" line="42"/>
         <source>FOLDER</source>
         <translation>ORDNER</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="31"/>
+        <location filename="../check-submissions.cpp" line="43"/>
         <source>The class: a folder or a .cpp file a student.</source>
         <translation>Die Klasse: je Schüler ein Ordner oder eine .cpp-Datei.</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="33"/>
+        <location filename="../check-submissions.cpp" line="45"/>
         <source>Where the reports go; check-report unless given.</source>
         <translation>Wohin die Berichte kommen; ohne Angabe check-report.</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="34"/>
+        <location filename="../check-submissions.cpp" line="46"/>
         <source>DIR</source>
         <translation>ZIEL</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="36"/>
+        <location filename="../check-submissions.cpp" line="48"/>
         <source>Writes a JUnit XML file a student besides.</source>
         <translation>Schreibt außerdem je Schüler eine JUnit-XML-Datei.</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="38"/>
+        <location filename="../check-submissions.cpp" line="50"/>
         <source>Checks N submissions at once; one a core unless given.</source>
         <translation>Prüft N Abgaben zugleich; ohne Angabe eine je Prozessorkern.</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="43"/>
+        <location filename="../check-submissions.cpp" line="55"/>
         <source>Runs the submissions without a fence for files and network, where none can be made; only the limits hold.</source>
         <translation>Führt die Abgaben ohne Abschottung von Dateien und Netz aus, wo sich keine einrichten lässt; nur die Limits gelten.</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="50"/>
+        <location filename="../check-submissions.cpp" line="59"/>
+        <source>Judges the K-th of N parts of the class, split by the students&apos; names.</source>
+        <translation>Beurteilt den K-ten von N Teilen der Klasse, geteilt nach den Namen der Schüler.</translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="63"/>
+        <source>Joins the output folders of the parts, given in place of the class, into the reports of the whole class.</source>
+        <translation>Fügt die Ausgabeordner der Teile, statt der Klasse angegeben, zu den Berichten der ganzen Klasse zusammen.</translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="72"/>
+        <source>--merge takes the parts&apos; folders, and no --shard</source>
+        <translation>--merge nimmt die Ordner der Teile und kein --shard</translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="78"/>
         <source>one class folder, no more and no less</source>
         <translation>genau ein Ordner der Klasse</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="63"/>
+        <location filename="../check-submissions.cpp" line="87"/>
+        <source>--shard takes K/N, K from 1 to N</source>
+        <translation>--shard nimmt K/N, K von 1 bis N</translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="99"/>
         <source>at least one submission at once</source>
         <translation>mindestens eine Abgabe zugleich</translation>
     </message>
@@ -62,43 +82,43 @@
 <context>
     <name>submissions</name>
     <message>
-        <location filename="../classcheck.cpp" line="57"/>
+        <location filename="../classcheck.cpp" line="58"/>
         <source>the build failed without a word</source>
         <translation>das Übersetzen schlug ohne Meldung fehl</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="99"/>
-        <location filename="../classcheck.cpp" line="102"/>
+        <location filename="../classcheck.cpp" line="100"/>
+        <location filename="../classcheck.cpp" line="103"/>
         <source>no file</source>
         <translation>keine Datei</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="121"/>
+        <location filename="../classcheck.cpp" line="122"/>
         <source>too long</source>
         <translation>zu lange gedauert</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="122"/>
+        <location filename="../classcheck.cpp" line="123"/>
         <source>building took longer than %1 s</source>
         <translation>das Übersetzen dauerte länger als %1 s</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="124"/>
+        <location filename="../classcheck.cpp" line="125"/>
         <source>limit</source>
         <translation>Limit</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="129"/>
+        <location filename="../classcheck.cpp" line="130"/>
         <source>not built</source>
         <translation>nicht übersetzt</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="130"/>
+        <location filename="../classcheck.cpp" line="131"/>
         <source>does not compile: </source>
         <translation>Die Abgabe lässt sich nicht übersetzen: </translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="177"/>
+        <location filename="../classcheck.cpp" line="178"/>
         <source>%n disk(s): %1</source>
         <translation>
             <numerusform>%n Scheibe: %1</numerusform>
@@ -106,39 +126,44 @@
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="240"/>
+        <location filename="../classcheck.cpp" line="241"/>
         <source>%1.
 No submission is judged without a fence for files and network; --no-fence judges the class without one.</source>
         <translation>%1.
 Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence wird die Klasse ohne sie bewertet.</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="228"/>
+        <location filename="../classcheck.cpp" line="229"/>
         <source>%1 is not a folder</source>
         <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="233"/>
+        <location filename="../classcheck.cpp" line="234"/>
         <source>%1 holds no submissions (a folder or a .cpp file a student)</source>
         <translation>%1 enthält keine Abgaben (je Schüler ein Ordner oder eine .cpp-Datei)</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="253"/>
+        <location filename="../classcheck.cpp" line="310"/>
+        <source>%1 was judged in two parts</source>
+        <translation>%1 wurde in zwei Teilen beurteilt</translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="332"/>
         <source>cannot make %1</source>
         <translation>%1 lässt sich nicht anlegen</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="260"/>
+        <location filename="../classcheck.cpp" line="336"/>
         <source>cannot write into %1</source>
         <translation>In %1 lässt sich nicht schreiben</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="278"/>
+        <location filename="../classcheck.cpp" line="277"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation>Jeder Platz zum Übersetzen der Abgaben ist belegt</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="317"/>
+        <location filename="../classcheck.cpp" line="383"/>
         <source>every count right</source>
         <translation>jede Scheibenzahl richtig</translation>
     </message>
@@ -245,6 +270,7 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         <translation>%1 ist keine gewöhnliche Datei</translation>
     </message>
     <message>
+        <location filename="../classcheck.cpp" line="293"/>
         <location filename="../submissionfolder.cpp" line="30"/>
         <location filename="../submissionkit.cpp" line="134"/>
         <source>cannot read %1</source>
@@ -271,7 +297,7 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         <translation>die Datei ist größer als %1 MB</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="307"/>
+        <location filename="../classcheck.cpp" line="375"/>
         <location filename="../submissionkit.cpp" line="98"/>
         <location filename="../submissionkit.cpp" line="142"/>
         <source>cannot write %1</source>
@@ -296,6 +322,11 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         <location filename="../fence_windows.cpp" line="83"/>
         <source>--no-fence: files and network are not fenced off; the limits hold</source>
         <translation>--no-fence: Dateien und Netz sind nicht abgeschottet; die Limits gelten</translation>
+    </message>
+    <message>
+        <location filename="../classparts.cpp" line="119"/>
+        <source>not the results of check-submissions</source>
+        <translation>keine Ergebnisse von check-submissions</translation>
     </message>
 </context>
 </TS>

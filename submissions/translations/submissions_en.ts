@@ -4,57 +4,77 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../check-submissions.cpp" line="24"/>
-        <source>usage: check-submissions FOLDER [--out DIR] [--junit] [-j N] [--no-fence]</source>
+        <location filename="../check-submissions.cpp" line="35"/>
+        <source>usage: check-submissions FOLDER [--out DIR] [--junit] [-j N] [--no-fence] [--shard K/N], or --merge DIR... [--out DIR] [--junit]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="27"/>
+        <location filename="../check-submissions.cpp" line="39"/>
         <source>Checks a class&apos;s submissions at once, each fenced off and held to limits, and writes the reports into DIR.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="30"/>
+        <location filename="../check-submissions.cpp" line="42"/>
         <source>FOLDER</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="31"/>
+        <location filename="../check-submissions.cpp" line="43"/>
         <source>The class: a folder or a .cpp file a student.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="33"/>
+        <location filename="../check-submissions.cpp" line="45"/>
         <source>Where the reports go; check-report unless given.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="34"/>
+        <location filename="../check-submissions.cpp" line="46"/>
         <source>DIR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="36"/>
+        <location filename="../check-submissions.cpp" line="48"/>
         <source>Writes a JUnit XML file a student besides.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="38"/>
+        <location filename="../check-submissions.cpp" line="50"/>
         <source>Checks N submissions at once; one a core unless given.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="43"/>
+        <location filename="../check-submissions.cpp" line="55"/>
         <source>Runs the submissions without a fence for files and network, where none can be made; only the limits hold.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="50"/>
-        <source>one class folder, no more and no less</source>
+        <location filename="../check-submissions.cpp" line="59"/>
+        <source>Judges the K-th of N parts of the class, split by the students&apos; names.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../check-submissions.cpp" line="63"/>
+        <source>Joins the output folders of the parts, given in place of the class, into the reports of the whole class.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="72"/>
+        <source>--merge takes the parts&apos; folders, and no --shard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="78"/>
+        <source>one class folder, no more and no less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="87"/>
+        <source>--shard takes K/N, K from 1 to N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../check-submissions.cpp" line="99"/>
         <source>at least one submission at once</source>
         <translation type="unfinished"></translation>
     </message>
@@ -62,43 +82,43 @@
 <context>
     <name>submissions</name>
     <message>
-        <location filename="../classcheck.cpp" line="57"/>
+        <location filename="../classcheck.cpp" line="58"/>
         <source>the build failed without a word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="99"/>
-        <location filename="../classcheck.cpp" line="102"/>
+        <location filename="../classcheck.cpp" line="100"/>
+        <location filename="../classcheck.cpp" line="103"/>
         <source>no file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="121"/>
+        <location filename="../classcheck.cpp" line="122"/>
         <source>too long</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="122"/>
+        <location filename="../classcheck.cpp" line="123"/>
         <source>building took longer than %1 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="124"/>
+        <location filename="../classcheck.cpp" line="125"/>
         <source>limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="129"/>
+        <location filename="../classcheck.cpp" line="130"/>
         <source>not built</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="130"/>
+        <location filename="../classcheck.cpp" line="131"/>
         <source>does not compile: </source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="177"/>
+        <location filename="../classcheck.cpp" line="178"/>
         <source>%n disk(s): %1</source>
         <translation>
             <numerusform>%n disk: %1</numerusform>
@@ -106,38 +126,43 @@
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="240"/>
+        <location filename="../classcheck.cpp" line="241"/>
         <source>%1.
 No submission is judged without a fence for files and network; --no-fence judges the class without one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="228"/>
+        <location filename="../classcheck.cpp" line="229"/>
         <source>%1 is not a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="233"/>
+        <location filename="../classcheck.cpp" line="234"/>
         <source>%1 holds no submissions (a folder or a .cpp file a student)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="253"/>
+        <location filename="../classcheck.cpp" line="310"/>
+        <source>%1 was judged in two parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="332"/>
         <source>cannot make %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="260"/>
+        <location filename="../classcheck.cpp" line="336"/>
         <source>cannot write into %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="278"/>
+        <location filename="../classcheck.cpp" line="277"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="317"/>
+        <location filename="../classcheck.cpp" line="383"/>
         <source>every count right</source>
         <translation type="unfinished"></translation>
     </message>
@@ -244,6 +269,7 @@ No submission is judged without a fence for files and network; --no-fence judges
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../classcheck.cpp" line="293"/>
         <location filename="../submissionfolder.cpp" line="30"/>
         <location filename="../submissionkit.cpp" line="134"/>
         <source>cannot read %1</source>
@@ -270,7 +296,7 @@ No submission is judged without a fence for files and network; --no-fence judges
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="307"/>
+        <location filename="../classcheck.cpp" line="375"/>
         <location filename="../submissionkit.cpp" line="98"/>
         <location filename="../submissionkit.cpp" line="142"/>
         <source>cannot write %1</source>
@@ -294,6 +320,11 @@ No submission is judged without a fence for files and network; --no-fence judges
     <message>
         <location filename="../fence_windows.cpp" line="83"/>
         <source>--no-fence: files and network are not fenced off; the limits hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classparts.cpp" line="119"/>
+        <source>not the results of check-submissions</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
