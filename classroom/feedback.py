@@ -62,6 +62,12 @@ def cell(text):
     return text
 
 
+# A point a right count, where 0 disks earns its point only beside another right count.
+def scores(right):
+    others = any(right[1:])
+    return [1 if is_right and (disks > 0 or others) else 0 for disks, is_right in enumerate(right)]
+
+
 def junit_for_a_failed_build(path, error):
     why = ("does not compile: " if not german else "lässt sich nicht übersetzen: ") + error
     cases = "".join(
@@ -105,8 +111,7 @@ def main():
         picture = ""
         if options.junit:
             junit_for_a_failed_build(options.junit, error)
-    others = sum(right[1:])
-    points = others + (1 if right[0] and others else 0)
+    points = sum(scores(right))
     score = "Points %d/%d (%.1f %%)" % (points, COUNTS, 100.0 * points / COUNTS)
     printed = read(options.printed)
 
