@@ -5,6 +5,8 @@
 // 2^n - 1 moves, the number "Anzahl der Züge" shows. Judged from what the window showed, without
 // a window, so that recorded lists can be judged too.
 
+#include "protocol/outcome.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +16,6 @@
 
 namespace exercisecheck {
 
-// The most disks the checker tries.
-constexpr int mostDisks = 10;
 // How long Start may take: far above what the most disks need, so that only a routine that never
 // returns runs into it.
 constexpr int startSeconds = 5;
@@ -64,67 +64,6 @@ std::optional<Move> readMove(const QString &line);
 QString rodsNamed(const QString &line);
 // The disk a line names ("Scheibe 3", "disk 3"), if it names one.
 std::optional<int> diskNamed(const QString &line);
-
-// A call of the routine, as the trial recorded it when asked to.
-struct Call
-{
-    int parent = -1; // the call that made this one; -1 for the handler's own
-    QString arguments; // as written: "3, 'Q', 'Z', 'H'"
-    qsizetype linesBefore = 0; // the list's lines when it was made
-    bool returned = false; // false for one that never returned or that an exception left
-};
-
-// How the window's process ended.
-enum class Ending {
-    Returned, // Start returned and the window told what it showed
-    NeverReturned, // Start did not return within startSeconds of the routine's own time
-    Crashed, // code: the signal, or the exception code on Windows
-    Exited, // ended without telling what the window showed; code: its exit status
-    FailedToStart, // the trial program could not be started
-    LimitPassed, // a limit the process was held to ended it; code: which (the holder's own)
-    Undefined, // a sanitizer stopped the routine at what C++ leaves undefined: Outcome::caught
-    ReportBroken, // the report pipe carried a message no trial sends: the routine wrote into it
-};
-
-// What a sanitizer the routine was built with caught, in the sanitizer's own words
-// ("global-buffer-overflow read", "signed-integer-overflow"), and where in the routine's file.
-struct CaughtFault
-{
-    QString kind;
-    QString file; // the file's name, without its folder; empty where unknown
-    int line = 0; // 0 where unknown
-};
-
-// The error box Start ended in.
-enum class ErrorBox { None, StackOverflow, OutOfMemory, Other };
-
-// What the window showed after Start with a number of disks.
-struct Outcome
-{
-    int disks = 0;
-    QStringList lines;
-    QString movesShown; // the text of "Anzahl der Züge"
-    ErrorBox box = ErrorBox::None;
-    QString failure; // the message of the error box Start ended in; empty when none
-    qsizetype moreLines = 0; // lines the list held beyond those in lines
-    Ending ending = Ending::Returned;
-    int code = 0; // with the ending, as it says
-    int boxes = 0; // modal windows the routine opened
-    int boxesAnswered = 0; // of them, those answered with their default button
-    // Recorded only when asked: the calls in the order made (the first 65,536), and for each of
-    // lines the call that added it, an index into calls (-1 for none).
-    QList<Call> calls;
-    QList<int> lineCalls;
-    // Also when asked: the file the lines were added from, and for each of lines the line of code
-    // that added it (0 where unknown).
-    QString sourceFile;
-    QList<int> lineSources;
-    CaughtFault caught; // with Ending::Undefined
-
-    // The trial ended within its time, whether Start returned or the process ended otherwise.
-    bool endedInTime() const { return ending != Ending::NeverReturned; }
-    bool ran() const { return ending == Ending::Returned; }
-};
 
 // How the process ended, in words, where it did not run to its end: "segmentation fault",
 // "exit status 3"; empty for one that returned.

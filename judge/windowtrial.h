@@ -6,7 +6,8 @@
 // crashes takes only that process down, and nothing it prints is read as a report.
 
 #include "judge/exercisecheck.h"
-#include "judge/trialprotocol.h"
+#include "protocol/trialprotocol.h"
+#include "protocol/trialrequest.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -23,17 +24,6 @@ namespace windowtrial {
 
 // The trial program beside this one, as the build puts it.
 QString besideThisProgram();
-
-// What a trial program is asked.
-struct TrialRequest
-{
-    int disks = 0;
-    QString pipe; // the report pipe's number
-    bool recordCalls = false;
-    qint64 judge = 0; // the judge's process id, when the trial is its child; else 0
-};
-QStringList trialArguments(const TrialRequest &request);
-std::optional<TrialRequest> readTrialArguments(int argc, char **argv);
 
 // Starts the trial program in a process: as it is, or held in a fence by whoever runs the trial.
 // The report pipe must reach the program (ReportPipe::passTo).

@@ -1,6 +1,6 @@
-#include "judge/trialprotocol.h"
 #include "judge/windowtrial.h"
 #include "platform/reportpipe.h"
+#include "protocol/trialprotocol.h"
 
 #include <QTest>
 

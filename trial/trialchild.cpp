@@ -1,7 +1,7 @@
 #include "trial/trialchild.h"
 
-#include "judge/trialprotocol.h"
-#include "judge/windowtrial.h"
+#include "protocol/trialprotocol.h"
+#include "protocol/trialrequest.h"
 
 #include "platform/application.h"
 #include "platform/listbox.h"

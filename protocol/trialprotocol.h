@@ -7,7 +7,7 @@
 // Written and read here alone; what the child prints elsewhere is the routine's text and never read
 // as a report.
 
-#include "judge/exercisecheck.h"
+#include "protocol/outcome.h"
 
 #include <QByteArray>
 #include <QString>
