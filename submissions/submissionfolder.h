@@ -24,7 +24,8 @@ struct Submission
 
 // By name, in nameOrder.
 QList<Submission> findSubmissions(const QString &folder);
-// The order of names a class is listed in: numbers by their value ("anna2" before "anna10").
+// The order of names a class is listed in: the system's collation, numbers by their value where
+// it can (not in the C locale, where "anna10" comes before "anna2").
 QCollator nameOrder();
 
 // Why a file is not taken: larger than largestSource.
