@@ -62,6 +62,11 @@ def cell(text):
     return text
 
 
+# A count's text for a routine that did not compile.
+def not_built(error):
+    return ("does not compile: " if not german else "lässt sich nicht übersetzen: ") + error
+
+
 # A point a right count, where 0 disks earns its point only beside another right count.
 def scores(right):
     others = any(right[1:])
@@ -69,7 +74,7 @@ def scores(right):
 
 
 def junit_for_a_failed_build(path, error):
-    why = ("does not compile: " if not german else "lässt sich nicht übersetzen: ") + error
+    why = not_built(error)
     cases = "".join(
         '    <testcase classname="check-exercise" name=%s>\n'
         '      <failure message=%s type="not-built"/>\n'
@@ -107,7 +112,7 @@ def main():
     else:
         right = [False] * COUNTS
         rows = [(counted(disks), "not-built", "") for disks in range(COUNTS)]
-        fault = ("does not compile: " if not german else "lässt sich nicht übersetzen: ") + error
+        fault = not_built(error)
         picture = ""
         if options.junit:
             junit_for_a_failed_build(options.junit, error)

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QTimer>
 
 #include <cstdio>
@@ -305,11 +306,13 @@ bool ClassCheck::merge(const QStringList &folders, QString &error)
     }
     classparts::sortAsOneClass(results);
     QStringList names;
+    QSet<QString> seen;
     for (const StudentResult &result : std::as_const(results)) {
-        if (names.contains(result.name)) {
+        if (seen.contains(result.name)) {
             error = Text::tr("%1 was judged in two parts").arg(result.name);
             return false;
         }
+        seen.insert(result.name);
         names << result.name;
     }
     junitNames = junitFileNames(names);

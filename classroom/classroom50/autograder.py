@@ -24,7 +24,6 @@ import urllib.request
 RELEASE_URL = ""
 RELEASE_SHA256 = ""
 LARGEST_SOURCE = 1024 * 1024
-COUNTS = 11
 
 
 class GraderError(Exception):
@@ -108,24 +107,24 @@ def main():
             counts, error = None, "uhanoi.cpp is missing, a link or larger than 1 MB"
         else:
             counts, error = grade(source, work, text, feedback)
-        right = [bool(c.get("right")) for c in counts] if counts else [False] * COUNTS
+        right = [bool(c.get("right")) for c in counts] if counts else [False] * feedback.COUNTS
         scores = feedback.scores(right)
         tests = []
-        for disks in range(COUNTS):
+        for disks in range(feedback.COUNTS):
             if counts:
                 count = counts[disks]
                 detail = "" if count.get("right") else (count.get("fault")
                                                          or count.get("verdict", ""))
                 picture = count.get("picture", "")
             else:
-                detail = "does not compile: %s" % error if text is not None else error
+                detail = feedback.not_built(error) if text is not None else error
                 picture = ""
             tests.append({"test-name": feedback.counted(disks), "passed": right[disks],
                           "score": scores[disks], "max-score": 1, "detail": detail,
                           "picture": picture})
         score = sum(scores)
-        status = "success" if score == COUNTS else "failure"
-        summary = "classroom50 autograde: %d/%d" % (score, COUNTS)
+        status = "success" if score == feedback.COUNTS else "failure"
+        summary = "classroom50 autograde: %d/%d" % (score, feedback.COUNTS)
         result = {
             "schema": "classroom50/result/v1",
             "classroom": environment.get("CLASSROOM", ""),
@@ -139,7 +138,7 @@ def main():
             "datetime": datetime.datetime.now(datetime.timezone.utc).isoformat(
                 timespec="seconds"),
             "score": score,
-            "max-score": COUNTS,
+            "max-score": feedback.COUNTS,
             "tests": [{k: v for k, v in t.items() if k != "picture"} for t in tests],
         }
         with open(os.path.join(root, "result.json"), "w", encoding="utf-8") as file:
