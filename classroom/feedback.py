@@ -1,21 +1,25 @@
 #!/usr/bin/env python3
-# Feedback for a student's push, from one run of check-exercise --json: the table in the job's log,
-# a summary page in Markdown where the platform shows one, and the points, "Points N/11", where 0
-# disks earns a point only beside another right count (an empty routine is no answer). A build
-# that failed counts 0 of 11 with the compiler's first error, and a JUnit file says so.
-# Nothing the routine wrote can act on the log or the page: its lines are marked in the log (a
-# line that starts with "::" is a command to GitHub's runner) and fenced in the page.
-#   feedback.py --json FILE --printed FILE --build-log FILE [--junit FILE] [--summary FILE]
+# Feedback for a student's push, from check-submissions run on a class of one, the student's
+# routine: the table in the job's log, a summary page in Markdown where the platform shows one,
+# and the points, "Points N/11", where 0 disks earns a point only beside another right count (an
+# empty routine is no answer). The points come from the judge's own results, which the routine
+# cannot reach; a routine that does not compile counts 0 of 11 with the compiler's first error.
+# Nothing the routine wrote (the list's lines quoted in a fault) can act on the log or the page:
+# a line of the log starts with words of ours (a line that starts with "::" is a command to
+# GitHub's runner), and the page escapes or fences it.
+#   feedback.py --results RESULTS.JSON --log FILE [--junit FILE] [--summary FILE]
 import argparse
 import json
 import os
 import re
+import shutil
 import sys
 from xml.sax.saxutils import quoteattr
 
 MOST_DISKS = 10
 COUNTS = MOST_DISKS + 1
-SHOWN = 64 * 1024  # of what the routine printed, in the page
+# The submission's name in the class of one that check-submissions judges.
+NAME = "check-exercise"
 
 german = os.environ.get("LANG", "").startswith("de")
 
@@ -39,7 +43,8 @@ def first_error(log):
         if re.search(r"\berror\b", line):
             # The file's name without the runner's folders.
             return re.sub(r"^\S*/", "", line.strip())
-    return "the build failed" if not german else "der Bau schlug fehl"
+    said = [line.strip() for line in log.splitlines() if line.strip()]
+    return said[-1] if said else ("the build failed" if not german else "der Bau schlug fehl")
 
 
 # GitHub's runner takes a line for a command after the spaces it starts with: a mark goes first.
@@ -62,22 +67,16 @@ def cell(text):
     return text
 
 
-# A count's text for a routine that did not compile.
-def not_built(error):
-    return ("does not compile: " if not german else "lässt sich nicht übersetzen: ") + error
-
-
 # A point a right count, where 0 disks earns its point only beside another right count.
 def scores(right):
     others = any(right[1:])
     return [1 if is_right and (disks > 0 or others) else 0 for disks, is_right in enumerate(right)]
 
 
-def junit_for_a_failed_build(path, error):
-    why = not_built(error)
+def junit_for_no_judge(path, why):
     cases = "".join(
         '    <testcase classname="check-exercise" name=%s>\n'
-        '      <failure message=%s type="not-built"/>\n'
+        '      <failure message=%s type="not-judged"/>\n'
         '    </testcase>\n' % (quoteattr(counted(disks)), quoteattr(why))
         for disks in range(COUNTS))
     with open(path, "w", encoding="utf-8") as file:
@@ -86,50 +85,57 @@ def junit_for_a_failed_build(path, error):
                    'skipped="0">\n%s  </testsuite>\n</testsuites>\n' % (COUNTS, COUNTS, cases))
 
 
+# The one student's row of a check-submissions run: its counts, or None and why there are none.
+def judged(results, log):
+    try:
+        student = json.loads(read(results))["students"][0]
+        counts = student["rows"]
+        if len(counts) == COUNTS:
+            return counts, ""
+    except (ValueError, KeyError, IndexError, TypeError):
+        pass
+    return None, ("the checker could not judge: " if not german
+                  else "der Prüfer konnte nicht urteilen: ") + first_error(read(log))
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--json", required=True)
-    parser.add_argument("--printed", required=True)
-    parser.add_argument("--build-log", required=True)
+    parser.add_argument("--results", required=True)
+    parser.add_argument("--log", required=True)
     parser.add_argument("--junit")
     parser.add_argument("--summary", default=os.environ.get("GITHUB_STEP_SUMMARY"))
     options = parser.parse_args()
 
-    try:
-        counts = json.loads(read(options.json))["counts"]
-        built = len(counts) == COUNTS
-    except (ValueError, KeyError, TypeError):
-        built = False
-    error = "" if built else first_error(read(options.build_log))
-    if built:
+    counts, why = judged(options.results, options.log)
+    if counts:
         right = [bool(count.get("right")) for count in counts]
-        rows = [(counted(count.get("disks", disks)), count.get("status", ""),
-                 count.get("fault") or count.get("verdict", ""))
-                for disks, count in enumerate(counts)]
+        rows = [(counted(disks), count.get("status", ""), count.get("fault") or
+                 count.get("summary", "")) for disks, count in enumerate(counts)]
         wrong = next((count for count in counts if not count.get("right")), None)
-        fault = (wrong.get("fault") or wrong.get("verdict", "")) if wrong else ""
+        fault = wrong.get("fault", "") if wrong else ""
         picture = wrong.get("picture", "") if wrong else ""
+        hint = wrong.get("hint", "") if wrong else ""
+        junit = os.path.join(os.path.dirname(options.results), "junit", NAME + ".xml")
+        if options.junit:
+            shutil.copyfile(junit, options.junit)
     else:
         right = [False] * COUNTS
-        rows = [(counted(disks), "not-built", "") for disks in range(COUNTS)]
-        fault = not_built(error)
-        picture = ""
+        rows = [(counted(disks), "not-tried", "") for disks in range(COUNTS)]
+        fault, picture, hint = why, "", ""
         if options.junit:
-            junit_for_a_failed_build(options.junit, error)
+            junit_for_no_judge(options.junit, why)
     points = sum(scores(right))
     score = "Points %d/%d (%.1f %%)" % (points, COUNTS, 100.0 * points / COUNTS)
-    printed = read(options.printed)
 
-    # The log: every line that holds the routine's words starts with words of ours or spaces.
+    # The log: every line that holds the routine's words starts with words of ours or the mark.
     print(score)
     for name, status, sentence in rows:
-        print("%-12s %-10s %s" % (name, status, sentence.replace("\n", " ")))
+        print("%-12s %-10s %s" % (name, status, " ".join(sentence.split())))
     if fault:
-        print("First fault: " + fault.replace("\n", " "))
+        print(("First fault: " if not german else "Erster Fehler: ") + " ".join(fault.split()))
         sys.stdout.write(indented(picture))
-    if printed.strip():
-        print("What the routine printed:" if not german else "Was die Routine ausgab:")
-        sys.stdout.write(indented(printed))
+        if hint:
+            print(" ".join(hint.split()))
 
     if options.summary:
         page = ["## check-exercise: %s" % score.split(" (")[0], "",
@@ -145,10 +151,8 @@ def main():
             page.append("")
             if picture:
                 page.append(fenced(picture))
-        if printed.strip():
-            page.append("What the routine printed:" if not german else "Was die Routine ausgab:")
-            page.append("")
-            page.append(fenced(printed[:SHOWN]))
+            if hint:
+                page.append(cell(hint))
         with open(options.summary, "a", encoding="utf-8") as file:
             file.write("\n".join(page) + "\n")
     return 0 if points == COUNTS else 1

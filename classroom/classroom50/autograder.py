@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # Classroom 50's autograder for the exercise: put it into the classroom's configuration repository
 # as autograders/ASSIGNMENT/autograder.py. The runner starts it in the student's checkout; it
-# takes the student's uhanoi.cpp and nothing else from there, builds the teacher's judge with it,
-# judges 0 to 10 disks with check-exercise and writes what the runner reads: result.json,
+# takes the student's uhanoi.cpp and nothing else from there, builds the teacher's judge, judges
+# 0 to 10 disks with check-submissions inside its fence and writes what the runner reads: result.json,
 # release-body.md and status= and summary= in $GITHUB_OUTPUT. A wrong routine is a score, so the
 # program ends with status 0 for every grade; a grader that cannot run itself says status=error.
 #
@@ -61,32 +61,42 @@ def student_file():
     return text if len(text) <= LARGEST_SOURCE else None
 
 
+# How check-submissions is started: as root where the grader may become root without a password
+# (a course platform's runner), since its fence then also runs the routine as a user of its own.
+def as_judge():
+    if os.geteuid() == 0 or not shutil.which("sudo"):
+        return []
+    can = subprocess.run(["sudo", "-n", "true"], capture_output=True)
+    return ["sudo", "-n", "--preserve-env=LANG,LC_ALL"] if can.returncode == 0 else []
+
+
 def grade(source, work, text, feedback):
-    # Copied over the last student's tree with the files' times, so that a kept build rebuilds
-    # only what changed: the student's file, or the judge where its source moved on.
-    tree = os.path.join(work, "tree")
-    shutil.copytree(source, tree, symlinks=True, dirs_exist_ok=True,
-                    ignore=lambda folder, names: [n for n in names
-                                                  if n == ".git" or n.startswith("build")])
-    with open(os.path.join(tree, "uhanoi.cpp"), "wb") as file:
+    # The judge is built without the student's file, once for every student where PHANOI_WORK is
+    # kept; the routine is built and run inside check-submissions' fence, in a class of one, so
+    # nothing it does reaches this checkout, the kept build or the results read below.
+    build = os.path.join(work, "build")
+    log = os.path.join(work, "judge.log")
+    with open(log, "w") as out:
+        for command in (["cmake", "-S", source, "-B", build, "-DBUILD_TESTING=OFF"],
+                        ["cmake", "--build", build, "--target", "check-submissions"]):
+            if subprocess.run(command, stdout=out, stderr=subprocess.STDOUT).returncode != 0:
+                raise GraderError("the judge did not build: " + feedback.first_error(
+                    open(log, errors="replace").read()))
+    students = os.path.join(work, "class")
+    report = os.path.join(work, "report")
+    for folder in (students, report):
+        shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(students)
+    with open(os.path.join(students, feedback.NAME + ".cpp"), "wb") as file:
         file.write(text)
-    build = os.path.join(tree, "build")
-    log = ""
-    counts = None
-    for command in (["cmake", "-S", tree, "-B", build, "-DBUILD_TESTING=OFF"],
-                    ["cmake", "--build", build, "--target", "check-exercise"]):
-        ran = subprocess.run(command, capture_output=True, text=True, errors="replace")
-        log += ran.stdout + ran.stderr
-        if ran.returncode != 0:
-            break
-    else:
-        ran = subprocess.run([os.path.join(build, "check-exercise"), "--json"],
-                             capture_output=True, text=True, errors="replace", timeout=600)
-        try:
-            counts = json.loads(ran.stdout)["counts"]
-        except (ValueError, KeyError):
-            raise GraderError("check-exercise gave no table (status %d)" % ran.returncode)
-    return counts, None if counts else feedback.first_error(log)
+    with open(log, "w") as out:
+        subprocess.run(as_judge() + [os.path.join(build, "check-submissions"), students,
+                                     "--out", report], stdout=out, stderr=subprocess.STDOUT,
+                       timeout=1800)
+    counts, why = feedback.judged(os.path.join(report, "results.json"), log)
+    if not counts:
+        raise GraderError(why)
+    return counts
 
 
 def main():
@@ -103,10 +113,7 @@ def main():
         sys.path.insert(0, os.path.join(source, "classroom"))
         import feedback
         text = student_file()
-        if text is None:
-            counts, error = None, "uhanoi.cpp is missing, a link or larger than 1 MB"
-        else:
-            counts, error = grade(source, work, text, feedback)
+        counts = grade(source, work, text, feedback) if text is not None else None
         right = [bool(c.get("right")) for c in counts] if counts else [False] * feedback.COUNTS
         scores = feedback.scores(right)
         tests = []
@@ -114,11 +121,10 @@ def main():
             if counts:
                 count = counts[disks]
                 detail = "" if count.get("right") else (count.get("fault")
-                                                         or count.get("verdict", ""))
+                                                         or count.get("summary", ""))
                 picture = count.get("picture", "")
             else:
-                detail = feedback.not_built(error) if text is not None else error
-                picture = ""
+                detail, picture = "uhanoi.cpp is missing, a link or larger than 1 MB", ""
             tests.append({"test-name": feedback.counted(disks), "passed": right[disks],
                           "score": scores[disks], "max-score": 1, "detail": detail,
                           "picture": picture})
