@@ -89,6 +89,8 @@ QByteArray toJson(const QList<Row> &rows)
             count.insert(QStringLiteral("picture"), row.verdict.picture);
         if (!row.verdict.hint.isEmpty())
             count.insert(QStringLiteral("hint"), row.verdict.hint);
+        if (!row.verdict.facts.isEmpty())
+            count.insert(QStringLiteral("facts"), row.verdict.facts);
         counts.append(count);
     }
     const QJsonObject table {{QStringLiteral("right"), right},

@@ -4,6 +4,7 @@
 #include "platform/native.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QMap>
 #include <QRegularExpression>
 
@@ -38,15 +39,45 @@ QString numbers(const std::vector<int> &disks)
     return numbers.join(QStringLiteral(", "));
 }
 
-Verdict wrong(const QString &summary, const QString &fault, const QString &picture = QString(),
-        qsizetype line = -1)
+Verdict wrong(const QString &summary, const QString &fault, const QJsonObject &facts,
+        const QString &picture = QString(), qsizetype line = -1)
 {
-    return {false, summary, fault, picture, line, {}, Status::Wrong};
+    return {false, summary, fault, picture, line, {}, Status::Wrong, facts};
 }
 
-Verdict failed(Status status, const QString &summary, const QString &fault)
+Verdict failed(
+        Status status, const QString &summary, const QString &fault, const QJsonObject &facts)
 {
-    return {false, summary, fault, {}, -1, {}, status};
+    return {false, summary, fault, {}, -1, {}, status, facts};
+}
+
+QVariantList leftOn(const std::vector<int> &disks)
+{
+    QVariantList list;
+    for (const int disk : disks)
+        list << disk;
+    return list;
+}
+
+QJsonObject factsOf(const char *kind, std::initializer_list<QPair<QString, QJsonValue>> more = {})
+{
+    QJsonObject facts(more);
+    facts.insert(QStringLiteral("kind"), QLatin1String(kind));
+    return facts;
+}
+
+// A line's fault: the line from 1, its text and the move it names.
+QJsonObject lineFacts(const char *kind, qsizetype index, const QString &line,
+        std::optional<Move> move, std::initializer_list<QPair<QString, QJsonValue>> more = {})
+{
+    QJsonObject facts = factsOf(kind, more);
+    facts.insert(QStringLiteral("line"), double(index + 1));
+    facts.insert(QStringLiteral("text"), line);
+    if (move) {
+        facts.insert(QStringLiteral("from"), QString(move->from));
+        facts.insert(QStringLiteral("to"), QString(move->to));
+    }
+    return facts;
 }
 
 // A disk as a bar two columns wider for each size, its number in the middle: "[1]", "[=2=]".
@@ -235,35 +266,47 @@ Verdict verdictOf(const Outcome &outcome)
         return failed(Status::NoReturn, Text::tr("no return"),
                 Text::tr("%1: Start did not return within %2 s (a loop that never ends?)")
                         .arg(disks)
-                        .arg(startSeconds));
+                        .arg(startSeconds),
+                factsOf("no-return", {{"seconds", startSeconds}}));
     if (outcome.ending == Ending::Undefined)
         return failed(Status::Crash, Text::tr("undefined"),
-                QStringLiteral("%1: %2").arg(disks, caughtInWords(outcome.caught)));
+                QStringLiteral("%1: %2").arg(disks, caughtInWords(outcome.caught)),
+                factsOf("undefined",
+                        {{"caught", outcome.caught.kind}, {"file", outcome.caught.file},
+                                {"fileLine", outcome.caught.line}}));
     if (outcome.ending == Ending::ReportBroken)
         return wrong(Text::tr("forged"),
                 Text::tr("%1: the routine wrote into the report the trial program sends, which is "
                          "therefore not believed")
-                        .arg(disks));
+                        .arg(disks),
+                factsOf("report-written"));
     if (outcome.ending == Ending::LimitPassed)
         return failed(Status::Limit, Text::tr("limit"),
-                Text::tr("%1: the routine passed a limit it is held to").arg(disks));
+                Text::tr("%1: the routine passed a limit it is held to").arg(disks),
+                factsOf("limit"));
     if (outcome.ending == Ending::FailedToStart)
         return failed(Status::NotTried, Text::tr("not tried"),
-                Text::tr("%1: the trial program could not be started").arg(disks));
+                Text::tr("%1: the trial program could not be started").arg(disks),
+                factsOf("not-started"));
     if (!outcome.ran())
         return failed(Status::Crash, Text::tr("crashed"),
                 Text::tr("%1: the routine crashed the program (%2)")
-                        .arg(disks, endingInWords(outcome)));
+                        .arg(disks, endingInWords(outcome)),
+                outcome.ending == Ending::Crashed ? factsOf("crash", {{"signal", outcome.code}})
+                                                  : factsOf("exit", {{"status", outcome.code}}));
     if (outcome.box == ErrorBox::StackOverflow)
         return wrong(Text::tr("Stack overflow"),
-                Text::tr("%1: the routine called itself without end (Stack overflow)").arg(disks));
+                Text::tr("%1: the routine called itself without end (Stack overflow)").arg(disks),
+                factsOf("stack-overflow"));
     if (outcome.box == ErrorBox::OutOfMemory)
         return wrong(Text::tr("Out of memory"),
-                Text::tr("%1: the routine added lines without end (Out of memory)").arg(disks));
+                Text::tr("%1: the routine added lines without end (Out of memory)").arg(disks),
+                factsOf("out-of-memory"));
     if (outcome.box != ErrorBox::None)
         return wrong(Text::tr("error"),
                 Text::tr("%1: Start ended in the error \"%2\"")
-                        .arg(disks, outcome.failure.section(u'.', 0, 0)));
+                        .arg(disks, outcome.failure.section(u'.', 0, 0)),
+                factsOf("error-box", {{"message", outcome.failure}}));
 
     Tower tower(outcome.disks);
     for (qsizetype index = 0; index < outcome.lines.size(); ++index) {
@@ -279,6 +322,8 @@ Verdict verdictOf(const Outcome &outcome)
                                        .arg(rods)
                              : Text::tr("%1: names no move (two of the rods Q, Z, H, from and to)")
                                        .arg(where),
+                    rods > 2 ? lineFacts("rods-named", index, line, move, {{"rods", double(rods)}})
+                             : lineFacts("no-move", index, line, move),
                     picture, index);
         }
         const int disk = tower.top(rodIndex(move->from));
@@ -292,23 +337,26 @@ Verdict verdictOf(const Outcome &outcome)
                                 .arg(where)
                                 .arg(*named)
                                 .arg(disk),
+                        lineFacts("disk-named", index, line, move,
+                                {{"named", *named}, {"disk", disk}}),
                         picture, index);
             continue;
         case Tower::Fault::SameRod:
             return wrong(Text::tr("wrong"),
                     Text::tr("%1: a disk cannot move from %2 onto %2")
                             .arg(where, QString(move->from)),
-                    picture, index);
+                    lineFacts("same-rod", index, line, move), picture, index);
         case Tower::Fault::EmptyRod:
             return wrong(Text::tr("wrong"),
                     Text::tr("%1: there is no disk on %2 to move").arg(where, QString(move->from)),
-                    picture, index);
+                    lineFacts("empty-rod", index, line, move), picture, index);
         case Tower::Fault::OntoSmaller:
             return wrong(Text::tr("wrong"),
                     Text::tr("%1: disk %2 cannot go onto the smaller disk %3")
                             .arg(where)
                             .arg(disk)
                             .arg(below),
+                    lineFacts("onto-smaller", index, line, move, {{"disk", disk}, {"onto", below}}),
                     picture, index);
         }
     }
@@ -320,6 +368,7 @@ Verdict verdictOf(const Outcome &outcome)
         return wrong(Text::tr("wrong"),
                 Text::tr("%1: the list holds %2, but the tower needs %3")
                         .arg(disks, linesCounted(lines), movesCounted(moves)),
+                factsOf("line-count", {{"lines", double(lines)}, {"moves", double(moves)}}),
                 atTheEnd);
     for (const int rod : {0, 2}) {
         const std::vector<int> &left = tower.rods()[std::size_t(rod)];
@@ -330,13 +379,17 @@ Verdict verdictOf(const Outcome &outcome)
                                       : Text::tr("%1: after the last line disks %2 are still on "
                                                  "%3, not on Z"))
                             .arg(disks, numbers(left), QString(QLatin1Char(rodLetters[rod]))),
+                    factsOf("not-on-z",
+                            {{"rod", QString(QLatin1Char(rodLetters[rod]))},
+                                    {"left", QJsonArray::fromVariantList(leftOn(left))}}),
                     atTheEnd);
     }
     if (outcome.movesShown != QString::number(moves))
         return wrong(Text::tr("wrong"),
                 Text::tr("%1: \"Anzahl der Züge\" shows \"%2\", but the list holds %3")
-                        .arg(disks, outcome.movesShown, movesCounted(moves)));
-    return {true, Text::tr("right"), QString(), QString(), -1, {}, Status::Right};
+                        .arg(disks, outcome.movesShown, movesCounted(moves)),
+                factsOf("counter", {{"shown", outcome.movesShown}, {"moves", double(moves)}}));
+    return {true, Text::tr("right"), QString(), QString(), -1, {}, Status::Right, {}};
 }
 
 // n as a call was written: its first argument.

@@ -6,6 +6,7 @@
 // a window, so that recorded lists can be judged too.
 
 #include "protocol/outcome.h"
+#include <QJsonObject>
 
 #include <QString>
 #include <QStringList>
@@ -98,6 +99,10 @@ struct Verdict
     qsizetype line = -1; // the line the fault is in, from 0; -1 when the fault is in no one line
     QString hint; // for a pattern students often make; empty when none fits
     Status status = Status::Wrong;
+    // The fault for machines, the same in every language: "kind", a fixed English code
+    // ("onto-smaller", "line-count", "crash", ...), and what its sentence names (the line from 1,
+    // the disks, the rods, the signal); empty when right.
+    QJsonObject facts;
 };
 
 Verdict judge(const Outcome &outcome);

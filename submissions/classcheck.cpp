@@ -173,11 +173,13 @@ private:
             outcome.code = int(*limit);
         }
         checkreport::Row row = checkreport::rowFor(outcome);
-        if (outcome.ending == exercisecheck::Ending::LimitPassed)
-            row.verdict.fault =
-                    checktable::plural(
-                            Text::tr("%n disk(s): %1", nullptr, outcome.disks), outcome.disks)
-                            .arg(sandbox::inWords(sandbox::Limit(outcome.code), limits));
+        if (outcome.ending == exercisecheck::Ending::LimitPassed) {
+            const auto limit = sandbox::Limit(outcome.code);
+            row.verdict.fault = checktable::plural(
+                    Text::tr("%n disk(s): %1", nullptr, outcome.disks), outcome.disks)
+                                        .arg(sandbox::inWords(limit, limits));
+            row.verdict.facts.insert(QStringLiteral("limit"), sandbox::codeOf(limit));
+        }
         rows << row;
         // Handed on from the event loop: the trial that called this is let go there.
         QTimer::singleShot(0, this, [this, outcome, forged] {

@@ -34,7 +34,8 @@ QJsonObject rowToJson(const checkreport::Row &row)
             {QStringLiteral("status"), exercisecheck::statusCode(verdict.status)},
             {QStringLiteral("summary"), verdict.summary}, {QStringLiteral("fault"), verdict.fault},
             {QStringLiteral("picture"), verdict.picture},
-            {QStringLiteral("line"), double(verdict.line)}, {QStringLiteral("hint"), verdict.hint}};
+            {QStringLiteral("line"), double(verdict.line)}, {QStringLiteral("hint"), verdict.hint},
+            {QStringLiteral("facts"), verdict.facts}};
 }
 
 // Every field present and of its type; a count from 0 to the most disks.
@@ -56,6 +57,8 @@ bool rowFromJson(const QJsonObject &object, checkreport::Row &row)
         if (!has(key, QJsonValue::String))
             return false;
     }
+    if (!has("facts", QJsonValue::Object))
+        return false;
     const auto status = exercisecheck::statusOfCode(object.value(u"status").toString());
     row.disks = object.value(u"disks").toInt(-1);
     if (!status || row.disks < 0 || row.disks > exercisecheck::mostDisks)
@@ -74,6 +77,7 @@ bool rowFromJson(const QJsonObject &object, checkreport::Row &row)
     row.verdict.picture = object.value(u"picture").toString();
     row.verdict.line = qsizetype(object.value(u"line").toDouble());
     row.verdict.hint = object.value(u"hint").toString();
+    row.verdict.facts = object.value(u"facts").toObject();
     return true;
 }
 

@@ -23,7 +23,8 @@ StudentResult unjudged(const QString &name, exercisecheck::Status status, const 
     for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks) {
         checkreport::Row row;
         row.disks = disks;
-        row.verdict = {false, summary, why, {}, -1, {}, status};
+        row.verdict = {false, summary, why, {}, -1, {}, status,
+                {{QStringLiteral("kind"), exercisecheck::statusCode(status)}}};
         result.rows << row;
     }
     return result;

@@ -131,6 +131,21 @@ QString inWords(Limit limit, const Limits &limits)
     return {};
 }
 
+QString codeOf(Limit limit)
+{
+    switch (limit) {
+    case Limit::Processes:
+        return QStringLiteral("processes");
+    case Limit::Memory:
+        return QStringLiteral("memory");
+    case Limit::CpuTime:
+        return QStringLiteral("cpu-time");
+    case Limit::FileSize:
+        return QStringLiteral("file-size");
+    }
+    return {};
+}
+
 Watched readWatched(const QByteArray &status)
 {
     Watched watched;

@@ -67,6 +67,8 @@ constexpr char containArgument[] = "--contain";
 
 enum class Limit { Processes, Memory, CpuTime, FileSize };
 QString inWords(Limit limit, const Limits &limits);
+// The limit as a fixed English code, for machines: "processes", "memory", "cpu-time", "file-size".
+QString codeOf(Limit limit);
 
 // How a contained command ended, as the watcher and the kernel saw it.
 struct Watched

@@ -115,10 +115,10 @@ void TestClassReport::statusColumns()
     for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks) {
         checkreport::Row row = checkreport::notTried(disks);
         if (disks < 2)
-            row.verdict = {true, QStringLiteral("richtig"), {}, {}, -1, {}, Status::Right};
+            row.verdict = {true, QStringLiteral("richtig"), {}, {}, -1, {}, Status::Right, {}};
         else if (disks == 2)
             row.verdict = {false, QStringLiteral("abgestürzt"), QStringLiteral("Absturz"), {}, -1,
-                    {}, Status::Crash};
+                    {}, Status::Crash, {}};
         rows << row;
     }
     const QStringList csv = QString::fromUtf8(
@@ -205,7 +205,9 @@ StudentResult everyField()
         row.boxesAnswered = disks / 2;
         row.verdict = {disks < 2, QStringLiteral("wrong\n</td>"),
                 QStringLiteral("fault %1").arg(disks), QStringLiteral("[1]\n  Q"), disks - 1,
-                QStringLiteral("hint"), exercisecheck::Status(disks % 7)};
+                QStringLiteral("hint"), exercisecheck::Status(disks % 7),
+                {{QStringLiteral("kind"), QStringLiteral("onto-smaller")},
+                        {QStringLiteral("disk"), disks}}};
         rows << row;
     }
     return judged(QStringLiteral("=M\u00fcller\u202e,\"x\""), rows);

@@ -208,6 +208,7 @@ void TestExerciseCheck::status_data()
     QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("facts"); // as compact JSON, its keys in order
     const auto ended = [](Ending ending, int code = 0) {
         Outcome outcome;
         outcome.disks = 2;
@@ -216,45 +217,77 @@ void TestExerciseCheck::status_data()
         return outcome;
     };
     QTest::newRow("right") << recorded(1, {"Q -> Z"}, "1", {}) << "right"
-                           << "";
+                           << ""
+                           << "{}";
     QTest::newRow("a wrong list") << recorded(1, {"Q -> H"}, "1", {}) << "wrong"
-                                  << "1 disk: after the last line disk 1 is still on H, not on Z";
+                                  << "1 disk: after the last line disk 1 is still on H, not on Z"
+                                  << R"({"kind":"not-on-z","left":[1],"rod":"H"})";
+    QTest::newRow("onto a smaller disk")
+            << recorded(2, {"Q -> Z", "Q -> Z"}, "2", {}) << "wrong"
+            << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1"
+            << R"({"disk":2,"from":"Q","kind":"onto-smaller","line":2,"onto":1,"text":"Q -> Z","to":"Z"})";
+    QTest::newRow("the wrong disk named")
+            << recorded(1, {"Scheibe 2 von Q nach Z"}, "1", {}) << "wrong"
+            << "1 disk, line 1 'Scheibe 2 von Q nach Z': names disk 2, but disk 1 moves"
+            << R"({"disk":1,"from":"Q","kind":"disk-named","line":1,"named":2,"text":"Scheibe 2 von Q nach Z","to":"Z"})";
+    QTest::newRow("three rods named")
+            << recorded(1, {"Q Z H"}, "1", {}) << "wrong"
+            << "1 disk, line 1 'Q Z H': names 3 rods, but a move names two (from and to)"
+            << R"({"kind":"rods-named","line":1,"rods":3,"text":"Q Z H"})";
+    QTest::newRow("too few lines") << recorded(2, {"Q -> H", "H -> Z"}, "2", {}) << "wrong"
+                                   << "2 disks: the list holds 2 lines, but the tower needs 3 moves"
+                                   << R"({"kind":"line-count","lines":2,"moves":3})";
+    QTest::newRow("the counter")
+            << recorded(1, {"Q -> Z"}, "7", {}) << "wrong"
+            << "1 disk: \"Anzahl der Züge\" shows \"7\", but the list holds 1 move"
+            << R"({"kind":"counter","moves":1,"shown":"7"})";
     QTest::newRow("the error box of a recursion without end")
             << recorded(0, {}, "0", "Stack overflow.") << "wrong"
-            << "0 disks: the routine called itself without end (Stack overflow)";
+            << "0 disks: the routine called itself without end (Stack overflow)"
+            << R"({"kind":"stack-overflow"})";
     QTest::newRow("never returned") << ended(Ending::NeverReturned) << "no-return"
                                     << "2 disks: Start did not return within 5 s (a loop that "
-                                       "never ends?)";
+                                       "never ends?)"
+                                    << R"({"kind":"no-return","seconds":5})";
     QTest::newRow("ended by a signal")
             << ended(Ending::Crashed, 11) << "crash"
             << QStringLiteral("2 disks: the routine crashed the program (%1)")
-                       .arg(native::crashName(11));
+                       .arg(native::crashName(11))
+            << R"({"kind":"crash","signal":11})";
     QTest::newRow("ended with an exit status") << ended(Ending::Exited, 3) << "crash"
                                                << "2 disks: the routine crashed the program "
-                                                  "(exit status 3)";
+                                                  "(exit status 3)"
+                                               << R"({"kind":"exit","status":3})";
     QTest::newRow("stopped by a sanitizer")
             << caught(2, "signed-integer-overflow", "uhanoi.cpp", 30) << "crash"
-            << "2 disks: the routine let a signed number overflow (uhanoi.cpp:30)";
+            << "2 disks: the routine let a signed number overflow (uhanoi.cpp:30)"
+            << R"({"caught":"signed-integer-overflow","file":"uhanoi.cpp","fileLine":30,"kind":"undefined"})";
     QTest::newRow("a limit") << ended(Ending::LimitPassed) << "limit"
-                             << "2 disks: the routine passed a limit it is held to";
+                             << "2 disks: the routine passed a limit it is held to"
+                             << R"({"kind":"limit"})";
     QTest::newRow("a forged report")
             << ended(Ending::ReportBroken) << "wrong"
             << "2 disks: the routine wrote into the report the trial program sends, which is "
-               "therefore not believed";
+               "therefore not believed"
+            << R"({"kind":"report-written"})";
     // Nothing of the student's ran: not said to be a crash of theirs.
     QTest::newRow("the trial could not start") << ended(Ending::FailedToStart) << "not-tried"
                                                << "2 disks: the trial program could not be "
-                                                  "started";
+                                                  "started"
+                                               << R"({"kind":"not-started"})";
 }
 
+// The status and the fault's facts are what machines read: the same in every language.
 void TestExerciseCheck::status()
 {
     QFETCH(Outcome, outcome);
     QFETCH(QString, status);
     QFETCH(QString, fault);
+    QFETCH(QString, facts);
     const auto verdict = exercisecheck::judge(outcome);
     QCOMPARE(exercisecheck::statusCode(verdict.status), status);
     QCOMPARE(verdict.fault, fault);
+    QCOMPARE(QString::fromUtf8(QJsonDocument(verdict.facts).toJson(QJsonDocument::Compact)), facts);
     QCOMPARE(checkreport::rowFor(outcome).verdict.status, verdict.status);
 }
 
