@@ -2,8 +2,8 @@
 # Classroom 50's autograder for the exercise: put it into the classroom's configuration repository
 # as autograders/ASSIGNMENT/autograder.py. The runner starts it in the student's checkout; it
 # takes the student's uhanoi.cpp and nothing else from there, builds the teacher's judge, judges
-# 0 to 10 disks with check-submissions inside its fence and writes what the runner reads: result.json,
-# release-body.md and status= and summary= in $GITHUB_OUTPUT. A wrong routine is a score, so the
+# 0 to 10 disks with check-submissions inside its fence and writes what the runner reads:
+# result.json, release-body.md and status= and summary= in $GITHUB_OUTPUT. A wrong routine is a score, so the
 # program ends with status 0 for every grade; a grader that cannot run itself says status=error.
 #
 # The judge comes from PHANOI_SOURCE (a folder with the tree) or else from the release pinned
