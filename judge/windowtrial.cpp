@@ -1,6 +1,7 @@
 #include "windowtrial.h"
 
 #include "judge/checktable.h"
+#include "platform/native.h"
 #include "platform/reportpipe.h"
 
 #include <QCoreApplication>
@@ -96,7 +97,11 @@ void Trial::start(int disks, bool recordCalls)
     if (launcher) {
         launcher(child, command, *pipe);
     } else {
-        ReportPipe::passTo(child, {pipe.get()});
+        // Set before exec as well: the trial's own call comes only once its libraries are
+        // loaded, which on a busy machine takes seconds, and a checker killed meanwhile would
+        // leave it running.
+        const qint64 judge = request.judge;
+        ReportPipe::passTo(child, {pipe.get()}, [judge] { native::endWithParent(judge); });
         child.start(command.first(), command.mid(1));
     }
     pipe->closeChildEnd();

@@ -37,6 +37,7 @@ private slots:
     void checkerOnRoutines();
     void sanitizerNamesTheLine();
     void rowsAsTheyCome();
+    void trialGoesBeforeItStarts();
     void options_data();
     void options();
     void forMachines();
@@ -517,6 +518,47 @@ void TestExerciseCheck::rowsAsTheyCome()
     process.waitForFinished();
     // The child that runs the routine, in a loop that never ends, goes with the checker.
     QTRY_COMPARE(trialsOf(TRIAL_HANGS), 0);
+}
+
+void TestExerciseCheck::trialGoesBeforeItStarts()
+{
+    // A trial still loading its libraries when the checker is killed, which a busy machine drags
+    // out for seconds: here one that never gets past its start.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString trial = dir.filePath(QStringLiteral("slow-start"));
+    const QString pidFile = dir.filePath(QStringLiteral("pid"));
+    QFile script(trial);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho $$ > \"$(dirname \"$0\")/pid.new\"\n"
+                 "mv \"$(dirname \"$0\")/pid.new\" \"$(dirname \"$0\")/pid\"\n"
+                 "while :; do sleep 0.1; done\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    QProcess process;
+    startChecker(process, trial);
+    QTRY_VERIFY(QFile::exists(pidFile));
+    QFile pidText(pidFile);
+    QVERIFY(pidText.open(QIODevice::ReadOnly));
+    const qint64 pid = pidText.readAll().trimmed().toLongLong();
+    QVERIFY(pid > 0);
+    process.kill();
+    process.waitForFinished();
+    // Gone, or a zombie that only waits for whoever adopted it.
+    const auto running = [pid] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray fields = stat.readAll();
+        const qsizetype state = fields.lastIndexOf(") ") + 2;
+        return state > 1 && state < fields.size() && fields.at(state) != 'Z'
+                && fields.at(state) != 'X';
+    };
+    const bool ended = QTest::qWaitFor([&] { return !running(); }, 5000);
+    if (!ended)
+        QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-9"), QString::number(pid)});
+    QVERIFY2(ended, "the trial outlived its checker");
 }
 
 void TestExerciseCheck::options_data()
