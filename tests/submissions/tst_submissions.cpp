@@ -591,8 +591,7 @@ void TestSubmissions::shareOfProcessor()
     check.start(QStringLiteral(CHECK_SUBMISSIONS),
             {folder, QStringLiteral("--out"), base.filePath(QStringLiteral("spinning-report")),
                     QStringLiteral("-j"), QStringLiteral("1")});
-    const QByteArray slotFolders =
-            QDir::cleanPath(QStringLiteral(INSIDE_TREE "/../submission-slots/slot-")).toUtf8();
+    const QByteArray slotFolders = QStringLiteral(SLOTS "/slot-").toUtf8();
     // The trial program and the processes it started, not the watcher or the fence before them.
     const auto trialProcesses = [&slotFolders] {
         QStringList found;
@@ -725,7 +724,7 @@ void TestSubmissions::noFence()
     QVERIFY2(row(QStringLiteral("shadow"),
                      QStringLiteral("0/11  0 disks, line 1 'nothing read': names no move")),
             qPrintable(run.out));
-    const QDir slotFolders(QDir::cleanPath(QStringLiteral(INSIDE_TREE "/../submission-slots")));
+    const QDir slotFolders(QStringLiteral(SLOTS));
     const QStringList slotNames = slotFolders.entryList({QStringLiteral("slot-*")}, QDir::Dirs);
     QVERIFY(!slotNames.isEmpty());
     for (const QString &slot : slotNames) {
@@ -758,8 +757,7 @@ void TestSubmissions::stopsAtInterrupt()
     QVERIFY2(rows.size() - 1 >= printed.count('\n'), qPrintable(rows.join(u'\n')));
     // Nothing goes on in the slots where the submissions were built and run: this build's, not
     // those of another build's tests running beside these.
-    const QString slotPaths =
-            QDir::cleanPath(QStringLiteral(INSIDE_TREE "/../submission-slots/slot-"));
+    const QString slotPaths = QStringLiteral(SLOTS "/slot-");
     QTRY_COMPARE(processesWith(slotPaths.toUtf8()), QStringList());
 }
 
