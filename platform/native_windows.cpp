@@ -1,8 +1,7 @@
 #include "native.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
-#include <QWidget>
 
 #include <windows.h>
 
@@ -131,26 +130,6 @@ bool openForAppending(QFile &file, const QString &path)
 {
     file.setFileName(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
-}
-
-QString windowSystemFailure(const QString &platform)
-{
-    const QString name = platform.isEmpty() ? QStringLiteral("windows") : platform;
-    return QStringLiteral("cannot start the window system \"%1\"").arg(name.section(u':', 0, 0));
-}
-
-void chooseControlStyle()
-{
-    QApplication::setStyle(QStringLiteral("windowsvista"));
-}
-
-// The session bus is a matter of Linux desktops.
-void skipUnreachableSessionBus() { }
-
-// Qt's teardown has not been seen to hang here.
-bool windowSystemTeardownMayHang()
-{
-    return false;
 }
 
 } // namespace native
