@@ -78,7 +78,8 @@ def grade(source, work, text, feedback):
     log = os.path.join(work, "judge.log")
     with open(log, "w") as out:
         for command in (["cmake", "-S", source, "-B", build, "-DBUILD_TESTING=OFF"],
-                        ["cmake", "--build", build, "--target", "check-submissions"]):
+                        ["cmake", "--build", build, "--target", "check-submissions",
+                         "--parallel", str(os.cpu_count() or 1)]):
             if subprocess.run(command, stdout=out, stderr=subprocess.STDOUT).returncode != 0:
                 raise GraderError("the judge did not build: " + feedback.first_error(
                     open(log, errors="replace").read()))
