@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <signal.h>
+
 using exercisecheck::Outcome;
 
 // The checker's rules on recorded lists, and the checker itself on routines that are wrong.
@@ -557,7 +559,7 @@ void TestExerciseCheck::trialGoesBeforeItStarts()
     };
     const bool ended = QTest::qWaitFor([&] { return !running(); }, 5000);
     if (!ended)
-        QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-9"), QString::number(pid)});
+        ::kill(pid_t(pid), SIGKILL);
     QVERIFY2(ended, "the trial outlived its checker");
 }
 
