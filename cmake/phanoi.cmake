@@ -61,3 +61,30 @@ function(add_window_unit target type source)
         ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include)
     target_link_libraries(${target} PUBLIC phanoi_platform)
 endfunction()
+
+# Qt's headers parsed once for a build that no compiler cache serves, as a student's is: GCC on
+# Linux takes one precompiled form for every target built with Qt Widgets. Through a cache the form
+# would only slow it down, and GCC's form for Windows may not load where the system moves it.
+function(add_precompiled_qt_headers target)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM_NAME STREQUAL "Linux"
+            AND NOT CMAKE_CXX_COMPILER_LAUNCHER AND NOT PHANOI_SANITIZE)
+        add_library(${target} OBJECT ${PROJECT_SOURCE_DIR}/cmake/precompiled.cpp)
+        target_link_libraries(${target} PRIVATE Qt6::Widgets)
+        target_precompile_headers(${target} PRIVATE <QtCore/QByteArray> <QtCore/QDir>
+            <QtCore/QFile> <QtCore/QList> <QtCore/QObject> <QtCore/QProcess> <QtCore/QString>
+            <QtCore/QStringList> <QtCore/QTimer> <QtWidgets/QApplication> <QtWidgets/QLabel>
+            <QtWidgets/QLineEdit> <QtWidgets/QListView> <QtWidgets/QMessageBox>
+            <QtWidgets/QPushButton> <QtWidgets/QWidget> <functional> <memory> <optional> <string>
+            <vector>)
+    endif()
+endfunction()
+
+# Compiles the targets with the precompiled Qt headers where the build has them. Only for targets
+# compiled with the build's own flags: GCC passes over a form made with other ones, with a warning.
+function(use_precompiled_qt_headers)
+    if(TARGET phanoi_precompiled_qt)
+        foreach(target ${ARGN})
+            target_precompile_headers(${target} REUSE_FROM phanoi_precompiled_qt)
+        endforeach()
+    endif()
+endfunction()

@@ -1,0 +1,1 @@
+// The precompiled Qt headers are made with this file's flags; it holds nothing of its own.
