@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
+
 #include <signal.h>
 
 bool waitUntil(const std::function<bool()> &condition, int milliseconds)
@@ -132,7 +134,7 @@ void Desktop::key(const QString &keys) const
 
 void Desktop::typeText(const QString &text) const
 {
-    run(QStringLiteral("xdotool"), {"type", "--delay", "5", text});
+    run(QStringLiteral("xdotool"), {"type", "--delay", "5", "--", text});
 }
 
 void Desktop::setClipboard(const QString &text) const
@@ -304,7 +306,16 @@ void Program::replaceText(const QString &window, QPoint at, const QString &text)
         desktop.key(QStringLiteral("ctrl+a BackSpace"));
         return;
     }
-    // Pasting keeps characters such as Tab that typing would turn into keys.
+    desktop.key(QStringLiteral("ctrl+a BackSpace"));
+    // Typed keys arrive in order. A paste is read when the program gets to it, so a clipboard
+    // changed meanwhile (for the next field) would be what it pastes: only characters such as
+    // Tab, which typing would turn into keys, are pasted.
+    const bool typeable =
+            std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+    if (typeable) {
+        desktop.typeText(text);
+        return;
+    }
     desktop.setClipboard(text);
     click(window, at);
     desktop.key(QStringLiteral("ctrl+a ctrl+v"));
