@@ -1,3 +1,4 @@
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -593,18 +594,28 @@ void TestSubmissions::shareOfProcessor()
                     QStringLiteral("-j"), QStringLiteral("1")});
     const QByteArray slotFolders = QStringLiteral(SLOTS "/slot-").toUtf8();
     // The trial program and the processes it started, not the watcher or the fence before them.
+    // By name first: a command line is read from the process's memory, which waits while another
+    // process, such as a test's elsewhere on the machine, takes memory without end; a name does
+    // not, and the routine spins for its 5 s only.
     const auto trialProcesses = [&slotFolders] {
         QStringList found;
-        for (const QString &pid : processesWith(slotFolders)) {
-            const QString program =
-                    readAll(QStringLiteral("/proc/%1/cmdline").arg(pid)).section(QChar(0), 0, 0);
-            if (program.endsWith(QStringLiteral("/build/exercise-trial")))
+        for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            if (readAll(QStringLiteral("/proc/%1/comm").arg(pid)) != u"exercise-trial\n")
+                continue;
+            const QString command = readAll(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            const QString program = command.section(QChar(0), 0, 0);
+            if (command.contains(QString::fromUtf8(slotFolders))
+                    && program.endsWith(QStringLiteral("/build/exercise-trial")))
                 found << pid;
         }
         return found;
     };
+    // Against the clock: each look through the processes takes its own time besides.
     QStringList spinning;
-    QTRY_VERIFY_WITH_TIMEOUT((spinning = trialProcesses()).size() >= 9, 120 * 1000);
+    const QDeadlineTimer deadline(120 * 1000);
+    while ((spinning = trialProcesses()).size() < 9 && !deadline.hasExpired())
+        QTest::qWait(20);
+    QVERIFY2(spinning.size() >= 9, qPrintable(QString::number(spinning.size())));
     // Read while they spin: the group goes with them.
     const bool grouped = !check.readAllStandardError().contains("no control group may be made");
     QSet<QString> groups;
@@ -713,9 +724,13 @@ void TestSubmissions::noFence()
     QCOMPARE(processesWith("sleep\0" + mark.toLatin1()), QStringList());
     if (!root)
         return;
-    // Without a control group the watcher and a user's process limit race, as in rows().
-    QVERIFY2(row(QStringLiteral("forks"),
-                     QStringLiteral("0/11  0 disks: started more than 64 processes")),
+    // Without a control group the watcher and a user's process limit race: on a busy machine the
+    // first count may end before the watcher counts its processes, and the next count, begun
+    // beside those left over, is named instead. The limit holds either way.
+    QVERIFY2(run.out.contains(QRegularExpression(
+                     QStringLiteral("^forks +(0/11  0 disks|1/11  1 disk): started more than 64 "
+                                    "processes"),
+                     QRegularExpression::MultilineOption)),
             qPrintable(run.out));
     // Each worker's trials run as a user of its own, who may signal no classmate's process, no
     // process of root's, and write into no slot.
