@@ -302,18 +302,13 @@ QString Program::copyText(const QString &window, QPoint at) const
 void Program::replaceText(const QString &window, QPoint at, const QString &text) const
 {
     click(window, at);
-    if (text.isEmpty()) {
-        desktop.key(QStringLiteral("ctrl+a BackSpace"));
-        return;
-    }
-    desktop.key(QStringLiteral("ctrl+a BackSpace"));
     // Typed keys arrive in order. A paste is read when the program gets to it, so a clipboard
     // changed meanwhile (for the next field) would be what it pastes: only characters such as
     // Tab, which typing would turn into keys, are pasted.
-    const bool typeable =
-            std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
-    if (typeable) {
-        desktop.typeText(text);
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); })) {
+        desktop.key(QStringLiteral("ctrl+a BackSpace"));
+        if (!text.isEmpty())
+            desktop.typeText(text);
         return;
     }
     desktop.setClipboard(text);
