@@ -16,7 +16,9 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // check-submissions on a class with hostile submissions: each is fenced off and held to its limits,
@@ -110,13 +112,68 @@ QString readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// The processes still running whose command line holds words.
-QStringList processesWith(const QByteArray &words)
+// Reading a command line waits for the process's memory map, which another test's process at
+// its memory limit may hold for many seconds: only those of the processes picked by what never
+// waits, their names and parents, are read.
+bool commandHolds(const QString &pid, const QByteArray &words)
+{
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    return cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(words);
+}
+
+// The processes named name whose command line holds words.
+QStringList processesWith(const char *name, const QByteArray &words)
 {
     QStringList found;
     for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(words))
+        if (readAll(QStringLiteral("/proc/%1/comm").arg(pid)) == QLatin1String(name) + u'\n'
+                && commandHolds(pid, words))
+            found << pid;
+    }
+    return found;
+}
+
+// While one lives, what this test's children leave behind comes to the test, not to the system's
+// first process; the test reaps what it was given at the end, as that process would, since the
+// kernel counts an unreaped process against its user's limit.
+struct Adopting
+{
+    Adopting() { ::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0); }
+    ~Adopting()
+    {
+        ::prctl(PR_SET_CHILD_SUBREAPER, 0, 0, 0, 0);
+        while (::waitpid(-1, nullptr, WNOHANG) > 0) { }
+    }
+    Adopting(const Adopting &) = delete;
+    Adopting &operator=(const Adopting &) = delete;
+};
+
+// This test's running descendants whose command line holds words: with an Adopting, also those
+// its children left behind.
+QStringList descendantsWith(const QByteArray &words)
+{
+    QHash<QString, QString> parentOf;
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        // The name in parentheses may hold anything; the state and the parent follow it.
+        const QString stat = readAll(QStringLiteral("/proc/%1/stat").arg(pid));
+        const QStringList after = stat.mid(stat.lastIndexOf(u')') + 2).split(u' ');
+        if (after.size() > 1 && after[0] != u"Z")
+            parentOf.insert(pid, after[1]);
+    }
+    QSet<QString> below {QString::number(::getpid())};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
+            if (below.contains(it.value()) && !below.contains(it.key())) {
+                below.insert(it.key());
+                grew = true;
+            }
+        }
+    }
+    below.remove(QString::number(::getpid()));
+    QStringList found;
+    for (const QString &pid : std::as_const(below)) {
+        if (commandHolds(pid, words))
             found << pid;
     }
     return found;
@@ -552,7 +609,7 @@ void TestSubmissions::noProcessLeft()
 {
     if (!fenced)
         QSKIP("bubblewrap cannot make its namespaces here");
-    QCOMPARE(processesWith("sleep\0" + mark.toLatin1()), QStringList());
+    QCOMPARE(processesWith("sleep", "sleep\0" + mark.toLatin1()), QStringList());
 }
 
 namespace {
@@ -721,7 +778,7 @@ void TestSubmissions::noFence()
     };
     // Sessions of their own are no way out of the watcher's view.
     QVERIFY2(row(QStringLiteral("escapes"), QStringLiteral("1/11  ")), qPrintable(run.out));
-    QCOMPARE(processesWith("sleep\0" + mark.toLatin1()), QStringList());
+    QCOMPARE(processesWith("sleep", "sleep\0" + mark.toLatin1()), QStringList());
     if (!root)
         return;
     // Without a control group the watcher and a user's process limit race, as in rows(): the
@@ -756,6 +813,7 @@ void TestSubmissions::stopsAtInterrupt()
         QSKIP("bubblewrap cannot make its namespaces here");
     // Ctrl+C ends the run at once; the reports hold every student printed until then.
     const QString report = base.filePath(QStringLiteral("interrupted-report"));
+    const Adopting adopting;
     QProcess process;
     process.start(QStringLiteral(CHECK_SUBMISSIONS),
             {base.filePath(QStringLiteral("class")), QStringLiteral("--out"), report,
@@ -769,11 +827,10 @@ void TestSubmissions::stopsAtInterrupt()
     const QStringList rows = readAll(report + QStringLiteral("/report.csv"))
                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QVERIFY2(rows.size() - 1 >= printed.count('\n'), qPrintable(rows.join(u'\n')));
-    // Nothing goes on in the slots where the submissions were built and run: this build's, not
-    // those of another build's tests running beside these. The ended processes go at the pace of
-    // a busy machine.
+    // Nothing goes on in the slots where the submissions were built and run. The ended
+    // processes go at the pace of a busy machine.
     const QString slotPaths = QStringLiteral(SLOTS "/slot-");
-    QTRY_COMPARE_WITH_TIMEOUT(processesWith(slotPaths.toUtf8()), QStringList(), 30 * 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(descendantsWith(slotPaths.toUtf8()), QStringList(), 30 * 1000);
 }
 
 // The class's results in two parts, handed over in either order, make the reports of the one run.
