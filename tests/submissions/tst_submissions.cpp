@@ -827,10 +827,11 @@ void TestSubmissions::stopsAtInterrupt()
     const QStringList rows = readAll(report + QStringLiteral("/report.csv"))
                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QVERIFY2(rows.size() - 1 >= printed.count('\n'), qPrintable(rows.join(u'\n')));
-    // Nothing goes on in the slots where the submissions were built and run. The ended
-    // processes go at the pace of a busy machine.
+    // Nothing goes on in the slots where the submissions were built and run. The fence's first
+    // process outlives the run by up to a second on a quiet machine and by more than 30 s beside
+    // the classroom check's builds: a process that never ends is what fails here.
     const QString slotPaths = QStringLiteral(SLOTS "/slot-");
-    QTRY_COMPARE_WITH_TIMEOUT(descendantsWith(slotPaths.toUtf8()), QStringList(), 30 * 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(descendantsWith(slotPaths.toUtf8()), QStringList(), 120 * 1000);
 }
 
 // The class's results in two parts, handed over in either order, make the reports of the one run.
