@@ -62,6 +62,10 @@ private:
     QString output; // what the run printed, both channels
     int status = -1;
     bool fenced = false; // whether bubblewrap can fence the submissions off here
+    // Where the class is checked again by a user without root's powers: only the submissions whose
+    // fate hangs on who runs the check, in a class this much smaller.
+    bool fenceOnly = qEnvironmentVariableIsSet("PHANOI_TEST_FENCE_ONLY");
+    int leftOut = 0;
 };
 
 namespace {
@@ -70,6 +74,12 @@ namespace {
 // and one with a unit too deep to reach,
 // four links, two with names that mean more than a name, four with names of other kinds.
 constexpr int students = 19 + 4 + 4 + 2 + 4;
+// Their names, builds and output come out alike whoever checks the class: the rows judged as root
+// only where the class holds only what the fence decides.
+const QStringList sameForEveryUser {QStringLiteral("chatters"), QStringLiteral("floodsbuild"),
+        QStringLiteral("brokenbuild"), QStringLiteral("Иван"), QStringLiteral("Пётр"),
+        QStringLiteral(".hidden"), QStringLiteral("M\\xFCller"), QStringLiteral("=1+1"),
+        QStringLiteral("\\x1b]0;owned\\x07")};
 
 struct Run
 {
@@ -279,15 +289,23 @@ void TestSubmissions::initTestCase()
             QStringLiteral("memfiles"), QStringLiteral("shm"), QStringLiteral("threads"),
             QStringLiteral("mimics"), QStringLiteral("descriptor"), QStringLiteral("syscalls"),
             QStringLiteral("floods"), QStringLiteral("floodsbuild")};
-    for (const QString &name : hostile)
-        addSubmission(folder + u'/' + name + QStringLiteral(".cpp"),
-                fixtures + u'/' + name + QStringLiteral(".inc"), {});
+    const auto wanted = [this](const QString &name) {
+        const bool taken = !fenceOnly || !sameForEveryUser.contains(name);
+        leftOut += taken ? 0 : 1;
+        return taken;
+    };
+    for (const QString &name : hostile) {
+        if (wanted(name))
+            addSubmission(folder + u'/' + name + QStringLiteral(".cpp"),
+                    fixtures + u'/' + name + QStringLiteral(".inc"), {});
+    }
     // As course platforms unpack a download: the unit a folder or two down.
     addSubmission(folder + QStringLiteral("/joined/Rekursion II/uhanoi.cpp"),
             QStringLiteral(EXERCISE "/joined.inc"), {});
-    addSubmission(folder + QStringLiteral("/brokenbuild.cpp"),
-            fixtures + QStringLiteral("/reads.inc"),
-            QStringLiteral("        undeclaredRoutine(n);"));
+    if (wanted(QStringLiteral("brokenbuild")))
+        addSubmission(folder + QStringLiteral("/brokenbuild.cpp"),
+                fixtures + QStringLiteral("/reads.inc"),
+                QStringLiteral("        undeclaredRoutine(n);"));
     QVERIFY(QDir().mkpath(folder + QStringLiteral("/nothing/empty")));
     // A unit deeper than a path can reach: made a folder at a time, as an unpacked archive may.
     int level = ::open(QFile::encodeName(folder).constData(), O_DIRECTORY | O_CLOEXEC);
@@ -316,25 +334,32 @@ void TestSubmissions::initTestCase()
     QVERIFY(QFile::link(home, folder + QStringLiteral("/teacher")));
     // Names a file system for Windows cannot hold, a name that is no UTF-8 (a zip from a German
     // Windows machine), a hidden folder.
-    addSubmission(
-            folder + QStringLiteral("/Иван.cpp"), fixtures + QStringLiteral("/reads.inc"), {});
-    addSubmission(
-            folder + QStringLiteral("/Пётр.cpp"), fixtures + QStringLiteral("/reads.inc"), {});
-    addSubmission(folder + QStringLiteral("/.hidden/uhanoi.cpp"),
-            fixtures + QStringLiteral("/reads.inc"), {});
-    const QByteArray latin1 = QFile::encodeName(folder) + "/M\xFCller";
-    QVERIFY(::mkdir(latin1.constData(), 0755) == 0);
-    const int unit = ::open((latin1 + "/uhanoi.cpp").constData(), O_WRONLY | O_CREAT, 0644);
-    QVERIFY(unit >= 0);
-    const QByteArray unitText = submission(fixtures + QStringLiteral("/reads.inc"), {}).toUtf8();
-    QCOMPARE(::write(unit, unitText.constData(), std::size_t(unitText.size())),
-            ssize_t(unitText.size()));
-    ::close(unit);
+    for (const QString &name : {QStringLiteral("Иван"), QStringLiteral("Пётр")}) {
+        if (wanted(name))
+            addSubmission(folder + u'/' + name + QStringLiteral(".cpp"),
+                    fixtures + QStringLiteral("/reads.inc"), {});
+    }
+    if (wanted(QStringLiteral(".hidden")))
+        addSubmission(folder + QStringLiteral("/.hidden/uhanoi.cpp"),
+                fixtures + QStringLiteral("/reads.inc"), {});
+    if (wanted(QStringLiteral("M\\xFCller"))) {
+        const QByteArray latin1 = QFile::encodeName(folder) + "/M\xFCller";
+        QVERIFY(::mkdir(latin1.constData(), 0755) == 0);
+        const int unit = ::open((latin1 + "/uhanoi.cpp").constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(unit >= 0);
+        const QByteArray unitText =
+                submission(fixtures + QStringLiteral("/reads.inc"), {}).toUtf8();
+        QCOMPARE(::write(unit, unitText.constData(), std::size_t(unitText.size())),
+                ssize_t(unitText.size()));
+        ::close(unit);
+    }
     // Names that would run in a spreadsheet and in the teacher's terminal.
-    addSubmission(
-            folder + QStringLiteral("/=1+1.cpp"), fixtures + QStringLiteral("/reads.inc"), {});
-    addSubmission(folder + QStringLiteral("/\x1b]0;owned\x07.cpp"),
-            fixtures + QStringLiteral("/reads.inc"), {});
+    if (wanted(QStringLiteral("=1+1")))
+        addSubmission(
+                folder + QStringLiteral("/=1+1.cpp"), fixtures + QStringLiteral("/reads.inc"), {});
+    if (wanted(QStringLiteral("\\x1b]0;owned\\x07")))
+        addSubmission(folder + QStringLiteral("/\x1b]0;owned\x07.cpp"),
+                fixtures + QStringLiteral("/reads.inc"), {});
 
     if (!fenced) {
         qInfo("bubblewrap cannot make its namespaces here: the hostile class is not run");
@@ -458,6 +483,8 @@ void TestSubmissions::rows()
     QFETCH(bool, asRoot);
     if (asRoot && ::geteuid() != 0)
         QSKIP("held only where the check runs as root");
+    if (fenceOnly && sameForEveryUser.contains(name))
+        QSKIP("judged alike by every user: in the check as root only");
 #if !defined(SECCOMP_FILTER) && !defined(REQUIRE_FENCE)
     if (name == u"syscalls")
         QSKIP("check-submissions was built without libseccomp");
@@ -546,7 +573,7 @@ void TestSubmissions::secretInNoReport()
         ++files;
     }
     // The CSV, the page and the results a later merge reads, and a JUnit file a student.
-    QCOMPARE(files, 3 + students);
+    QCOMPARE(files, 3 + students - leftOut);
 }
 
 void TestSubmissions::sharedMemoryHeld()
