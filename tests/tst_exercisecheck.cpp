@@ -518,8 +518,9 @@ void TestExerciseCheck::rowsAsTheyCome()
     QCOMPARE(process.state(), QProcess::Running);
     process.kill();
     process.waitForFinished();
-    // The child that runs the routine, in a loop that never ends, goes with the checker.
-    QTRY_COMPARE(trialsOf(TRIAL_HANGS), 0);
+    // The child that runs the routine, in a loop that never ends, goes with the checker: built
+    // with the sanitizers, at the pace its memory map is torn down on a busy machine.
+    QTRY_COMPARE_WITH_TIMEOUT(trialsOf(TRIAL_HANGS), 0, 30 * 1000);
 }
 
 void TestExerciseCheck::trialGoesBeforeItStarts()
