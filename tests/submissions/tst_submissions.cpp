@@ -65,7 +65,7 @@ private:
     // Where the class is checked again by a user without root's powers: only the submissions whose
     // fate hangs on who runs the check, in a class this much smaller.
     bool fenceOnly = qEnvironmentVariableIsSet("PHANOI_TEST_FENCE_ONLY");
-    int leftOut = 0;
+    int inClass() const;
 };
 
 namespace {
@@ -249,6 +249,11 @@ void TestSubmissions::addSubmission(
     file.write(text.toUtf8());
 }
 
+int TestSubmissions::inClass() const
+{
+    return students - (fenceOnly ? int(sameForEveryUser.size()) : 0);
+}
+
 void TestSubmissions::initTestCase()
 {
     // A chroot or a container may have bubblewrap but forbid its namespaces: the hostile class
@@ -290,9 +295,7 @@ void TestSubmissions::initTestCase()
             QStringLiteral("mimics"), QStringLiteral("descriptor"), QStringLiteral("syscalls"),
             QStringLiteral("floods"), QStringLiteral("floodsbuild")};
     const auto wanted = [this](const QString &name) {
-        const bool taken = !fenceOnly || !sameForEveryUser.contains(name);
-        leftOut += taken ? 0 : 1;
-        return taken;
+        return !fenceOnly || !sameForEveryUser.contains(name);
     };
     for (const QString &name : hostile) {
         if (wanted(name))
@@ -573,7 +576,7 @@ void TestSubmissions::secretInNoReport()
         ++files;
     }
     // The CSV, the page and the results a later merge reads, and a JUnit file a student.
-    QCOMPARE(files, 3 + students - leftOut);
+    QCOMPARE(files, 3 + inClass());
 }
 
 void TestSubmissions::sharedMemoryHeld()
@@ -858,7 +861,13 @@ void TestSubmissions::stopsAtInterrupt()
     // process outlives the run by up to a second on a quiet machine and by more than 30 s beside
     // the classroom check's builds: a process that never ends is what fails here.
     const QString slotPaths = QStringLiteral(SLOTS "/slot-");
-    QTRY_COMPARE_WITH_TIMEOUT(descendantsWith(slotPaths.toUtf8()), QStringList(), 120 * 1000);
+    // Against the clock: QTRY counts its rounds, not time, and gave up on a 120 s wait within a
+    // suite that took 62 s in all.
+    QStringList left;
+    const QDeadlineTimer deadline(120 * 1000);
+    while (!(left = descendantsWith(slotPaths.toUtf8())).isEmpty() && !deadline.hasExpired())
+        QTest::qWait(50);
+    QCOMPARE(left, QStringList());
 }
 
 // The class's results in two parts, handed over in either order, make the reports of the one run.
