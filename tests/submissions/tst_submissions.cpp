@@ -394,9 +394,10 @@ void TestSubmissions::initTestCase()
 
 void TestSubmissions::cleanupTestCase()
 {
-    // Deeper than a path reaches, which the temporary folder's own removal takes.
+    // The class holds a folder deeper than a path reaches and a name that is no UTF-8, neither of
+    // which the temporary folder's own removal takes.
     QProcess::execute(QStringLiteral("rm"),
-            {QStringLiteral("-rf"), base.filePath(QStringLiteral("class/deep"))});
+            {QStringLiteral("-rf"), base.filePath(QStringLiteral("class"))});
 }
 
 void TestSubmissions::rows_data()
