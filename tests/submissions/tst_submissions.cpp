@@ -862,8 +862,8 @@ void TestSubmissions::stopsAtInterrupt()
     // process outlives the run by up to a second on a quiet machine and by more than 30 s beside
     // the classroom check's builds: a process that never ends is what fails here.
     const QString slotPaths = QStringLiteral(SLOTS "/slot-");
-    // Against the clock: QTRY counts its rounds, not time, and gave up on a 120 s wait within a
-    // suite that took 62 s in all.
+    // Not QTRY: where the wait runs out, it waits twice as long again only to say whether that
+    // would have been enough, four minutes more of a run that has failed.
     QStringList left;
     const QDeadlineTimer deadline(120 * 1000);
     while (!(left = descendantsWith(slotPaths.toUtf8())).isEmpty() && !deadline.hasExpired())
