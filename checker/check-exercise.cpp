@@ -108,7 +108,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(PHANOI_VERSION));
     checktable::speakTheSystemsLanguage(application, {QStringLiteral("judge")});
     const Options options = parse();
-    const QList<checkreport::Row> rows = judgeCounts(options);
+    QList<checkreport::Row> rows = judgeCounts(options);
+    checkreport::addHintsAcrossCounts(rows);
     if (options.json)
         std::fputs(checkreport::toJson(rows).constData(), stdout);
     else

@@ -51,6 +51,17 @@ function(link_as_trial target)
     link_as_one_file(${target})
 endfunction()
 
+# The routine's file carried by its trial program as a resource, so that the judge can quote the
+# strings it holds. A resource file of its own names it, so that the file stays a plain source of
+# the unit it is compiled in.
+function(embed_routine_source target source)
+    set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${target}_routine.qrc)
+    file(CONFIGURE OUTPUT ${qrc} CONTENT "<RCC><qresource prefix=\"/phanoi\">\
+<file alias=\"routine.cpp\">${source}</file></qresource></RCC>\n")
+    qt_add_resources(routine_resource ${qrc})
+    target_sources(${target} PRIVATE ${routine_resource})
+endfunction()
+
 # The window unit: Tf_rek2 as source writes it, with its form and its header. type is STATIC, or
 # OBJECT for a unit built with the sanitizers.
 function(add_window_unit target type source)

@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 namespace checkreport {
 
 namespace {
@@ -30,6 +32,37 @@ Row rowFor(const exercisecheck::Outcome &outcome)
     row.boxesAnswered = outcome.boxesAnswered;
     row.verdict = exercisecheck::judge(outcome);
     return row;
+}
+
+void addHintsAcrossCounts(QList<Row> &rows)
+{
+    const auto first = std::find_if(
+            rows.begin(), rows.end(), [](const Row &row) { return !row.verdict.right; });
+    if (first == rows.end() || !first->verdict.hint.isEmpty())
+        return;
+    int counted = 0;
+    bool empty = true;
+    bool oneFewer = true;
+    for (const Row &row : rows) {
+        if (row.disks < 1)
+            continue;
+        // Only where every count with disks ran is the pattern plain.
+        if (!row.ran)
+            return;
+        ++counted;
+        empty = empty && row.lines == 0;
+        oneFewer = oneFewer && row.lines == (qsizetype(1) << (row.disks - 1)) - 1;
+    }
+    if (counted < 2)
+        return;
+    if (empty)
+        first->verdict.hint = Text::tr("Hint: the list stays empty for every number of disks. The "
+                                       "exercise is the body of transportiere in uhanoi.cpp: "
+                                       "write it, build again and check again.");
+    else if (oneFewer)
+        first->verdict.hint = Text::tr("Hint: for every number of disks the list holds the moves "
+                                       "for one disk fewer: the recursion stops one level too "
+                                       "early, so a call with 1 disk moves nothing.");
 }
 
 Row notTried(int disks)

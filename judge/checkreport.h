@@ -27,6 +27,11 @@ struct Row
 Row rowFor(const exercisecheck::Outcome &outcome);
 Row notTried(int disks);
 
+// Hints that only the counts together show, given to the first wrong count where it has none: a
+// list that stays empty at every count, and one that holds the moves for one disk fewer at every
+// count, which 1 disk alone cannot tell from an empty one.
+void addHintsAcrossCounts(QList<Row> &rows);
+
 // Said once after the table where the routine opened boxes: how many, and how many were answered
 // with their default button; empty where it opened none.
 QString boxesNote(const QList<Row> &rows);

@@ -168,6 +168,31 @@ std::optional<int> diskNamed(const QString &line)
     return match.captured(1).toInt();
 }
 
+std::optional<CutString> cutString(const QString &line, const QStringList &strings)
+{
+    static const QRegularExpression firstWord(QStringLiteral("^\\p{L}+"));
+    const QString word = firstWord.match(line).captured();
+    // A rod letter or a word the routine writes whole is no piece of a longer one.
+    if (word.isEmpty() || (word.size() == 1 && rodIndex(word[0]) >= 0))
+        return std::nullopt;
+    static const QRegularExpression words(QStringLiteral("\\p{L}+"));
+    for (const QString &string : strings) {
+        for (const auto &whole : words.globalMatch(string)) {
+            if (whole.captured() == word)
+                return std::nullopt;
+        }
+    }
+    for (const QString &string : strings) {
+        // The longest piece first: the fewest characters cut off.
+        for (qsizetype skipped = 1; skipped < string.size(); ++skipped) {
+            const bool insideAWord = string[skipped - 1].isLetter() && string[skipped].isLetter();
+            if (insideAWord && line.startsWith(QStringView(string).sliced(skipped)))
+                return CutString {string, skipped};
+        }
+    }
+    return std::nullopt;
+}
+
 QString drawRods(const Rods &rods, int disks, std::optional<Move> move)
 {
     const std::vector<int> *stacks[] = {&rods[0], &rods[1], &rods[2]};
@@ -314,6 +339,13 @@ Verdict verdictOf(const Outcome &outcome)
         const QString where = Text::tr("%1, line %2 '%3'").arg(disks).arg(index + 1).arg(line);
         const auto move = readMove(line);
         const QString picture = drawRods(tower.rods(), outcome.disks, move);
+        if (const auto cut = cutString(line, outcome.literals))
+            return wrong(Text::tr("wrong"),
+                    Text::tr("%1: starts in the middle of the string \"%2\"")
+                            .arg(where, cut->string),
+                    lineFacts("cut-string", index, line, move,
+                            {{"string", cut->string}, {"skipped", double(cut->skipped)}}),
+                    picture, index);
         if (!move) {
             const qsizetype rods = rodsNamed(line).size();
             return wrong(Text::tr("wrong"),
@@ -421,6 +453,15 @@ QString hintFromCalls(const QList<Call> &calls)
 // What students often get wrong, where the fault looks like it.
 QString hintFor(const Outcome &outcome, const Verdict &verdict)
 {
+    const QString kind = verdict.facts.value(QStringLiteral("kind")).toString();
+    if (kind == u"cut-string")
+        return Text::tr("Hint: in C++, \"%1\" + n does not join the number n to the string: it "
+                        "skips the string's first n characters. Write \"%1\" + "
+                        "QString::number(n).")
+                .arg(verdict.facts.value(QStringLiteral("string")).toString());
+    if (kind == u"counter" && outcome.movesShown == u"0")
+        return Text::tr("Hint: \"Anzahl der Züge\" shows the counter i when the routine returns: "
+                        "count each move with ++i.");
     if (outcome.box == ErrorBox::StackOverflow || !outcome.endedInTime()) {
         if (const QString hint = hintFromCalls(outcome.calls); !hint.isEmpty())
             return hint;

@@ -66,6 +66,15 @@ QString rodsNamed(const QString &line);
 // The disk a line names ("Scheibe 3", "disk 3"), if it names one.
 std::optional<int> diskNamed(const QString &line);
 
+// Where a line starts in the middle of a word of one of the routine's strings: "cheibe  von Q" from
+// "Scheibe " + 1, which in C++ moves the string's start instead of joining the number to it.
+struct CutString
+{
+    QString string; // the routine's string, as its code writes it, escapes read
+    qsizetype skipped = 0; // the characters cut off its front
+};
+std::optional<CutString> cutString(const QString &line, const QStringList &strings);
+
 // How the process ended, in words, where it did not run to its end: "segmentation fault",
 // "exit status 3"; empty for one that returned.
 // "1 disk", "3 disks", in the user's language.

@@ -69,6 +69,9 @@ struct Outcome
     QString sourceFile;
     QList<int> lineSources;
     CaughtFault caught; // with Ending::Undefined
+    // The string literals of the routine's file, as its trial program carries them; a line that
+    // starts in the middle of one shows a number added to it with +.
+    QStringList literals;
 
     // The trial ended within its time, whether Start returned or the process ended otherwise.
     bool endedInTime() const { return ending != Ending::NeverReturned; }

@@ -222,6 +222,7 @@ QByteArray encode(const exercisecheck::Outcome &outcome)
     for (const QString &line : outcome.lines)
         lines.append(line);
     QJsonObject report {{QStringLiteral("lines"), lines},
+            {QStringLiteral("literals"), QJsonArray::fromStringList(outcome.literals)},
             {QStringLiteral("more"), outcome.moreLines},
             {QStringLiteral("moves"), outcome.movesShown},
             {QStringLiteral("box"), QLatin1String(boxName(outcome.box))},
@@ -248,7 +249,7 @@ std::optional<exercisecheck::Outcome> decode(const QByteArray &report)
         else if (!inText && c == ',')
             ++values;
     }
-    if (values > mostRecorded + 16)
+    if (values > mostRecorded + mostLiterals + 16)
         return std::nullopt;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(report, &error);
@@ -260,6 +261,10 @@ std::optional<exercisecheck::Outcome> decode(const QByteArray &report)
     exercisecheck::Outcome outcome;
     for (const auto &line : shown.value(QStringLiteral("lines")).toArray())
         outcome.lines << line.toString();
+    for (const auto &literal : shown.value(QStringLiteral("literals")).toArray()) {
+        if (outcome.literals.size() < mostLiterals)
+            outcome.literals << literal.toString().left(longestLiteral);
+    }
     outcome.moreLines = std::max<qint64>(0, shown.value(QStringLiteral("more")).toInteger());
     outcome.movesShown = shown.value(QStringLiteral("moves")).toString();
     outcome.box = boxNamed(shown.value(QStringLiteral("box")).toString());

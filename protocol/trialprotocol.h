@@ -20,6 +20,9 @@ namespace trialprotocol {
 constexpr qsizetype shownBytes = 4 * 1024 * 1024;
 // The most lines the report of the window holds, and calls and lines a record keeps.
 constexpr qsizetype mostRecorded = 65536;
+// The most string literals of the routine's file it holds, and the longest.
+constexpr qsizetype mostLiterals = 256;
+constexpr qsizetype longestLiteral = 1024;
 
 // The child's side: each message is written as it happens.
 class Writer

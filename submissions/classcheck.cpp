@@ -193,6 +193,7 @@ private:
             // The counts above one that never returned would each wait as long again.
             for (int above = outcome.disks + 1; above <= exercisecheck::mostDisks; ++above)
                 rows << checkreport::notTried(above);
+            checkreport::addHintsAcrossCounts(rows);
             finish(judged(name, rows));
         });
     }

@@ -32,6 +32,8 @@ private slots:
     void status();
     void hint_data();
     void hint();
+    void hintAcrossCounts_data();
+    void hintAcrossCounts();
     void picture_data();
     void picture();
     void tenDisksFitTheWidth();
@@ -106,6 +108,15 @@ Outcome recorded(
     return outcome;
 }
 
+// A list from a routine whose file holds these strings.
+Outcome withStrings(Outcome outcome, const QStringList &strings)
+{
+    outcome.literals = strings;
+    return outcome;
+}
+
+const QStringList scheibeVonNach = {"Scheibe ", " von ", " nach "};
+
 // A run a sanitizer stopped: what it caught, and where.
 Outcome caught(int disks, const QString &kind, const QString &file = {}, int line = 0)
 {
@@ -173,6 +184,22 @@ void TestExerciseCheck::judge_data()
             {}) << "2 disks: \"Anzahl der Züge\" shows \"0\", but the list holds 3 moves";
     QTest::newRow("stack overflow") << recorded(0, {}, "0",
             "Stack overflow.") << "0 disks: the routine called itself without end (Stack overflow)";
+    // What "Scheibe " + n makes: the string's start moved by n.
+    QTest::newRow("a number joined to a string")
+            << withStrings(recorded(1, {"cheibe  von Q nach Z"}, "1", {}), scheibeVonNach)
+            << "1 disk, line 1 'cheibe  von Q nach Z': starts in the middle of the string "
+               "\"Scheibe \"";
+    QTest::newRow("joined, two characters cut")
+            << withStrings(
+                       recorded(2, {"Q -> H", "heibe Q nach Z", "H -> Z"}, "3", {}), scheibeVonNach)
+            << "2 disks, line 2 'heibe Q nach Z': starts in the middle of the string \"Scheibe \"";
+    QTest::newRow("a whole word of the strings is no cut")
+            << withStrings(recorded(1, {"von Q nach Z"}, "1", {}), {"Davon", "von "}) << "";
+    QTest::newRow("a rod letter is no cut")
+            << withStrings(recorded(1, {"Q -> Z"}, "1", {}), {"QQ -> Z", " -> "}) << "";
+    QTest::newRow("the piece must run to the string's end")
+            << withStrings(recorded(1, {"cheibe: Q -> Z"}, "1", {}), {"Scheibe 1"}) << "";
+    QTest::newRow("no strings known") << recorded(1, {"cheibe  von Q nach Z"}, "1", {}) << "";
     QTest::newRow("out of memory") << recorded(4, {"Q -> Z"}, "0",
             "Out of memory.") << "4 disks: the routine added lines without end (Out of memory)";
     // In the sanitizers' words, as the trial passes them on.
@@ -237,6 +264,12 @@ void TestExerciseCheck::status_data()
             << recorded(1, {"Q Z H"}, "1", {}) << "wrong"
             << "1 disk, line 1 'Q Z H': names 3 rods, but a move names two (from and to)"
             << R"({"kind":"rods-named","line":1,"rods":3,"text":"Q Z H"})";
+    QTest::newRow("a number joined to a string")
+            << withStrings(recorded(1, {"cheibe  von Q nach Z"}, "1", {}), scheibeVonNach)
+            << "wrong"
+            << "1 disk, line 1 'cheibe  von Q nach Z': starts in the middle of the string "
+               "\"Scheibe \""
+            << R"({"from":"Q","kind":"cut-string","line":1,"skipped":1,"string":"Scheibe ","text":"cheibe  von Q nach Z","to":"Z"})";
     QTest::newRow("too few lines") << recorded(2, {"Q -> H", "H -> Z"}, "2", {}) << "wrong"
                                    << "2 disks: the list holds 2 lines, but the tower needs 3 moves"
                                    << R"({"kind":"line-count","lines":2,"moves":3})";
@@ -307,6 +340,15 @@ void TestExerciseCheck::hint_data()
                                          << "Hint: line 2 is the same as the line before it.";
     QTest::newRow("a rule broken, lines differ")
             << recorded(2, {"Q -> Z", "Q -> H", "Q -> Z"}, "3", {}) << "";
+    QTest::newRow("a number joined to a string")
+            << withStrings(recorded(3, {"eibe Q nach Z"}, "1", {}), {"Zug ", "Scheibe "})
+            << "Hint: in C++, \"Scheibe \" + n does not join the number n to the string: it skips "
+               "the string's first n characters. Write \"Scheibe \" + QString::number(n).";
+    QTest::newRow("the counter never counted")
+            << recorded(2, twoDisks, "0", {})
+            << "Hint: \"Anzahl der Züge\" shows the counter i when the routine returns: count "
+               "each move with ++i.";
+    QTest::newRow("the counter counted wrong") << recorded(2, twoDisks, "2", {}) << "";
     QTest::newRow("without end")
             << recorded(0, {}, "0", "Stack overflow.")
             << "Hint: each call must pass on fewer disks than it got, and a call with 0 disks must "
@@ -329,6 +371,50 @@ void TestExerciseCheck::hint()
     QFETCH(Outcome, outcome);
     QFETCH(QString, hint);
     QCOMPARE(exercisecheck::judge(outcome).hint, hint);
+}
+
+// The counts judged together: a row for each count from 0 disks, with so many lines each.
+void TestExerciseCheck::hintAcrossCounts_data()
+{
+    QTest::addColumn<QList<int>>("lines");
+    QTest::addColumn<int>("notTriedFrom"); // the first count not tried; -1 for none
+    QTest::addColumn<QString>("hint"); // the first wrong count's
+    const QString empty = "Hint: the list stays empty for every number of disks. The exercise is "
+                          "the body of transportiere in uhanoi.cpp: write it, build again and "
+                          "check again.";
+    const QString oneFewer = "Hint: for every number of disks the list holds the moves for one "
+                             "disk fewer: the recursion stops one level too early, so a call "
+                             "with 1 disk moves nothing.";
+    QTest::newRow("empty at every count") << QList<int> {0, 0, 0, 0, 0} << -1 << empty;
+    QTest::newRow("one disk fewer at every count")
+            << QList<int> {0, 0, 1, 3, 7, 15} << -1 << oneFewer;
+    // 1 disk alone cannot tell the two apart.
+    QTest::newRow("1 disk alone") << QList<int> {0, 0} << -1 << "";
+    QTest::newRow("one fewer but at one count") << QList<int> {0, 0, 1, 3, 6} << -1 << "";
+    QTest::newRow("empty up to a count that never returned") << QList<int> {0, 0, 0} << 2 << "";
+}
+
+void TestExerciseCheck::hintAcrossCounts()
+{
+    QFETCH(QList<int>, lines);
+    QFETCH(int, notTriedFrom);
+    QFETCH(QString, hint);
+    QList<checkreport::Row> rows;
+    for (int disks = 0; disks < lines.size(); ++disks) {
+        if (disks == notTriedFrom) {
+            rows << checkreport::notTried(disks);
+            continue;
+        }
+        Outcome outcome = recorded(disks, {}, QString::number(lines[disks]), {});
+        for (int line = 0; line < lines[disks]; ++line)
+            outcome.lines << QStringLiteral("Q -> H");
+        rows << checkreport::rowFor(outcome);
+    }
+    checkreport::addHintsAcrossCounts(rows);
+    const auto wrong = std::find_if(rows.cbegin(), rows.cend(),
+            [](const checkreport::Row &row) { return !row.verdict.right; });
+    QVERIFY(wrong != rows.cend());
+    QCOMPARE(wrong->verdict.hint, hint);
 }
 
 void TestExerciseCheck::picture_data()
@@ -420,25 +506,57 @@ void TestExerciseCheck::checkerOnRoutines_data()
     QTest::addColumn<QStringList>("firstRows");
     QTest::addColumn<int>("rowCount");
     QTest::addColumn<QString>("firstFault");
+    QTest::addColumn<QString>("hint"); // empty for none
     const int everyCount = exercisecheck::mostDisks + 1;
+    const QString joinNumber = "Hint: in C++, \"Scheibe \" + n does not join the number n to the "
+                               "string: it skips the string's first n characters. Write "
+                               "\"Scheibe \" + QString::number(n).";
     QTest::newRow("empty routine")
             << TRIAL_EMPTY << QStringList {"0 0 0 right", "1 0 0 wrong"} << everyCount
-            << "1 disk: the list holds 0 lines, but the tower needs 1 move";
+            << "1 disk: the list holds 0 lines, but the tower needs 1 move"
+            << "Hint: the list stays empty for every number of disks. The exercise is the body of "
+               "transportiere in uhanoi.cpp: write it, build again and check again.";
     QTest::newRow("one line a level")
             << TRIAL_RECURSIVE << QStringList {"0 0 0 right", "1 1 1 wrong"} << everyCount
-            << "1 disk, line 1 '1: Q Z H': names 3 rods, but a move names two (from and to)";
+            << "1 disk, line 1 '1: Q Z H': names 3 rods, but a move names two (from and to)"
+            << "";
     QTest::newRow("joined with +")
             << TRIAL_JOINED << QStringList {"0 0 0 right", "1 1 1 right", "2 2 2 wrong"}
-            << everyCount << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1";
+            << everyCount << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1"
+            << "Hint: line 2 is the same as the line before it.";
     QTest::newRow("without end")
             << TRIAL_ENDLESS << QStringList {"0 0 0 Stack overflow"} << everyCount
-            << "0 disks: the routine called itself without end (Stack overflow)";
+            << "0 disks: the routine called itself without end (Stack overflow)"
+            << "Hint: each call must pass on fewer disks than it got, and a call with 0 disks "
+               "must not call again.";
     QTest::newRow("a loop that never ends")
             << TRIAL_HANGS << QStringList {"0 0 0 right", "1 - - no return"} << 2
-            << "1 disk: Start did not return within 5 s (a loop that never ends?)";
+            << "1 disk: Start did not return within 5 s (a loop that never ends?)"
+            << "";
     QTest::newRow("a write through a null pointer")
             << TRIAL_CRASHES << QStringList {"0 0 0 right", "1 1 1 right", "2 - - crashed"}
-            << everyCount << "2 disks: the routine crashed the program (segmentation fault)";
+            << everyCount << "2 disks: the routine crashed the program (segmentation fault)"
+            << "";
+    // The mistakes students make, named at the first count where they show, in every build.
+    QTest::newRow("a number joined to a string, a QString after it")
+            << TRIAL_CUTSTRING << QStringList {"0 0 0 right", "1 1 1 wrong"} << everyCount
+            << "1 disk, line 1 'cheibe  von Q nach Z': starts in the middle of the string "
+               "\"Scheibe \""
+            << joinNumber;
+    QTest::newRow("a number joined to a string, a rod letter after it")
+            << TRIAL_CUTSTRINGLETTER << QStringList {"0 0 0 right", "1 1 1 wrong"} << everyCount
+            << "1 disk, line 1 'cheibe Q nach Z': starts in the middle of the string \"Scheibe \""
+            << joinNumber;
+    QTest::newRow("never counted")
+            << TRIAL_NOCOUNT << QStringList {"0 0 0 right", "1 1 0 wrong"} << everyCount
+            << "1 disk: \"Anzahl der Züge\" shows \"0\", but the list holds 1 move"
+            << "Hint: \"Anzahl der Züge\" shows the counter i when the routine returns: count "
+               "each move with ++i.";
+    QTest::newRow("the moves of one disk fewer")
+            << TRIAL_ONEFEWER << QStringList {"0 0 0 right", "1 0 0 wrong", "2 1 1 wrong"}
+            << everyCount << "1 disk: the list holds 0 lines, but the tower needs 1 move"
+            << "Hint: for every number of disks the list holds the moves for one disk fewer: the "
+               "recursion stops one level too early, so a call with 1 disk moves nothing.";
 }
 
 void TestExerciseCheck::checkerOnRoutines()
@@ -447,6 +565,7 @@ void TestExerciseCheck::checkerOnRoutines()
     QFETCH(QStringList, firstRows);
     QFETCH(int, rowCount);
     QFETCH(QString, firstFault);
+    QFETCH(QString, hint);
     const CheckerRun run = runChecker(checker);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.rows.mid(0, firstRows.size()), firstRows);
@@ -455,6 +574,9 @@ void TestExerciseCheck::checkerOnRoutines()
             [](const QString &line) { return line.startsWith(u"First fault: "); });
     QVERIFY2(fault != run.after.cend(), qPrintable(run.after.join(u'\n')));
     QCOMPARE(*fault, QStringLiteral("First fault: ") + firstFault);
+    const auto hinted = std::find_if(run.after.cbegin(), run.after.cend(),
+            [](const QString &line) { return line.startsWith(u"Hint: "); });
+    QCOMPARE(hinted == run.after.cend() ? QString() : *hinted, hint);
     // The viewer is named with the count that is wrong, as a command that runs from here.
     const QString count = firstFault.section(u' ', 0, 0);
     QVERIFY2(run.after.contains(

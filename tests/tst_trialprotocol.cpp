@@ -36,6 +36,7 @@ Outcome recorded()
     outcome.movesShown = QStringLiteral("3");
     outcome.boxes = 2;
     outcome.boxesAnswered = 1;
+    outcome.literals = {"Scheibe ", " nach \"", "ä;ö"};
     return outcome;
 }
 
@@ -48,6 +49,7 @@ void compareShown(const Outcome &actual, const Outcome &expected)
     QCOMPARE(actual.failure, expected.failure);
     QCOMPARE(actual.boxes, expected.boxes);
     QCOMPARE(actual.boxesAnswered, expected.boxesAnswered);
+    QCOMPARE(actual.literals, expected.literals);
 }
 
 } // namespace
@@ -157,7 +159,8 @@ void TestTrialProtocol::notAReport_data()
                                            << true;
     // Parsed, millions of empty lines would take the judge hundreds of megabytes.
     QTest::newRow("more lines than a window sends") << "shown {\"lines\":["
-                    + QByteArray("\"\",").repeated(trialprotocol::mostRecorded + 100)
+                    + QByteArray("\"\",").repeated(
+                            trialprotocol::mostRecorded + trialprotocol::mostLiterals + 100)
                     + "\"\"]}\n" << true;
 }
 

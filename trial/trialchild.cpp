@@ -1,4 +1,5 @@
 #include "trial/trialchild.h"
+#include "trial/routineliterals.h"
 
 #include "protocol/trialprotocol.h"
 #include "protocol/trialrequest.h"
@@ -237,6 +238,7 @@ exercisecheck::Outcome startWindow(
     outcome.box = errorBox(outcome.failure);
     outcome.boxes = boxes.opened;
     outcome.boxesAnswered = boxes.answered;
+    outcome.literals = routineliterals::ofRoutine();
     return outcome;
 }
 

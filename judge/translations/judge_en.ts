@@ -4,12 +4,22 @@
 <context>
     <name>checkreport</name>
     <message>
-        <location filename="../checkreport.cpp" line="40"/>
+        <location filename="../checkreport.cpp" line="59"/>
+        <source>Hint: the list stays empty for every number of disks. The exercise is the body of transportiere in uhanoi.cpp: write it, build again and check again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../checkreport.cpp" line="63"/>
+        <source>Hint: for every number of disks the list holds the moves for one disk fewer: the recursion stops one level too early, so a call with 1 disk moves nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../checkreport.cpp" line="73"/>
         <source>not tried</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="55"/>
+        <location filename="../checkreport.cpp" line="88"/>
         <source>The routine opened %n box(es) (message boxes or other dialogs)</source>
         <translation>
             <numerusform>The routine opened %n box (message boxes or other dialogs)</numerusform>
@@ -17,7 +27,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="58"/>
+        <location filename="../checkreport.cpp" line="91"/>
         <source>%1; each was answered with the default button.</source>
         <translation>
             <numerusform>%1; it was answered with the default button.</numerusform>
@@ -25,7 +35,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="60"/>
+        <location filename="../checkreport.cpp" line="93"/>
         <source>%1; %n of them was answered with the default button.</source>
         <translation>
             <numerusform>%1; %n of them was answered with the default button.</numerusform>
@@ -131,7 +141,7 @@
     </message>
     <message>
         <location filename="../../platform/native_posix.cpp" line="162"/>
-        <location filename="../../platform/native_windows.cpp" line="86"/>
+        <location filename="../../platform/native_windows.cpp" line="85"/>
         <source>illegal instruction</source>
         <translation type="unfinished"></translation>
     </message>
@@ -166,52 +176,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="80"/>
+        <location filename="../../platform/native_windows.cpp" line="79"/>
         <source>access violation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="82"/>
+        <location filename="../../platform/native_windows.cpp" line="81"/>
         <source>stack overflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="84"/>
+        <location filename="../../platform/native_windows.cpp" line="83"/>
         <source>integer division by zero</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="88"/>
+        <location filename="../../platform/native_windows.cpp" line="87"/>
         <source>array bounds exceeded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="90"/>
+        <location filename="../../platform/native_windows.cpp" line="89"/>
         <source>privileged instruction</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="92"/>
+        <location filename="../../platform/native_windows.cpp" line="91"/>
         <source>in-page error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="94"/>
+        <location filename="../../platform/native_windows.cpp" line="93"/>
         <source>breakpoint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="96"/>
+        <location filename="../../platform/native_windows.cpp" line="95"/>
         <source>heap corruption</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="98"/>
+        <location filename="../../platform/native_windows.cpp" line="97"/>
         <source>stack buffer overrun, or abort</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="100"/>
+        <location filename="../../platform/native_windows.cpp" line="99"/>
         <source>exception 0x%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -219,7 +229,7 @@
 <context>
     <name>exercisecheck</name>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="73"/>
+        <location filename="../exercisecheck.cpp" line="105"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n disk</numerusform>
@@ -227,7 +237,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="24"/>
+        <location filename="../exercisecheck.cpp" line="26"/>
         <source>%n line(s)</source>
         <translation>
             <numerusform>%n line</numerusform>
@@ -235,7 +245,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="29"/>
+        <location filename="../exercisecheck.cpp" line="31"/>
         <source>%n move(s)</source>
         <translation>
             <numerusform>%n move</numerusform>
@@ -243,254 +253,270 @@
         </translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="167"/>
+        <location filename="../exercisecheck.cpp" line="224"/>
         <source>from, to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="167"/>
+        <location filename="../exercisecheck.cpp" line="224"/>
         <source>from</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="169"/>
+        <location filename="../exercisecheck.cpp" line="226"/>
         <source>to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="188"/>
+        <location filename="../exercisecheck.cpp" line="245"/>
         <source>exit status %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="190"/>
+        <location filename="../exercisecheck.cpp" line="247"/>
         <source>the trial program could not be started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="192"/>
+        <location filename="../exercisecheck.cpp" line="249"/>
         <source>did not return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="194"/>
+        <location filename="../exercisecheck.cpp" line="251"/>
         <source>a limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="198"/>
+        <location filename="../exercisecheck.cpp" line="255"/>
         <source>the routine wrote into the trial program&apos;s report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="213"/>
+        <location filename="../exercisecheck.cpp" line="270"/>
         <source>the routine wrote past the end of a text or an array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="214"/>
+        <location filename="../exercisecheck.cpp" line="271"/>
         <source>the routine read past the end of a text or an array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="216"/>
+        <location filename="../exercisecheck.cpp" line="273"/>
         <source>the routine used memory after it was freed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="218"/>
+        <location filename="../exercisecheck.cpp" line="275"/>
         <source>the routine used a local variable after its block had ended</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="220"/>
+        <location filename="../exercisecheck.cpp" line="277"/>
         <source>the routine let a signed number overflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="222"/>
+        <location filename="../exercisecheck.cpp" line="279"/>
         <source>the routine did what C++ leaves undefined (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="234"/>
+        <location filename="../exercisecheck.cpp" line="291"/>
         <source>no return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="235"/>
+        <location filename="../exercisecheck.cpp" line="292"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="239"/>
+        <location filename="../exercisecheck.cpp" line="297"/>
         <source>undefined</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="242"/>
+        <location filename="../exercisecheck.cpp" line="303"/>
         <source>forged</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="243"/>
+        <location filename="../exercisecheck.cpp" line="304"/>
         <source>%1: the routine wrote into the report the trial program sends, which is therefore not believed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="247"/>
+        <location filename="../exercisecheck.cpp" line="309"/>
         <source>limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="248"/>
+        <location filename="../exercisecheck.cpp" line="310"/>
         <source>%1: the routine passed a limit it is held to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="250"/>
+        <location filename="../exercisecheck.cpp" line="313"/>
         <source>not tried</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="251"/>
+        <location filename="../exercisecheck.cpp" line="314"/>
         <source>%1: the trial program could not be started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="253"/>
+        <location filename="../exercisecheck.cpp" line="317"/>
         <source>crashed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="254"/>
+        <location filename="../exercisecheck.cpp" line="318"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="257"/>
+        <location filename="../exercisecheck.cpp" line="323"/>
         <source>Stack overflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="258"/>
+        <location filename="../exercisecheck.cpp" line="324"/>
         <source>%1: the routine called itself without end (Stack overflow)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="260"/>
+        <location filename="../exercisecheck.cpp" line="327"/>
         <source>Out of memory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="261"/>
+        <location filename="../exercisecheck.cpp" line="328"/>
         <source>%1: the routine added lines without end (Out of memory)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="263"/>
+        <location filename="../exercisecheck.cpp" line="331"/>
         <source>error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="264"/>
+        <location filename="../exercisecheck.cpp" line="332"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="270"/>
+        <location filename="../exercisecheck.cpp" line="339"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="275"/>
-        <location filename="../exercisecheck.cpp" line="289"/>
-        <location filename="../exercisecheck.cpp" line="297"/>
-        <location filename="../exercisecheck.cpp" line="302"/>
-        <location filename="../exercisecheck.cpp" line="306"/>
-        <location filename="../exercisecheck.cpp" line="319"/>
-        <location filename="../exercisecheck.cpp" line="326"/>
-        <location filename="../exercisecheck.cpp" line="335"/>
+        <location filename="../exercisecheck.cpp" line="343"/>
+        <location filename="../exercisecheck.cpp" line="351"/>
+        <location filename="../exercisecheck.cpp" line="367"/>
+        <location filename="../exercisecheck.cpp" line="377"/>
+        <location filename="../exercisecheck.cpp" line="382"/>
+        <location filename="../exercisecheck.cpp" line="386"/>
+        <location filename="../exercisecheck.cpp" line="400"/>
+        <location filename="../exercisecheck.cpp" line="408"/>
+        <location filename="../exercisecheck.cpp" line="420"/>
         <source>wrong</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="276"/>
+        <location filename="../exercisecheck.cpp" line="344"/>
+        <source>%1: starts in the middle of the string &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="352"/>
         <source>%1: names %2 rods, but a move names two (from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="279"/>
+        <location filename="../exercisecheck.cpp" line="355"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="290"/>
+        <location filename="../exercisecheck.cpp" line="368"/>
         <source>%1: names disk %2, but disk %3 moves</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="298"/>
+        <location filename="../exercisecheck.cpp" line="378"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="303"/>
+        <location filename="../exercisecheck.cpp" line="383"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="307"/>
+        <location filename="../exercisecheck.cpp" line="387"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="320"/>
+        <location filename="../exercisecheck.cpp" line="401"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="327"/>
+        <location filename="../exercisecheck.cpp" line="409"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="329"/>
+        <location filename="../exercisecheck.cpp" line="411"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="336"/>
+        <location filename="../exercisecheck.cpp" line="421"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="338"/>
+        <location filename="../exercisecheck.cpp" line="424"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="355"/>
+        <location filename="../exercisecheck.cpp" line="441"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="360"/>
+        <location filename="../exercisecheck.cpp" line="446"/>
         <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="375"/>
+        <location filename="../exercisecheck.cpp" line="458"/>
+        <source>Hint: in C++, &quot;%1&quot; + n does not join the number n to the string: it skips the string&apos;s first n characters. Write &quot;%1&quot; + QString::number(n).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="463"/>
+        <source>Hint: &quot;Anzahl der Züge&quot; shows the counter i when the routine returns: count each move with ++i.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="470"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="379"/>
+        <location filename="../exercisecheck.cpp" line="474"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="384"/>
+        <location filename="../exercisecheck.cpp" line="479"/>
         <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
         <translation>
             <numerusform>Hint: the list holds the moves for %n disk, one fewer than asked for.</numerusform>
@@ -524,7 +550,7 @@
 <context>
     <name>windowtrial</name>
     <message numerus="yes">
-        <location filename="../windowtrial.cpp" line="159"/>
+        <location filename="../windowtrial.cpp" line="124"/>
         <source>— %n disk(s) —</source>
         <translation>
             <numerusform>— %n disk —</numerusform>

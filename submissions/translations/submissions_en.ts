@@ -82,43 +82,43 @@
 <context>
     <name>submissions</name>
     <message>
-        <location filename="../classcheck.cpp" line="58"/>
+        <location filename="../classcheck.cpp" line="59"/>
         <source>the build failed without a word</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="100"/>
-        <location filename="../classcheck.cpp" line="103"/>
+        <location filename="../classcheck.cpp" line="101"/>
+        <location filename="../classcheck.cpp" line="104"/>
         <source>no file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="122"/>
+        <location filename="../classcheck.cpp" line="123"/>
         <source>too long</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="123"/>
+        <location filename="../classcheck.cpp" line="124"/>
         <source>building took longer than %1 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="125"/>
+        <location filename="../classcheck.cpp" line="126"/>
         <source>limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="130"/>
+        <location filename="../classcheck.cpp" line="131"/>
         <source>not built</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="131"/>
+        <location filename="../classcheck.cpp" line="132"/>
         <source>does not compile: </source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="178"/>
+        <location filename="../classcheck.cpp" line="179"/>
         <source>%n disk(s): %1</source>
         <translation>
             <numerusform>%n disk: %1</numerusform>
@@ -126,60 +126,60 @@
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="241"/>
+        <location filename="../classcheck.cpp" line="245"/>
         <source>%1.
 No submission is judged without a fence for files and network; --no-fence judges the class without one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="229"/>
+        <location filename="../classcheck.cpp" line="233"/>
         <source>%1 is not a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="234"/>
+        <location filename="../classcheck.cpp" line="238"/>
         <source>%1 holds no submissions (a folder or a .cpp file a student)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="310"/>
+        <location filename="../classcheck.cpp" line="315"/>
         <source>%1 was judged in two parts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="332"/>
+        <location filename="../classcheck.cpp" line="338"/>
         <source>cannot make %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="336"/>
+        <location filename="../classcheck.cpp" line="342"/>
         <source>cannot write into %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="277"/>
+        <location filename="../classcheck.cpp" line="281"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="383"/>
+        <location filename="../classcheck.cpp" line="389"/>
         <source>every count right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="130"/>
-        <location filename="../classreport.cpp" line="166"/>
+        <location filename="../classreport.cpp" line="131"/>
+        <location filename="../classreport.cpp" line="167"/>
         <source>name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="130"/>
-        <location filename="../classreport.cpp" line="166"/>
+        <location filename="../classreport.cpp" line="131"/>
+        <location filename="../classreport.cpp" line="167"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classreport.cpp" line="132"/>
+        <location filename="../classreport.cpp" line="133"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n disk</numerusform>
@@ -187,29 +187,29 @@ No submission is judged without a fence for files and network; --no-fence judges
         </translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="133"/>
-        <location filename="../classreport.cpp" line="169"/>
+        <location filename="../classreport.cpp" line="134"/>
+        <location filename="../classreport.cpp" line="170"/>
         <source>first fault</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="161"/>
+        <location filename="../classreport.cpp" line="162"/>
         <source>en</source>
         <comment>the language report.html is written in</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="162"/>
+        <location filename="../classreport.cpp" line="163"/>
         <source>Rekursion II: the class&apos;s submissions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="174"/>
+        <location filename="../classreport.cpp" line="175"/>
         <source>%1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="187"/>
+        <location filename="../classreport.cpp" line="188"/>
         <source>Every count is right.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -269,7 +269,7 @@ No submission is judged without a fence for files and network; --no-fence judges
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="293"/>
+        <location filename="../classcheck.cpp" line="297"/>
         <location filename="../submissionfolder.cpp" line="30"/>
         <location filename="../submissionkit.cpp" line="134"/>
         <source>cannot read %1</source>
@@ -296,7 +296,7 @@ No submission is judged without a fence for files and network; --no-fence judges
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="375"/>
+        <location filename="../classcheck.cpp" line="381"/>
         <location filename="../submissionkit.cpp" line="98"/>
         <location filename="../submissionkit.cpp" line="142"/>
         <source>cannot write %1</source>
@@ -323,7 +323,7 @@ No submission is judged without a fence for files and network; --no-fence judges
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classparts.cpp" line="119"/>
+        <location filename="../classparts.cpp" line="123"/>
         <source>not the results of check-submissions</source>
         <translation type="unfinished"></translation>
     </message>
