@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "errorreport.h"
+#include "guistart.h"
 #include "messagebox.h"
 #include "native.h"
 #include "pictures.h"
@@ -32,53 +33,6 @@ namespace {
 
 QtMessageHandler qtMessageHandler = nullptr;
 DebugLog *messageLog = nullptr;
-
-// What Qt says while the GUI layer starts is held back: when the window system cannot be reached,
-// Qt names the plugin, advises reinstalling and aborts; the user is better served by one line
-// that names the display.
-struct HeldMessage
-{
-    QtMsgType type;
-    QString text;
-};
-QList<HeldMessage> heldMessages;
-QtMessageHandler handlerBeforeStart = nullptr;
-QString askedPlatform;
-
-void holdStartMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtFatalMsg) {
-        heldMessages.append({type, message});
-        return;
-    }
-    std::fprintf(stderr, "%s: %s\n", qPrintable(Application->Title()),
-            qPrintable(native::windowSystemFailure(askedPlatform)));
-    halt(1);
-}
-
-// The window system named by "-platform" or QT_QPA_PLATFORM; empty when Qt chooses. Qt takes the
-// argument out of the command line before it starts the platform, so this looks first.
-QString platformAskedFor(int argc, char **argv)
-{
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (qstrcmp(argv[i], "-platform") == 0)
-            return QString::fromLocal8Bit(argv[i + 1]);
-    }
-    return qEnvironmentVariable("QT_QPA_PLATFORM");
-}
-
-void passHeldMessages()
-{
-    qInstallMessageHandler(handlerBeforeStart);
-    const QMessageLogContext noContext;
-    for (const HeldMessage &message : std::as_const(heldMessages)) {
-        if (handlerBeforeStart)
-            handlerBeforeStart(message.type, noContext, message.text);
-        else
-            std::fprintf(stderr, "%s\n", qPrintable(message.text));
-    }
-    heldMessages.clear();
-}
 
 // Qt's own diagnostics go to the log as well, when there is one.
 void logQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -123,11 +77,7 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    native::skipUnreachableSessionBus();
-    askedPlatform = platformAskedFor(argc, argv);
-    handlerBeforeStart = qInstallMessageHandler(&holdStartMessage);
-    gui = std::make_unique<QApplication>(argc, argv);
-    passHeldMessages();
+    gui = startGui(argc, argv, title);
     title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     openDebugLog();
     native::enableDetectableAutoRepeat();

@@ -117,8 +117,11 @@ int main(int argc, char *argv[])
     const Command command = parse();
     ClassCheck check(command.options);
     // A report that could not be written is a failure, whatever the class scored.
-    QObject::connect(&check, &ClassCheck::finished, &application,
-            [&check] { QCoreApplication::exit(check.wroteEverything() ? 0 : 1); });
+    QObject::connect(&check, &ClassCheck::finished, &application, [&check] {
+        // On standard error: standard output holds a row per student, for a script to read.
+        std::fprintf(stderr, "%s\n", qUtf8Printable(check.closingLine()));
+        QCoreApplication::exit(check.wroteEverything() ? 0 : 1);
+    });
     QString error;
     if (!(command.merged.isEmpty() ? check.start(error) : check.merge(command.merged, error))) {
         std::fprintf(stderr, "check-submissions: %s\n", qUtf8Printable(error));

@@ -383,6 +383,24 @@ void ClassCheck::writeJUnit(int index)
     }
 }
 
+QString ClassCheck::closingLine() const
+{
+    int judged = 0;
+    int allRight = 0;
+    for (const StudentResult &result : results) {
+        if (result.name.isEmpty())
+            continue;
+        ++judged;
+        if (result.firstFault.isEmpty())
+            ++allRight;
+    }
+    return Text::tr("%n student(s) judged, %1 with every number of disks right. The reports are in "
+                    "%2.",
+            nullptr, judged)
+            .arg(allRight)
+            .arg(QDir::toNativeSeparators(QDir(options.out).absolutePath()));
+}
+
 void ClassCheck::printRow(const StudentResult &result)
 {
     const QString verdict =

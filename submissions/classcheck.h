@@ -39,6 +39,9 @@ public:
     bool merge(const QStringList &folders, QString &error);
     // Whether every report and JUnit file was written, once finished.
     bool wroteEverything() const { return everythingWritten; }
+    // Said when finished: how many students were judged, how many got every number of disks
+    // right, and where the reports are.
+    QString closingLine() const;
 
 signals:
     void finished();

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTranslator>
@@ -77,6 +78,8 @@ private slots:
     void callsNestAsMade();
     void mnemonicsUnique_data();
     void mnemonicsUnique();
+    void withoutADisplay_data();
+    void withoutADisplay();
 };
 
 void TestViewer::initTestCase()
@@ -544,6 +547,39 @@ void TestViewer::firstWrongCount()
     QCOMPARE(shown.count(), 1);
     QCOMPARE(viewer.findChild<QSpinBox *>()->value(), 2);
     QVERIFY(labelText(viewer, "verdictLabel").startsWith(u"2 disks, line 2"));
+}
+
+// Help and the version need no display; the window says in one line that there is none, as the
+// exercise window does.
+void TestViewer::withoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output"); // how its output starts, both channels
+    QTest::newRow("the window") << QStringList {} << 1
+                                << "show-exercise: cannot open display \":77\"\n";
+    QTest::newRow("--help") << QStringList {"--help"} << 0 << "Usage: ";
+    QTest::newRow("--version") << QStringList {"--version"} << 0 << "show-exercise ";
+}
+
+void TestViewer::withoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QProcess viewer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":77"));
+    viewer.setProcessEnvironment(environment);
+    viewer.setProcessChannelMode(QProcess::MergedChannels);
+    viewer.start(QStringLiteral(SHOW_EXERCISE), arguments);
+    QVERIFY(viewer.waitForFinished(trialMilliseconds));
+    const QString said = QString::fromUtf8(viewer.readAll());
+    QCOMPARE(viewer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(viewer.exitCode(), status);
+    QVERIFY2(said.startsWith(output), qPrintable(said));
 }
 
 QTEST_MAIN(TestViewer)

@@ -10,17 +10,40 @@
 #include "judge/checktable.h"
 #include "judge/commandline.h"
 #include "judge/windowtrial.h"
+#include "platform/guistart.h"
 #include "platform/reportpipe.h"
 #include "viewer/exerciseviewer.h"
 
 #include <QApplication>
+#include <QByteArrayView>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+// --help and --version are answered without a window system, also where there is no display.
+bool asksForTextOnly(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char *option : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
+            if (QByteArrayView(argv[i]) == option)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     keepInheritedDescriptorsFromChildren();
-    QApplication application(argc, argv);
+    const auto application = asksForTextOnly(argc, argv)
+            ? std::make_unique<QCoreApplication>(argc, argv)
+            : startGui(argc, argv, QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName());
     checktable::speakTheSystemsLanguage(
-            application, {QStringLiteral("judge"), QStringLiteral("viewer")});
+            *application, {QStringLiteral("judge"), QStringLiteral("viewer")});
     QCoreApplication::setApplicationVersion(QStringLiteral(PHANOI_VERSION));
     const QString usage = QCoreApplication::translate(
             "main", "usage: show-exercise [--disks N] (N from 0 to 10)");

@@ -162,8 +162,16 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         <source>every slot of the submissions&apos; build is taken</source>
         <translation>Jeder Platz zum Übersetzen der Abgaben ist belegt</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../classcheck.cpp" line="397"/>
+        <source>%n student(s) judged, %1 with every number of disks right. The reports are in %2.</source>
+        <translation>
+            <numerusform>%n Abgabe bewertet, %1 davon bei jeder Scheibenzahl richtig. Die Berichte liegen in %2.</numerusform>
+            <numerusform>%n Abgaben bewertet, %1 davon bei jeder Scheibenzahl richtig. Die Berichte liegen in %2.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../classcheck.cpp" line="389"/>
+        <location filename="../classcheck.cpp" line="407"/>
         <source>every count right</source>
         <translation>jede Scheibenzahl richtig</translation>
     </message>

@@ -161,8 +161,16 @@ No submission is judged without a fence for files and network; --no-fence judges
         <source>every slot of the submissions&apos; build is taken</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location filename="../classcheck.cpp" line="397"/>
+        <source>%n student(s) judged, %1 with every number of disks right. The reports are in %2.</source>
+        <translation>
+            <numerusform>%n student judged, %1 with every number of disks right. The reports are in %2.</numerusform>
+            <numerusform>%n students judged, %1 with every number of disks right. The reports are in %2.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../classcheck.cpp" line="389"/>
+        <location filename="../classcheck.cpp" line="407"/>
         <source>every count right</source>
         <translation type="unfinished"></translation>
     </message>

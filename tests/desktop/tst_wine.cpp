@@ -35,6 +35,8 @@ private slots:
     void recursionWithoutEnd();
     void checkerOutlivesACrash();
     void submissionsContained();
+    void checkerNamesMistakes_data();
+    void checkerNamesMistakes();
     void checkerSpeaksGerman();
     void viewerShowsARun();
 
@@ -96,6 +98,10 @@ void TestWine::initTestCase()
     QVERIFY(QFile::copy(QStringLiteral(ENDLESS), fixtures.filePath(QStringLiteral("endless.exe"))));
     QVERIFY(QFile::copy(QStringLiteral(TRIAL_CRASHES),
             fixtures.filePath(QStringLiteral("exercise-trial-crashes.exe"))));
+    for (const QString routine : {"cutstring", "nocount", "onefewer"}) {
+        const QString trial = QStringLiteral("exercise-trial-%1.exe").arg(routine);
+        QVERIFY(QFile::copy(QStringLiteral(WINDOWS_BUILD "/") + trial, fixtures.filePath(trial)));
+    }
     QVERIFY(QFile::copy(QStringLiteral(CHECK_EXERCISE),
             fixtures.filePath(QStringLiteral("check-exercise.exe"))));
     QVERIFY(QFile::copy(QStringLiteral(WINDOWS_BUILD "/exercise-trial.exe"),
@@ -529,6 +535,64 @@ void TestWine::submissionsContained()
     QVERIFY2(output.contains(QStringLiteral(
                      "First fault: 2 disks: the routine crashed the program (access violation)")),
             qPrintable(output));
+}
+
+// The mistakes students make, named as on Linux: MinGW has no sanitizers, so only the checker's
+// own rules can catch "Scheibe " + n.
+void TestWine::checkerNamesMistakes_data()
+{
+    QTest::addColumn<QString>("routine");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("a number joined to a string")
+            << "cutstring"
+            << "en_US.UTF-8"
+            << "First fault: 1 disk, line 1 'cheibe  von Q nach Z': starts in the middle of the "
+               "string \"Scheibe \""
+            << "Hint: in C++, \"Scheibe \" + n does not join the number n to the string: it skips "
+               "the string's first n characters. Write \"Scheibe \" + QString::number(n).";
+    QTest::newRow("a number joined to a string, in German")
+            << "cutstring"
+            << "de_DE.UTF-8"
+            << "Erster Fehler: 1 Scheibe, Zeile 1 „cheibe  von Q nach Z“: beginnt mitten in der "
+               "Zeichenkette „Scheibe “"
+            << "Hinweis: In C++ hängt \"Scheibe \" + n die Zahl n nicht an die Zeichenkette an, "
+               "sondern überspringt deren erste n Zeichen. Schreibe \"Scheibe \" + "
+               "QString::number(n).";
+    QTest::newRow("never counted")
+            << "nocount"
+            << "en_US.UTF-8"
+            << "First fault: 1 disk: \"Anzahl der Züge\" shows \"0\", but the list holds 1 move"
+            << "Hint: \"Anzahl der Züge\" shows the counter i when the routine returns: count "
+               "each move with ++i.";
+    QTest::newRow("the moves of one disk fewer")
+            << "onefewer"
+            << "en_US.UTF-8"
+            << "First fault: 1 disk: the list holds 0 lines, but the tower needs 1 move"
+            << "Hint: for every number of disks the list holds the moves for one disk fewer: the "
+               "recursion stops one level too early, so a call with 1 disk moves nothing.";
+}
+
+void TestWine::checkerNamesMistakes()
+{
+    QFETCH(QString, routine);
+    QFETCH(QString, language);
+    QFETCH(QString, fault);
+    QFETCH(QString, hint);
+    QProcess checker;
+    auto environment = wineEnvironment();
+    environment.insert(QStringLiteral("LANG"), language);
+    checker.setProcessEnvironment(environment);
+    checker.start(wine64,
+            {fixtures.filePath(QStringLiteral("check-exercise.exe")), QStringLiteral("--trial"),
+                    fixtures.filePath(QStringLiteral("exercise-trial-%1.exe").arg(routine))});
+    QVERIFY(checker.waitForFinished(180000));
+    QCOMPARE(checker.exitCode(), 1);
+    const QStringList lines =
+            QString::fromUtf8(checker.readAllStandardOutput()).remove(u'\r').split(u'\n');
+    QVERIFY2(lines.contains(fault), qPrintable(lines.join(u'\n')));
+    QVERIFY2(lines.contains(hint), qPrintable(lines.join(u'\n')));
 }
 
 void TestWine::checkerSpeaksGerman()

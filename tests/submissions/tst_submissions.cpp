@@ -396,8 +396,8 @@ void TestSubmissions::cleanupTestCase()
 {
     // The class holds a folder deeper than a path reaches and a name that is no UTF-8, neither of
     // which the temporary folder's own removal takes.
-    QProcess::execute(QStringLiteral("rm"),
-            {QStringLiteral("-rf"), base.filePath(QStringLiteral("class"))});
+    QProcess::execute(
+            QStringLiteral("rm"), {QStringLiteral("-rf"), base.filePath(QStringLiteral("class"))});
 }
 
 void TestSubmissions::rows_data()
@@ -528,6 +528,15 @@ void TestSubmissions::reports()
             qPrintable(csv.join(u'\n')));
     // No escape character reaches the teacher's terminal.
     QVERIFY(!output.contains(QChar(0x1b)));
+    // The run ends by saying what it did and where the reports went.
+    const qsizetype allRight =
+            csv.filter(QRegularExpression(QStringLiteral(",11(,right){11},"))).size();
+    QVERIFY2(output.contains(QStringLiteral("%1 students judged, %2 with every number of disks "
+                                            "right. The reports are in %3.\n")
+                                     .arg(students)
+                                     .arg(allRight)
+                                     .arg(report)),
+            qPrintable(output.right(400)));
     // A name that a spreadsheet would take for a formula is text.
     QVERIFY(!csv.filter(QRegularExpression(QStringLiteral("^'=1\\+1,0,"))).isEmpty());
     QVERIFY(csv.filter(QRegularExpression(QStringLiteral("^=1"))).isEmpty());
@@ -800,7 +809,12 @@ void TestSubmissions::noFence()
             "check-submissions: --no-fence: files and network are not fenced off; no control group "
             "may be made here: a watcher counts the memory, of files in memory only those held "
             "open");
-    QCOMPARE(run.err.trimmed(), note);
+    // The note, and nothing else but the line that ends the run.
+    const QStringList said = run.err.trimmed().split(u'\n');
+    QCOMPARE(said.size(), 2);
+    QCOMPARE(said[0], note);
+    QVERIFY2(said[1].endsWith(QStringLiteral("The reports are in %1.").arg(report)),
+            qPrintable(said[1]));
     QVERIFY(readAll(report + QStringLiteral("/report.html")).contains(note.toHtmlEscaped()));
     const auto row = [&run](const QString &name, const QString &start) {
         return run.out.contains(QRegularExpression(

@@ -311,12 +311,12 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../show-exercise.cpp" line="25"/>
+        <location filename="../show-exercise.cpp" line="48"/>
         <source>usage: show-exercise [--disks N] (N from 0 to 10)</source>
         <translation>Verwendung: show-exercise [--disks N] (N von 0 bis 10)</translation>
     </message>
     <message>
-        <location filename="../show-exercise.cpp" line="28"/>
+        <location filename="../show-exercise.cpp" line="51"/>
         <source>Runs the transport routine through the exercise window and replays the run on the rods, step by step, call by call.</source>
         <translation>Führt die Transportroutine im Übungsfenster aus und spielt den Lauf auf den Stäben nach, Schritt für Schritt, Aufruf für Aufruf.</translation>
     </message>
