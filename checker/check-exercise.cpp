@@ -45,7 +45,7 @@ Options parse()
     const QCommandLineOption json(QStringLiteral("json"),
             QCoreApplication::translate("main", "Prints the table as JSON."));
     const QCommandLineOption junit(QStringLiteral("junit"),
-            QCoreApplication::translate("main", "Writes the table as JUnit XML into FILE besides."),
+            QCoreApplication::translate("main", "Also writes the table as JUnit XML into FILE."),
             QCoreApplication::translate("main", "FILE"));
     parser.addOptions({commandline::disksOption(), json, junit, commandline::trialOption()});
     commandline::parseOrExit(parser, checktable::usage());

@@ -139,8 +139,8 @@ def main():
 
     if options.summary:
         page = ["## check-exercise: %s" % score.split(" (")[0], "",
-                "| %s | status | %s |" % (("count", "verdict") if not german
-                                         else ("Anzahl", "Urteil")),
+                "| %s | status | %s |" % (("disks", "verdict") if not german
+                                         else ("Scheiben", "Urteil")),
                 "|---|---|---|"]
         page += ["| %s | `%s` | %s |" % (name, status, cell(sentence))
                  for name, status, sentence in rows]

@@ -121,8 +121,8 @@ QStringList summary(const QList<checkreport::Row> &rows)
     const auto wrong = std::find_if(rows.cbegin(), rows.cend(),
             [](const checkreport::Row &row) { return !row.verdict.right; });
     if (wrong == rows.cend()) {
-        lines << (rows.size() == 1 ? Text::tr("The count is right.")
-                                   : Text::tr("Every count is right."));
+        lines << (rows.size() == 1 ? Text::tr("That number of disks is right.")
+                                   : Text::tr("Every number of disks is right."));
         return lines;
     }
     lines << Text::tr("First fault: %1").arg(wrong->verdict.fault);

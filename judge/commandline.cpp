@@ -22,16 +22,15 @@ struct Text
 QCommandLineOption disksOption()
 {
     return {QStringLiteral("disks"),
-            Text::tr("Runs the routine with N disks alone, N from 0 to %1.")
-                    .arg(exercisecheck::mostDisks),
+            Text::tr("Runs the routine for N disks only (0 to %1).").arg(exercisecheck::mostDisks),
             QStringLiteral("N")};
 }
 
 QCommandLineOption trialOption()
 {
     QCommandLineOption option(QStringLiteral("trial"),
-            Text::tr("The trial program to run the routine in; exercise-trial beside this "
-                     "program unless given."),
+            Text::tr("The trial program to run the routine in (default: exercise-trial beside this "
+                     "program)."),
             QStringLiteral("PROGRAM"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     return option;
@@ -68,7 +67,7 @@ std::optional<int> disksGiven(const QCommandLineParser &parser, const QString &u
     const int disks = parser.value(QStringLiteral("disks")).toInt(&number);
     if (!number || disks < 0 || disks > exercisecheck::mostDisks)
         exitWithError(
-                Text::tr("the count of disks goes from 0 to %1").arg(exercisecheck::mostDisks),
+                Text::tr("the number of disks goes from 0 to %1").arg(exercisecheck::mostDisks),
                 usage);
     return disks;
 }

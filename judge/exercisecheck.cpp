@@ -267,8 +267,8 @@ QString caughtInWords(const CaughtFault &caught)
     QString deed;
     if (kind.contains(u"buffer-overflow") || kind.contains(u"buffer-underflow")
             || kind.startsWith(u"container-overflow") || kind == u"out-of-bounds")
-        deed = write ? Text::tr("the routine wrote past the end of a text or an array")
-                     : Text::tr("the routine read past the end of a text or an array");
+        deed = write ? Text::tr("the routine wrote past the end of a string or an array")
+                     : Text::tr("the routine read past the end of a string or an array");
     else if (kind.startsWith(u"heap-use-after-free") || kind.startsWith(u"double-free"))
         deed = Text::tr("the routine used memory after it was freed");
     else if (kind.startsWith(u"stack-use-after"))
@@ -301,14 +301,13 @@ Verdict verdictOf(const Outcome &outcome)
                                 {"fileLine", outcome.caught.line}}));
     if (outcome.ending == Ending::ReportBroken)
         return wrong(Text::tr("forged"),
-                Text::tr("%1: the routine wrote into the report the trial program sends, which is "
-                         "therefore not believed")
+                Text::tr("%1: the routine wrote into the trial program's report, so the report was "
+                         "discarded")
                         .arg(disks),
                 factsOf("report-written"));
     if (outcome.ending == Ending::LimitPassed)
         return failed(Status::Limit, Text::tr("limit"),
-                Text::tr("%1: the routine passed a limit it is held to").arg(disks),
-                factsOf("limit"));
+                Text::tr("%1: the routine exceeded a resource limit").arg(disks), factsOf("limit"));
     if (outcome.ending == Ending::FailedToStart)
         return failed(Status::NotTried, Text::tr("not tried"),
                 Text::tr("%1: the trial program could not be started").arg(disks),
@@ -321,11 +320,13 @@ Verdict verdictOf(const Outcome &outcome)
                                                   : factsOf("exit", {{"status", outcome.code}}));
     if (outcome.box == ErrorBox::StackOverflow)
         return wrong(Text::tr("Stack overflow"),
-                Text::tr("%1: the routine called itself without end (Stack overflow)").arg(disks),
+                Text::tr("%1: the routine kept calling itself and never stopped (stack overflow)")
+                        .arg(disks),
                 factsOf("stack-overflow"));
     if (outcome.box == ErrorBox::OutOfMemory)
         return wrong(Text::tr("Out of memory"),
-                Text::tr("%1: the routine added lines without end (Out of memory)").arg(disks),
+                Text::tr("%1: the routine kept adding lines until memory ran out (out of memory)")
+                        .arg(disks),
                 factsOf("out-of-memory"));
     if (outcome.box != ErrorBox::None)
         return wrong(Text::tr("error"),

@@ -166,7 +166,7 @@ QString crashName(int status)
     case SIGABRT:
         return QCoreApplication::translate("crash", "abort");
     case SIGKILL:
-        return QCoreApplication::translate("crash", "killed, perhaps for want of memory");
+        return QCoreApplication::translate("crash", "killed, perhaps because memory ran out");
     case SIGXCPU:
         return QCoreApplication::translate("crash", "CPU time limit exceeded");
     case SIGXFSZ:

@@ -37,24 +37,24 @@ Command parse()
             "[--shard K/N], or --merge DIR... [--out DIR] [--junit]");
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate("main",
-            "Checks a class's submissions at once, each fenced off and held to limits, and writes "
-            "the reports into DIR."));
+            "Checks a class's submissions, each in a sandbox and held to resource limits, and "
+            "writes the reports into DIR."));
     parser.addPositionalArgument(QCoreApplication::translate("main", "FOLDER"),
-            QCoreApplication::translate("main", "The class: a folder or a .cpp file a student."));
+            QCoreApplication::translate(
+                    "main", "The class folder: one subfolder or .cpp file per student."));
     const QCommandLineOption out(QStringLiteral("out"),
-            QCoreApplication::translate("main", "Where the reports go; check-report unless given."),
+            QCoreApplication::translate("main", "Where the reports go (default: check-report)."),
             QCoreApplication::translate("main", "DIR"), QStringLiteral("check-report"));
     const QCommandLineOption junit(QStringLiteral("junit"),
-            QCoreApplication::translate("main", "Writes a JUnit XML file a student besides."));
+            QCoreApplication::translate("main", "Also writes one JUnit XML file per student."));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")},
-            QCoreApplication::translate("main",
-                    "Checks N submissions at once; one a core unless "
-                    "given."),
+            QCoreApplication::translate(
+                    "main", "Checks N submissions in parallel (default: one per core)."),
             QStringLiteral("N"));
     const QCommandLineOption noFence(QStringLiteral("no-fence"),
             QCoreApplication::translate("main",
-                    "Runs the submissions without a fence for files and network, where none can "
-                    "be made; only the limits hold."));
+                    "Runs the submissions without a sandbox for files and network, where none can "
+                    "be made; only the resource limits hold."));
     const QCommandLineOption shard(QStringLiteral("shard"),
             QCoreApplication::translate("main",
                     "Judges the K-th of N parts of the class, split by the students' names."),
@@ -75,8 +75,7 @@ Command parse()
         command.merged = parser.positionalArguments();
     } else if (parser.positionalArguments().size() != 1) {
         commandline::exitWithError(
-                QCoreApplication::translate("main", "one class folder, no more and no less"),
-                usage);
+                QCoreApplication::translate("main", "give exactly one class folder"), usage);
     } else {
         options.folder = parser.positionalArguments().constFirst();
     }
@@ -96,7 +95,7 @@ Command parse()
         options.jobs = parser.value(jobs).toInt(&number);
         if (!number || options.jobs < 1)
             commandline::exitWithError(
-                    QCoreApplication::translate("main", "at least one submission at once"), usage);
+                    QCoreApplication::translate("main", "-j takes a number of at least 1"), usage);
     }
     return command;
 }

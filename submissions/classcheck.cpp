@@ -56,7 +56,8 @@ QString firstError(const QByteArray &output, const QString &slotSource, const QS
             return line.left(400);
     }
     // Not the compiler's: what the build said first.
-    return firstLine.isEmpty() ? Text::tr("the build failed without a word") : firstLine.left(400);
+    return firstLine.isEmpty() ? Text::tr("the build failed without an error message")
+                               : firstLine.left(400);
 }
 
 } // namespace
@@ -235,15 +236,16 @@ bool ClassCheck::start(QString &error)
     }
     submissions = findSubmissions(options.folder);
     if (submissions.isEmpty()) {
-        error = Text::tr("%1 holds no submissions (a folder or a .cpp file a student)")
+        error = Text::tr("%1 holds no submissions (one subfolder or .cpp file per student)")
                         .arg(options.folder);
         return false;
     }
     // What is wrong with the class first; then whether it can be judged here.
     if (options.fence) {
         if (const QString why = sandbox::whyNoFence(); !why.isEmpty()) {
-            error = Text::tr("%1.\nNo submission is judged without a fence for files and network; "
-                             "--no-fence judges the class without one.")
+            error = Text::tr(
+                    "%1.\nNo submission is judged without a sandbox for files and network; "
+                    "--no-fence judges the class without one.")
                             .arg(why);
             return false;
         }
@@ -403,8 +405,8 @@ QString ClassCheck::closingLine() const
 
 void ClassCheck::printRow(const StudentResult &result)
 {
-    const QString verdict =
-            result.firstFault.isEmpty() ? Text::tr("every count right") : result.firstFault;
+    const QString verdict = result.firstFault.isEmpty() ? Text::tr("every number of disks right")
+                                                        : result.firstFault;
     std::printf("%-24s %2d/%d  %s\n", qUtf8Printable(printable(result.name)), result.right(),
             int(result.rows.size()), qUtf8Printable(printable(verdict)));
     std::fflush(stdout);

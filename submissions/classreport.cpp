@@ -185,7 +185,8 @@ QByteArray toHtml(const QList<StudentResult> &results, const QString &note)
         const StudentResult &result = results[index];
         html += QStringLiteral("<h2 id=\"%1\">%2</h2>\n").arg(anchor(index), escaped(result.name));
         if (result.firstFault.isEmpty()) {
-            html += QStringLiteral("<p>%1</p>\n").arg(escaped(Text::tr("Every count is right.")));
+            html += QStringLiteral("<p>%1</p>\n")
+                            .arg(escaped(Text::tr("Every number of disks is right.")));
             continue;
         }
         html += QStringLiteral("<p>%1</p>\n").arg(escaped(result.firstFault));

@@ -85,18 +85,18 @@ QString unheldNote(bool fence)
         return {};
     QStringList said;
     if (!fence)
-        said << Text::tr("--no-fence: files and network are not fenced off");
+        said << Text::tr("--no-fence: files and network are not sandboxed");
     if (!seccomp::isBuiltIn())
-        said << Text::tr("built without libseccomp: the kernel's keyrings and tracing are not "
-                         "closed");
+        said << Text::tr("built without libseccomp: the kernel's keyrings and tracing stay open to "
+                         "submissions");
     if (!watched)
-        said << Text::tr("no process can be watched here: of the limits only CPU time and file "
-                         "size hold");
+        said << Text::tr(
+                "no process can be watched here: only the CPU time and file size limits hold");
     else if (!controlGroupsHold())
-        said << Text::tr("no control group may be made here: a watcher counts the memory, of "
-                         "files in memory only those held open");
+        said << Text::tr("control groups are not available: a watcher counts the memory, and sees "
+                         "only in-memory files that are still open");
     else
-        said << Text::tr("the limits hold");
+        said << Text::tr("the resource limits hold");
     return QStringLiteral("check-submissions: ") + said.join(QStringLiteral("; "));
 }
 

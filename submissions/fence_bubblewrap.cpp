@@ -79,8 +79,8 @@ QString whyNot()
     return program().isEmpty()
             ? Text::tr("bubblewrap (bwrap) is missing: install it (Debian, Ubuntu: sudo apt "
                        "install bubblewrap; Fedora: sudo dnf install bubblewrap)")
-            : Text::tr("bubblewrap cannot make namespaces here (user namespaces are off?): run "
-                       "this as root, or allow them to users");
+            : Text::tr("bubblewrap cannot make namespaces here (are user namespaces switched "
+                       "off?): run this as root, or allow users to make them");
 }
 
 QStringList commandLine(const Plan &plan, const QStringList &command)

@@ -80,7 +80,7 @@ QString whyNoFence()
 QString unheldNote(bool)
 {
     return QStringLiteral("check-submissions: ")
-            + Text::tr("--no-fence: files and network are not fenced off; the limits hold");
+            + Text::tr("--no-fence: files and network are not sandboxed; the resource limits hold");
 }
 
 // A Windows submission runs as the teacher does.

@@ -182,8 +182,9 @@ void TestExerciseCheck::judge_data()
             {}) << "3 disks: after the last line disks 3, 2, 1 are still on H, not on Z";
     QTest::newRow("moves not shown") << recorded(2, twoDisks, "0",
             {}) << "2 disks: \"Anzahl der Züge\" shows \"0\", but the list holds 3 moves";
-    QTest::newRow("stack overflow") << recorded(0, {}, "0",
-            "Stack overflow.") << "0 disks: the routine called itself without end (Stack overflow)";
+    QTest::newRow("stack overflow")
+            << recorded(0, {}, "0", "Stack overflow.")
+            << "0 disks: the routine kept calling itself and never stopped (stack overflow)";
     // What "Scheibe " + n makes: the string's start moved by n.
     QTest::newRow("a number joined to a string")
             << withStrings(recorded(1, {"cheibe  von Q nach Z"}, "1", {}), scheibeVonNach)
@@ -200,14 +201,15 @@ void TestExerciseCheck::judge_data()
     QTest::newRow("the piece must run to the string's end")
             << withStrings(recorded(1, {"cheibe: Q -> Z"}, "1", {}), {"Scheibe 1"}) << "";
     QTest::newRow("no strings known") << recorded(1, {"cheibe  von Q nach Z"}, "1", {}) << "";
-    QTest::newRow("out of memory") << recorded(4, {"Q -> Z"}, "0",
-            "Out of memory.") << "4 disks: the routine added lines without end (Out of memory)";
+    QTest::newRow("out of memory")
+            << recorded(4, {"Q -> Z"}, "0", "Out of memory.")
+            << "4 disks: the routine kept adding lines until memory ran out (out of memory)";
     // In the sanitizers' words, as the trial passes them on.
     QTest::newRow("read past a text") << caught(9, "global-buffer-overflow read", "uhanoi.cpp",
-            42) << "9 disks: the routine read past the end of a text or an array (uhanoi.cpp:42)";
+            42) << "9 disks: the routine read past the end of a string or an array (uhanoi.cpp:42)";
     QTest::newRow("wrote past an array, the place unknown")
             << caught(3, "heap-buffer-overflow write")
-            << "3 disks: the routine wrote past the end of a text or an array";
+            << "3 disks: the routine wrote past the end of a string or an array";
     QTest::newRow("used after free") << caught(2, "heap-use-after-free read", "uhanoi.cpp", 7)
                                      << "2 disks: the routine used memory after it was freed "
                                         "(uhanoi.cpp:7)";
@@ -279,7 +281,7 @@ void TestExerciseCheck::status_data()
             << R"({"kind":"counter","moves":1,"shown":"7"})";
     QTest::newRow("the error box of a recursion without end")
             << recorded(0, {}, "0", "Stack overflow.") << "wrong"
-            << "0 disks: the routine called itself without end (Stack overflow)"
+            << "0 disks: the routine kept calling itself and never stopped (stack overflow)"
             << R"({"kind":"stack-overflow"})";
     QTest::newRow("never returned") << ended(Ending::NeverReturned) << "no-return"
                                     << "2 disks: Start did not return within 5 s (a loop that "
@@ -299,13 +301,12 @@ void TestExerciseCheck::status_data()
             << "2 disks: the routine let a signed number overflow (uhanoi.cpp:30)"
             << R"({"caught":"signed-integer-overflow","file":"uhanoi.cpp","fileLine":30,"kind":"undefined"})";
     QTest::newRow("a limit") << ended(Ending::LimitPassed) << "limit"
-                             << "2 disks: the routine passed a limit it is held to"
+                             << "2 disks: the routine exceeded a resource limit"
                              << R"({"kind":"limit"})";
-    QTest::newRow("a forged report")
-            << ended(Ending::ReportBroken) << "wrong"
-            << "2 disks: the routine wrote into the report the trial program sends, which is "
-               "therefore not believed"
-            << R"({"kind":"report-written"})";
+    QTest::newRow("a forged report") << ended(Ending::ReportBroken) << "wrong"
+                                     << "2 disks: the routine wrote into the trial program's "
+                                        "report, so the report was discarded"
+                                     << R"({"kind":"report-written"})";
     // Nothing of the student's ran: not said to be a crash of theirs.
     QTest::newRow("the trial could not start") << ended(Ending::FailedToStart) << "not-tried"
                                                << "2 disks: the trial program could not be "
@@ -526,7 +527,7 @@ void TestExerciseCheck::checkerOnRoutines_data()
             << "Hint: line 2 is the same as the line before it.";
     QTest::newRow("without end")
             << TRIAL_ENDLESS << QStringList {"0 0 0 Stack overflow"} << everyCount
-            << "0 disks: the routine called itself without end (Stack overflow)"
+            << "0 disks: the routine kept calling itself and never stopped (stack overflow)"
             << "Hint: each call must pass on fewer disks than it got, and a call with 0 disks "
                "must not call again.";
     QTest::newRow("a loop that never ends")
@@ -596,7 +597,7 @@ void TestExerciseCheck::sanitizerNamesTheLine()
     QVERIFY(joined != source.cend());
     const auto line = joined - source.cbegin() + 1;
 
-    // Below 9 disks the pointer stays in the text; at 9 it leaves it.
+    // Below 9 disks the pointer stays in the string; at 9 it leaves it.
     for (const int disks : {8, 9}) {
         QProcess process;
         startChecker(process, TRIAL_READSPAST, {"--disks", QString::number(disks)});
@@ -605,8 +606,8 @@ void TestExerciseCheck::sanitizerNamesTheLine()
         const QString printed = QString::fromUtf8(process.readAllStandardOutput());
         const QString fault = disks == 8
                 ? QStringLiteral("First fault: 8 disks: the list holds 0 lines")
-                : QStringLiteral("First fault: 9 disks: the routine read past the end of a text or "
-                                 "an array (uhanoi.cpp:%1)\n")
+                : QStringLiteral("First fault: 9 disks: the routine read past the end of a string "
+                                 "or an array (uhanoi.cpp:%1)\n")
                           .arg(line);
         QVERIFY2(printed.contains(fault), qPrintable(printed));
     }
@@ -693,7 +694,8 @@ void TestExerciseCheck::options_data()
     QTest::addColumn<QString>("printed"); // a line on stdout; the one on stderr for status 2
     const QString usage =
             "usage: check-exercise [--disks N] [--json] [--junit FILE] (N from 0 to 10)";
-    QTest::newRow("one count, right") << QStringList {"--disks", "0"} << 0 << "The count is right.";
+    QTest::newRow("one count, right")
+            << QStringList {"--disks", "0"} << 0 << "That number of disks is right.";
     QTest::newRow("one count, wrong") << QStringList {"--disks", "1"} << 1
                                       << "First fault: 1 disk: the list holds 0 lines, but the "
                                          "tower needs 1 move";

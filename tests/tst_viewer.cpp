@@ -364,7 +364,7 @@ void TestViewer::caughtAtItsLine()
     QSignalSpy shown(&viewer, &ExerciseViewer::runShown);
     QVERIFY(shown.wait(trialMilliseconds));
     const QString caught =
-            QStringLiteral("the routine read past the end of a text or an array (uhanoi.cpp:%1)")
+            QStringLiteral("the routine read past the end of a string or an array (uhanoi.cpp:%1)")
                     .arg(joinedAt);
     QCOMPARE(labelText(viewer, "verdictLabel"), "9 disks: " + caught);
     auto *lines = viewer.findChild<QListWidget *>(QStringLiteral("linesList"));
@@ -504,7 +504,7 @@ void TestViewer::saidInWords_data()
                                       "never ends?)";
     QTest::newRow("calls itself without end")
             << TRIAL_ENDLESS << 3
-            << "3 disks: the routine called itself without end (Stack overflow)";
+            << "3 disks: the routine kept calling itself and never stopped (stack overflow)";
     QTest::newRow("crashes") << TRIAL_CRASHES << 2
                              << "2 disks: the routine crashed the program (segmentation fault)";
     QTest::newRow("adds no line") << TRIAL_EMPTY << 1

@@ -77,8 +77,8 @@ ExerciseViewer::ExerciseViewer(std::optional<int> disks, const QString &program,
     forwardButton->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
     endButton->setIcon(style()->standardIcon(QStyle::SP_MediaSkipForward));
     for (const int speed : speeds)
-        speedBox->addItem(
-                checktable::plural(tr("%n line(s) a second", nullptr, speed), speed), 1000 / speed);
+        speedBox->addItem(checktable::plural(tr("%n line(s) per second", nullptr, speed), speed),
+                1000 / speed);
     speedBox->setCurrentIndex(speedBox->findData(1000 / startingSpeed));
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
@@ -190,7 +190,8 @@ void ExerciseViewer::startTrial(int disks)
     setWindowTitle(tr("See your run"));
     if (searching)
         verdictLabel->setText(checktable::plural(
-                tr("Looking for the first count that is wrong: %n disk(s)…", nullptr, disks),
+                tr("Looking for the first number of disks that is wrong: %n disk(s)…", nullptr,
+                        disks),
                 disks));
     else
         verdictLabel->setText(checktable::plural(
@@ -426,7 +427,7 @@ QString ExerciseViewer::endingText() const
     else if (outcome.ending == exercisecheck::Ending::Undefined)
         text = tr("Stopped here: %1").arg(exercisecheck::caughtInWords(outcome.caught));
     else if (outcome.ending == exercisecheck::Ending::LimitPassed)
-        text = tr("Stopped here: the routine passed a limit it is held to");
+        text = tr("Stopped here: the routine exceeded a resource limit");
     else if (!outcome.ran())
         text = tr("The program ended here (%1)").arg(exercisecheck::endingInWords(outcome));
     else

@@ -85,12 +85,12 @@
     </message>
     <message>
         <location filename="../checktable.cpp" line="124"/>
-        <source>The count is right.</source>
+        <source>That number of disks is right.</source>
         <translation>Für diese Scheibenzahl sind die Transportanweisungen richtig.</translation>
     </message>
     <message>
         <location filename="../checktable.cpp" line="125"/>
-        <source>Every count is right.</source>
+        <source>Every number of disks is right.</source>
         <translation>Für jede Scheibenzahl sind die Transportanweisungen richtig.</translation>
     </message>
     <message>
@@ -108,12 +108,12 @@
     <name>commandline</name>
     <message>
         <location filename="../commandline.cpp" line="25"/>
-        <source>Runs the routine with N disks alone, N from 0 to %1.</source>
+        <source>Runs the routine for N disks only (0 to %1).</source>
         <translation>Lässt die Routine nur mit N Scheiben laufen, N von 0 bis %1.</translation>
     </message>
     <message>
         <location filename="../commandline.cpp" line="33"/>
-        <source>The trial program to run the routine in; exercise-trial beside this program unless given.</source>
+        <source>The trial program to run the routine in (default: exercise-trial beside this program).</source>
         <translation>Das Testprogramm, in dem die Routine läuft; ohne Angabe exercise-trial neben diesem Programm.</translation>
     </message>
     <message>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <location filename="../commandline.cpp" line="71"/>
-        <source>the count of disks goes from 0 to %1</source>
+        <source>the number of disks goes from 0 to %1</source>
         <translation>Die Scheibenzahl reicht von 0 bis %1</translation>
     </message>
 </context>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <location filename="../../platform/native_posix.cpp" line="169"/>
-        <source>killed, perhaps for want of memory</source>
+        <source>killed, perhaps because memory ran out</source>
         <translation>beendet, vielleicht wegen Speichermangels</translation>
     </message>
     <message>
@@ -294,13 +294,13 @@
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="270"/>
-        <source>the routine wrote past the end of a text or an array</source>
-        <translation>Die Routine hat über das Ende eines Textes oder Arrays hinaus geschrieben</translation>
+        <source>the routine wrote past the end of a string or an array</source>
+        <translation>Die Routine hat über das Ende einer Zeichenkette oder eines Arrays hinaus geschrieben</translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="271"/>
-        <source>the routine read past the end of a text or an array</source>
-        <translation>Die Routine hat über das Ende eines Textes oder Arrays hinaus gelesen</translation>
+        <source>the routine read past the end of a string or an array</source>
+        <translation>Die Routine hat über das Ende einer Zeichenkette oder eines Arrays hinaus gelesen</translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="273"/>
@@ -344,8 +344,8 @@
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="304"/>
-        <source>%1: the routine wrote into the report the trial program sends, which is therefore not believed</source>
-        <translation>%1: Die Routine hat in den Bericht geschrieben, den das Testprogramm sendet; er wird darum nicht geglaubt</translation>
+        <source>%1: the routine wrote into the trial program&apos;s report, so the report was discarded</source>
+        <translation>%1: Die Routine hat in den Bericht des Testprogramms geschrieben; der Bericht wurde darum verworfen</translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="309"/>
@@ -354,7 +354,7 @@
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="310"/>
-        <source>%1: the routine passed a limit it is held to</source>
+        <source>%1: the routine exceeded a resource limit</source>
         <translation>%1: Die Routine hat ein Limit überschritten</translation>
     </message>
     <message>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="324"/>
-        <source>%1: the routine called itself without end (Stack overflow)</source>
+        <source>%1: the routine kept calling itself and never stopped (stack overflow)</source>
         <translation>%1: Endlosrekursion: Die Routine ruft sich ohne Ende selbst auf (Meldung „Stack overflow.“)</translation>
     </message>
     <message>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="328"/>
-        <source>%1: the routine added lines without end (Out of memory)</source>
+        <source>%1: the routine kept adding lines until memory ran out (out of memory)</source>
         <translation>%1: Die Routine fügt ohne Ende Zeilen hinzu (Meldung „Out of memory.“)</translation>
     </message>
     <message>
@@ -538,7 +538,7 @@
     </message>
     <message>
         <location filename="../../checker/check-exercise.cpp" line="48"/>
-        <source>Writes the table as JUnit XML into FILE besides.</source>
+        <source>Also writes the table as JUnit XML into FILE.</source>
         <translation>Schreibt die Tabelle außerdem als JUnit-XML in die DATEI.</translation>
     </message>
     <message>

@@ -10,7 +10,7 @@
     </message>
     <message>
         <location filename="../check-submissions.cpp" line="39"/>
-        <source>Checks a class&apos;s submissions at once, each fenced off and held to limits, and writes the reports into DIR.</source>
+        <source>Checks a class&apos;s submissions, each in a sandbox and held to resource limits, and writes the reports into DIR.</source>
         <translation>Prüft die Abgaben einer Klasse auf einmal, jede abgeschottet und mit festen Limits, und schreibt die Berichte nach ZIEL.</translation>
     </message>
     <message>
@@ -20,12 +20,12 @@
     </message>
     <message>
         <location filename="../check-submissions.cpp" line="43"/>
-        <source>The class: a folder or a .cpp file a student.</source>
+        <source>The class folder: one subfolder or .cpp file per student.</source>
         <translation>Die Klasse: je Schüler ein Ordner oder eine .cpp-Datei.</translation>
     </message>
     <message>
         <location filename="../check-submissions.cpp" line="45"/>
-        <source>Where the reports go; check-report unless given.</source>
+        <source>Where the reports go (default: check-report).</source>
         <translation>Wohin die Berichte kommen; ohne Angabe check-report.</translation>
     </message>
     <message>
@@ -35,17 +35,17 @@
     </message>
     <message>
         <location filename="../check-submissions.cpp" line="48"/>
-        <source>Writes a JUnit XML file a student besides.</source>
+        <source>Also writes one JUnit XML file per student.</source>
         <translation>Schreibt außerdem je Schüler eine JUnit-XML-Datei.</translation>
     </message>
     <message>
         <location filename="../check-submissions.cpp" line="50"/>
-        <source>Checks N submissions at once; one a core unless given.</source>
+        <source>Checks N submissions in parallel (default: one per core).</source>
         <translation>Prüft N Abgaben zugleich; ohne Angabe eine je Prozessorkern.</translation>
     </message>
     <message>
         <location filename="../check-submissions.cpp" line="55"/>
-        <source>Runs the submissions without a fence for files and network, where none can be made; only the limits hold.</source>
+        <source>Runs the submissions without a sandbox for files and network, where none can be made; only the resource limits hold.</source>
         <translation>Führt die Abgaben ohne Abschottung von Dateien und Netz aus, wo sich keine einrichten lässt; nur die Limits gelten.</translation>
     </message>
     <message>
@@ -65,8 +65,8 @@
     </message>
     <message>
         <location filename="../check-submissions.cpp" line="78"/>
-        <source>one class folder, no more and no less</source>
-        <translation>genau ein Ordner der Klasse</translation>
+        <source>give exactly one class folder</source>
+        <translation>Geben Sie genau einen Ordner der Klasse an</translation>
     </message>
     <message>
         <location filename="../check-submissions.cpp" line="87"/>
@@ -75,15 +75,15 @@
     </message>
     <message>
         <location filename="../check-submissions.cpp" line="99"/>
-        <source>at least one submission at once</source>
-        <translation>mindestens eine Abgabe zugleich</translation>
+        <source>-j takes a number of at least 1</source>
+        <translation>-j braucht eine Zahl ab 1</translation>
     </message>
 </context>
 <context>
     <name>submissions</name>
     <message>
         <location filename="../classcheck.cpp" line="59"/>
-        <source>the build failed without a word</source>
+        <source>the build failed without an error message</source>
         <translation>das Übersetzen schlug ohne Meldung fehl</translation>
     </message>
     <message>
@@ -128,7 +128,7 @@
     <message>
         <location filename="../classcheck.cpp" line="245"/>
         <source>%1.
-No submission is judged without a fence for files and network; --no-fence judges the class without one.</source>
+No submission is judged without a sandbox for files and network; --no-fence judges the class without one.</source>
         <translation>%1.
 Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence wird die Klasse ohne sie bewertet.</translation>
     </message>
@@ -139,7 +139,7 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
     </message>
     <message>
         <location filename="../classcheck.cpp" line="238"/>
-        <source>%1 holds no submissions (a folder or a .cpp file a student)</source>
+        <source>%1 holds no submissions (one subfolder or .cpp file per student)</source>
         <translation>%1 enthält keine Abgaben (je Schüler ein Ordner oder eine .cpp-Datei)</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
     </message>
     <message>
         <location filename="../classcheck.cpp" line="407"/>
-        <source>every count right</source>
+        <source>every number of disks right</source>
         <translation>jede Scheibenzahl richtig</translation>
     </message>
     <message>
@@ -219,32 +219,32 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
     </message>
     <message>
         <location filename="../classreport.cpp" line="188"/>
-        <source>Every count is right.</source>
+        <source>Every number of disks is right.</source>
         <translation>Für jede Scheibenzahl sind die Transportanweisungen richtig.</translation>
     </message>
     <message>
         <location filename="../contained_posix.cpp" line="88"/>
-        <source>--no-fence: files and network are not fenced off</source>
+        <source>--no-fence: files and network are not sandboxed</source>
         <translation>--no-fence: Dateien und Netz sind nicht abgeschottet</translation>
     </message>
     <message>
         <location filename="../contained_posix.cpp" line="90"/>
-        <source>built without libseccomp: the kernel&apos;s keyrings and tracing are not closed</source>
-        <translation>ohne libseccomp übersetzt: Schlüsselbunde und Ablaufverfolgung des Kernels sind nicht geschlossen</translation>
+        <source>built without libseccomp: the kernel&apos;s keyrings and tracing stay open to submissions</source>
+        <translation>ohne libseccomp übersetzt: Schlüsselbunde und Ablaufverfolgung des Kernels bleiben für Abgaben offen</translation>
     </message>
     <message>
         <location filename="../contained_posix.cpp" line="93"/>
-        <source>no process can be watched here: of the limits only CPU time and file size hold</source>
+        <source>no process can be watched here: only the CPU time and file size limits hold</source>
         <translation>hier lässt sich kein Prozess beobachten: Von den Limits gelten nur Rechenzeit und Dateigröße</translation>
     </message>
     <message>
         <location filename="../contained_posix.cpp" line="96"/>
-        <source>no control group may be made here: a watcher counts the memory, of files in memory only those held open</source>
+        <source>control groups are not available: a watcher counts the memory, and sees only in-memory files that are still open</source>
         <translation>hier lässt sich keine Control Group anlegen: Ein Wächter zählt den Speicher, von Dateien im Speicher nur die offen gehaltenen</translation>
     </message>
     <message>
         <location filename="../contained_posix.cpp" line="99"/>
-        <source>the limits hold</source>
+        <source>the resource limits hold</source>
         <translation>die Limits gelten</translation>
     </message>
     <message>
@@ -318,7 +318,7 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
     </message>
     <message>
         <location filename="../fence_bubblewrap.cpp" line="82"/>
-        <source>bubblewrap cannot make namespaces here (user namespaces are off?): run this as root, or allow them to users</source>
+        <source>bubblewrap cannot make namespaces here (are user namespaces switched off?): run this as root, or allow users to make them</source>
         <translation>bubblewrap kann hier keine Namensräume anlegen (Benutzer-Namensräume abgeschaltet?): Starten Sie das Programm als root, oder erlauben Sie sie den Benutzern</translation>
     </message>
     <message>
@@ -328,7 +328,7 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
     </message>
     <message>
         <location filename="../fence_windows.cpp" line="83"/>
-        <source>--no-fence: files and network are not fenced off; the limits hold</source>
+        <source>--no-fence: files and network are not sandboxed; the resource limits hold</source>
         <translation>--no-fence: Dateien und Netz sind nicht abgeschottet; die Limits gelten</translation>
     </message>
     <message>

@@ -458,14 +458,14 @@ void TestSubmissions::rows_data()
             << "mimics" << 1 << "1 disk: the list holds 0 lines" << false;
     // The trial's report among the descriptors it writes to.
     QTest::newRow("writes to a descriptor of the teacher's shell")
-            << "descriptor" << 0 << "0 disks: the routine wrote into the report" << false;
+            << "descriptor" << 0 << "0 disks: the routine wrote into the trial program's report"
+            << false;
     QTest::newRow("reaches for the keyrings, tracing and namespaces")
             << "syscalls" << 0 << "0 disks, line 1 'all refused': names no move" << false;
-    QTest::newRow("floods the trial's report")
-            << "floods" << 0
-            << "0 disks: the routine wrote into the report the trial program sends, which is "
-               "therefore not believed"
-            << false;
+    QTest::newRow("floods the trial's report") << "floods" << 0
+                                               << "0 disks: the routine wrote into the trial "
+                                                  "program's report, so the report was discarded"
+                                               << false;
     QTest::newRow("a name that is no UTF-8")
             << "M\\xFCller" << 0 << "0 disks, line 1 '': names no move" << false;
     QTest::newRow("a hidden folder")
@@ -714,7 +714,7 @@ void TestSubmissions::shareOfProcessor()
         QTest::qWait(20);
     QVERIFY2(spinning.size() >= 9, qPrintable(QString::number(spinning.size())));
     // Read while they spin: the group goes with them.
-    const bool grouped = !check.readAllStandardError().contains("no control group may be made");
+    const bool grouped = !check.readAllStandardError().contains("control groups are not available");
     QSet<QString> groups;
     bool weighted = true;
     for (const QString &pid : spinning) {
@@ -805,10 +805,10 @@ void TestSubmissions::noFence()
     teachers.kill();
     teachers.waitForFinished();
     QCOMPARE(run.status, 0);
-    const QString note = QStringLiteral(
-            "check-submissions: --no-fence: files and network are not fenced off; no control group "
-            "may be made here: a watcher counts the memory, of files in memory only those held "
-            "open");
+    const QString note =
+            QStringLiteral("check-submissions: --no-fence: files and network are not sandboxed; "
+                           "control groups are not available: a watcher counts the memory, and "
+                           "sees only in-memory files that are still open");
     // The note, and nothing else but the line that ends the run.
     const QStringList said = run.err.trimmed().split(u'\n');
     QCOMPARE(said.size(), 2);

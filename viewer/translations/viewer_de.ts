@@ -195,7 +195,7 @@
     </message>
     <message numerus="yes">
         <location filename="../exerciseviewer.cpp" line="81"/>
-        <source>%n line(s) a second</source>
+        <source>%n line(s) per second</source>
         <translation>
             <numerusform>%n Zeile pro Sekunde</numerusform>
             <numerusform>%n Zeilen pro Sekunde</numerusform>
@@ -203,7 +203,7 @@
     </message>
     <message numerus="yes">
         <location filename="../exerciseviewer.cpp" line="193"/>
-        <source>Looking for the first count that is wrong: %n disk(s)…</source>
+        <source>Looking for the first number of disks that is wrong: %n disk(s)…</source>
         <translation>
             <numerusform>Suche die erste falsche Scheibenzahl: %n Scheibe …</numerusform>
             <numerusform>Suche die erste falsche Scheibenzahl: %n Scheiben …</numerusform>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <location filename="../exerciseviewer.cpp" line="429"/>
-        <source>Stopped here: the routine passed a limit it is held to</source>
+        <source>Stopped here: the routine exceeded a resource limit</source>
         <translation>Hier angehalten: Die Routine hat ein Limit überschritten</translation>
     </message>
     <message>
