@@ -541,7 +541,7 @@ void TestWine::submissionsContained()
 // own rules can catch "Scheibe " + n.
 void TestWine::checkerNamesMistakes_data()
 {
-    QTest::addColumn<QString>("routine");
+    QTest::addColumn<QString>("routine"); // empty for the shipped one
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("hint");
@@ -560,6 +560,12 @@ void TestWine::checkerNamesMistakes_data()
             << "Hinweis: In C++ hängt \"Scheibe \" + n die Zahl n nicht an die Zeichenkette an, "
                "sondern überspringt deren erste n Zeichen. Schreibe \"Scheibe \" + "
                "QString::number(n).";
+    QTest::newRow("the empty routine")
+            << ""
+            << "en_US.UTF-8"
+            << "First fault: 1 disk: the list holds 0 lines, but the tower needs 1 move"
+            << "Hint: the list stays empty for every number of disks. The exercise is the body of "
+               "transportiere in uhanoi.cpp: write it, build again and check again.";
     QTest::newRow("never counted")
             << "nocount"
             << "en_US.UTF-8"
@@ -586,7 +592,9 @@ void TestWine::checkerNamesMistakes()
     checker.setProcessEnvironment(environment);
     checker.start(wine64,
             {fixtures.filePath(QStringLiteral("check-exercise.exe")), QStringLiteral("--trial"),
-                    fixtures.filePath(QStringLiteral("exercise-trial-%1.exe").arg(routine))});
+                    fixtures.filePath(routine.isEmpty()
+                                    ? QStringLiteral("exercise-trial.exe")
+                                    : QStringLiteral("exercise-trial-%1.exe").arg(routine))});
     QVERIFY(checker.waitForFinished(180000));
     QCOMPARE(checker.exitCode(), 1);
     const QStringList lines =
