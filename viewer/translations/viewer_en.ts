@@ -197,16 +197,16 @@
         <location filename="../exerciseviewer.cpp" line="81"/>
         <source>%n line(s) per second</source>
         <translation>
-            <numerusform>%n line a second</numerusform>
-            <numerusform>%n lines a second</numerusform>
+            <numerusform>%n line per second</numerusform>
+            <numerusform>%n lines per second</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../exerciseviewer.cpp" line="193"/>
         <source>Looking for the first number of disks that is wrong: %n disk(s)…</source>
         <translation>
-            <numerusform>Looking for the first count that is wrong: %n disk…</numerusform>
-            <numerusform>Looking for the first count that is wrong: %n disks…</numerusform>
+            <numerusform>Looking for the first number of disks that is wrong: %n disk…</numerusform>
+            <numerusform>Looking for the first number of disks that is wrong: %n disks…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
