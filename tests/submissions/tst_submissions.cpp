@@ -805,10 +805,18 @@ void TestSubmissions::noFence()
     teachers.kill();
     teachers.waitForFinished();
     QCOMPARE(run.status, 0);
-    const QString note =
-            QStringLiteral("check-submissions: --no-fence: files and network are not sandboxed; "
-                           "control groups are not available: a watcher counts the memory, and "
-                           "sees only in-memory files that are still open");
+    // The note of this build: with libseccomp or without it.
+#ifdef SECCOMP_FILTER
+    const QString seccomp;
+#else
+    const QString seccomp = QStringLiteral("built without libseccomp: the kernel's keyrings and "
+                                           "tracing stay open to submissions; ");
+#endif
+    const QString note = QStringLiteral("check-submissions: --no-fence: files and network are not "
+                                        "sandboxed; %1control groups are not available: a watcher "
+                                        "counts the memory, and sees only in-memory files that "
+                                        "are still open")
+                                 .arg(seccomp);
     // The note, and nothing else but the line that ends the run.
     const QStringList said = run.err.trimmed().split(u'\n');
     QCOMPARE(said.size(), 2);
