@@ -75,12 +75,12 @@ QList<checkreport::Row> judgeCounts(const Options &options)
         rows << checkreport::rowFor(outcome);
         if (!options.json)
             print(checktable::row(rows.last()));
-        // The counts above one that never returned would each wait as long again.
-        if (!outcome.endedInTime()) {
+        // The counts above one that stalled would each wait as long again.
+        if (outcome.stalled()) {
             if (disks < options.mostDisks && !options.json)
                 print(checktable::notTried(disks + 1, options.mostDisks));
             for (int above = disks + 1; above <= options.mostDisks; ++above)
-                rows << checkreport::notTried(above);
+                rows << checkreport::notTriedAfter(outcome, above);
             break;
         }
     }

@@ -34,6 +34,24 @@ Row rowFor(const exercisecheck::Outcome &outcome)
     return row;
 }
 
+Row notTriedAfter(const exercisecheck::Outcome &stalled, int disks)
+{
+    Row row = notTried(disks);
+    // One that never returned is the fault itself.
+    if (stalled.endedInTime() && stalled.stalled()) {
+        const qint64 seconds = (stalled.startMilliseconds + 500) / 1000;
+        row.verdict.fault = Text::tr("%1: not tried: the trial program took %2 s to start its "
+                                     "window (more than %3 s) with %4")
+                                    .arg(exercisecheck::disksCounted(disks))
+                                    .arg(seconds)
+                                    .arg(exercisecheck::stalledStartSeconds)
+                                    .arg(exercisecheck::disksCounted(stalled.disks));
+        row.verdict.facts = {{QStringLiteral("kind"), QStringLiteral("slow-start")},
+                {QStringLiteral("seconds"), double(seconds)}};
+    }
+    return row;
+}
+
 void addHintsAcrossCounts(QList<Row> &rows)
 {
     const auto first = std::find_if(

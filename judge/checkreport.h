@@ -26,6 +26,9 @@ struct Row
 
 Row rowFor(const exercisecheck::Outcome &outcome);
 Row notTried(int disks);
+// A count not tried after stalled, the count below that stalled: where its trial program took too
+// long to start, that is the fault.
+Row notTriedAfter(const exercisecheck::Outcome &stalled, int disks);
 
 // Hints that only the counts together show, given to the first wrong count where it has none: a
 // list that stays empty at every count, and one that holds the moves for one disk fewer at every

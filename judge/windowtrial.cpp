@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -22,6 +23,11 @@ struct Text
 
 // A box that its default button does not close stops the count after this long.
 constexpr int boxMilliseconds = 60 * 1000;
+// The boxes whose time is not the routine's, per number of disks, and that time in all: whatever a
+// routine opens, or a trial says it opened, a count ends within its start, the routine's
+// exercisecheck::startSeconds and this.
+constexpr int mostBoxes = 20;
+constexpr qint64 boxesMillisecondsAtMost = 60 * 1000;
 // Starting the window takes a fraction of a second, but far longer under a sanitizer or Wine.
 constexpr int startupMillisecondsAtMost = 120 * 1000;
 // What a routine prints is passed on up to this much a count; a routine that prints without end
@@ -135,25 +141,38 @@ void Trial::watchTheClock()
 {
     if (ended || child.state() == QProcess::NotRunning)
         return;
+    if (startedAfter < 0 && report.started())
+        startedAfter = startup.elapsed();
     // From the click on: the routine's own time, the boxes it opened not counted.
     if (!routine.isValid()) {
         if (!report.started() && !startup.hasExpired(startupMilliseconds))
             return;
         routine.start();
     }
-    if (report.boxOpen() && !box.isValid())
-        box.start();
-    else if (!report.boxOpen())
-        box.invalidate();
-    const qint64 left = report.boxOpen()
-            ? boxMilliseconds - box.elapsed()
-            : exercisecheck::startSeconds * 1000 + report.boxTime() - routine.elapsed();
-    if (left > 0)
+    if (routine.elapsed() - boxesNotCounted() < exercisecheck::startSeconds * 1000
+            && !(box.isValid() && box.hasExpired(boxMilliseconds)))
         return;
     outcome.ending = exercisecheck::Ending::NeverReturned;
     stop();
     read();
     end();
+}
+
+qint64 Trial::boxesNotCounted()
+{
+    // Timed on this side, from the report's messages that a box opened and closed: the time the
+    // trial says its boxes took is the routine's to forge.
+    const bool open = report.boxOpen();
+    if (open && !box.isValid()) {
+        box.start();
+        ++boxesOpened;
+    } else if (!open && box.isValid()) {
+        if (boxesOpened <= mostBoxes)
+            boxesOpenFor += box.elapsed();
+        box.invalidate();
+    }
+    const qint64 openNow = box.isValid() && boxesOpened <= mostBoxes ? box.elapsed() : 0;
+    return std::min(boxesOpenFor + openNow, boxesMillisecondsAtMost);
 }
 
 void Trial::childEnded()
@@ -195,6 +214,9 @@ void Trial::end()
         return;
     ended = true;
     clock.stop();
+    if (startedAfter < 0 && report.started())
+        startedAfter = startup.elapsed();
+    outcome.startMilliseconds = startedAfter;
     // Whatever else the trial told, and however it ended.
     if (report.broken())
         outcome.ending = exercisecheck::Ending::ReportBroken;

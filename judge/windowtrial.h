@@ -59,6 +59,8 @@ signals:
 private:
     void read();
     void watchTheClock();
+    // How much of the routine's time its boxes held open so far.
+    qint64 boxesNotCounted();
     void childEnded();
     void stop();
     void end();
@@ -75,6 +77,9 @@ private:
     QElapsedTimer startup;
     QElapsedTimer routine;
     QElapsedTimer box;
+    int boxesOpened = 0; // as this side saw them open
+    qint64 boxesOpenFor = 0; // the time of the boxes closed so far that is not the routine's
+    qint64 startedAfter = -1; // the trial's start, until its report said Start is pressed
     bool passOutputOn = true;
     qint64 passedOn = 0;
     bool endsLine = true; // what was passed on ends with a line's end

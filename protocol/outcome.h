@@ -13,6 +13,9 @@ namespace exercisecheck {
 
 // The most disks the checker tries.
 constexpr int mostDisks = 10;
+// A trial program that takes longer than this to start its window stalls as a routine that never
+// returns does: the higher numbers of disks would each wait as long again.
+constexpr int stalledStartSeconds = 10;
 
 // A call of the routine, as the trial recorded it when asked to.
 struct Call
@@ -69,12 +72,21 @@ struct Outcome
     QString sourceFile;
     QList<int> lineSources;
     CaughtFault caught; // with Ending::Undefined
+    // How long the trial program took to start its window, as its judge measured it; -1 where it
+    // never did.
+    qint64 startMilliseconds = -1;
     // The string literals of the routine's file, as its trial program carries them; a line that
     // starts in the middle of one shows a number added to it with +.
     QStringList literals;
 
     // The trial ended within its time, whether Start returned or the process ended otherwise.
     bool endedInTime() const { return ending != Ending::NeverReturned; }
+    // Whether the higher numbers of disks are not worth trying: this one never returned, or its
+    // trial program took too long to start.
+    bool stalled() const
+    {
+        return !endedInTime() || startMilliseconds > qint64(stalledStartSeconds) * 1000;
+    }
     bool ran() const { return ending == Ending::Returned; }
 };
 

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -33,6 +34,10 @@ constexpr int buildSeconds = 60;
 // A trial program's start, before its routine's own time is counted; the routine has
 // exercisecheck::startSeconds.
 constexpr int trialStartMilliseconds = 30 * 1000;
+// A submission's numbers of disks in all: once they took this long, the higher ones are not tried.
+// With each count's own bound (its start, the routine's time and its boxes'), a submission is
+// judged within a few minutes, whatever it does.
+constexpr int judgingSeconds = 120;
 
 // Reads a stage's output as it comes, keeping the first sandbox::outputKept bytes of each channel.
 void keepOutput(QProcess &process, QByteArray &out, QByteArray &err)
@@ -133,6 +138,7 @@ private:
                     Text::tr("does not compile: ")
                             + firstError(out + err, slot.sourceFile(), shownAs)));
         rows.clear();
+        judging.start();
         tryCount(0);
     }
 
@@ -187,13 +193,22 @@ private:
             trial.reset();
             contained.reset();
             // A routine that writes into its report would do so at every count.
-            const bool stop =
-                    !outcome.endedInTime() || forged || outcome.disks >= exercisecheck::mostDisks;
+            const bool late = judging.hasExpired(judgingSeconds * 1000);
+            const bool stop = outcome.stalled() || forged || late
+                    || outcome.disks >= exercisecheck::mostDisks;
             if (!stop)
                 return tryCount(outcome.disks + 1);
-            // The counts above one that never returned would each wait as long again.
-            for (int above = outcome.disks + 1; above <= exercisecheck::mostDisks; ++above)
-                rows << checkreport::notTried(above);
+            // The counts above one that stalled would each wait as long again.
+            for (int above = outcome.disks + 1; above <= exercisecheck::mostDisks; ++above) {
+                rows << checkreport::notTriedAfter(outcome, above);
+                if (late && rows.last().verdict.fault.isEmpty())
+                    rows.last().verdict.fault =
+                            checktable::plural(Text::tr("%n disk(s): not tried: the numbers of "
+                                                        "disks below it took more than %1 s",
+                                                       nullptr, above),
+                                    above)
+                                    .arg(judgingSeconds);
+            }
             checkreport::addHintsAcrossCounts(rows);
             finish(judged(name, rows));
         });
@@ -219,6 +234,7 @@ private:
     QString name;
     QString shownAs;
     bool timedOut = false;
+    QElapsedTimer judging; // since the first count
 };
 
 ClassCheck::ClassCheck(const Options &options, QObject *parent)

@@ -42,6 +42,8 @@ private slots:
     void sanitizerNamesTheLine();
     void rowsAsTheyCome();
     void trialGoesBeforeItStarts();
+    void judgeKeepsItsOwnClock_data();
+    void judgeKeepsItsOwnClock();
     void options_data();
     void options();
     void forMachines();
@@ -685,6 +687,67 @@ void TestExerciseCheck::trialGoesBeforeItStarts()
     if (!ended)
         ::kill(pid_t(pid), SIGKILL);
     QVERIFY2(ended, "the trial outlived its checker");
+}
+
+namespace {
+
+// A trial program as a script: it tells the checker, on the report pipe it was given, what the
+// lines of steps say, with "sleep N" waiting N seconds.
+QString scriptedTrial(const QTemporaryDir &dir, const QStringList &steps)
+{
+    const QString path = dir.filePath(QStringLiteral("trial"));
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return {};
+    QByteArray text = "#!/bin/bash\nwhile [ $# -gt 0 ]; do\n"
+                      "    [ \"$1\" = --report ] && report=$2\n    shift\ndone\n";
+    for (const QString &step : steps)
+        text += step.startsWith(u"sleep ") ? step.toUtf8() + '\n'
+                                           : "echo '" + step.toUtf8() + "' >&\"$report\"\n";
+    script.write(text);
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+const QString rightForNoDisks = QStringLiteral(
+        R"(shown {"lines":[],"more":0,"moves":"0","box":"","failure":"","boxes":0,"answered":0})");
+
+} // namespace
+
+// Whatever the trial says of its boxes, the checker times them itself, and a trial that is slow
+// to start is not waited for again at the higher numbers of disks.
+void TestExerciseCheck::judgeKeepsItsOwnClock_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstFault"); // a pattern
+    QTest::newRow("boxes said to have taken 30 years")
+            << QStringList {"start", "boxes 1000000000000", "sleep 60"}
+            << QStringList {"--disks", "1"}
+            << "1 disk: Start did not return within 5 s \\(a loop that never ends\\?\\)";
+    QTest::newRow("a start slower than its window may be")
+            << QStringList {"sleep 11", "start", rightForNoDisks} << QStringList {}
+            << "1 disk: not tried: the trial program took \\d+ s to start its window \\(more than "
+               "10 s\\) with 0 disks";
+}
+
+void TestExerciseCheck::judgeKeepsItsOwnClock()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstFault);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString trial = scriptedTrial(dir, steps);
+    QVERIFY(!trial.isEmpty());
+    QProcess process;
+    startChecker(process, trial, arguments);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    const QString printed = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(printed.contains(QRegularExpression(QStringLiteral("First fault: ") + firstFault)),
+            qPrintable(printed));
 }
 
 void TestExerciseCheck::options_data()

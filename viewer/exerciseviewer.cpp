@@ -209,7 +209,7 @@ void ExerciseViewer::trialEnded(const exercisecheck::Outcome &outcome)
         if (outcome.disks == 3)
             threeDisks = outcome;
         const bool right = exercisecheck::judge(outcome).right;
-        if (right && outcome.disks < exercisecheck::mostDisks) {
+        if (right && !outcome.stalled() && outcome.disks < exercisecheck::mostDisks) {
             startTrial(outcome.disks + 1);
             return;
         }

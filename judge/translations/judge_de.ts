@@ -4,22 +4,27 @@
 <context>
     <name>checkreport</name>
     <message>
-        <location filename="../checkreport.cpp" line="59"/>
+        <location filename="../checkreport.cpp" line="43"/>
+        <source>%1: not tried: the trial program took %2 s to start its window (more than %3 s) with %4</source>
+        <translation>%1: nicht versucht: Das Testprogramm brauchte mit %4 %2 s, um sein Fenster zu starten (mehr als %3 s)</translation>
+    </message>
+    <message>
+        <location filename="../checkreport.cpp" line="77"/>
         <source>Hint: the list stays empty for every number of disks. The exercise is the body of transportiere in uhanoi.cpp: write it, build again and check again.</source>
         <translation>Hinweis: Die Transportanweisungen bleiben bei jeder Scheibenzahl leer. Die Aufgabe ist der Rumpf von transportiere in uhanoi.cpp: Schreibe ihn, übersetze das Programm neu und prüfe noch einmal.</translation>
     </message>
     <message>
-        <location filename="../checkreport.cpp" line="63"/>
+        <location filename="../checkreport.cpp" line="81"/>
         <source>Hint: for every number of disks the list holds the moves for one disk fewer: the recursion stops one level too early, so a call with 1 disk moves nothing.</source>
         <translation>Hinweis: Bei jeder Scheibenzahl enthält die Liste die Züge für eine Scheibe weniger: Die Rekursion bricht eine Ebene zu früh ab, sodass ein Aufruf mit 1 Scheibe nichts bewegt.</translation>
     </message>
     <message>
-        <location filename="../checkreport.cpp" line="73"/>
+        <location filename="../checkreport.cpp" line="91"/>
         <source>not tried</source>
         <translation>nicht versucht</translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="88"/>
+        <location filename="../checkreport.cpp" line="106"/>
         <source>The routine opened %n box(es) (message boxes or other dialogs)</source>
         <translation>
             <numerusform>Die Routine hat %n Dialog geöffnet (ein Meldungsfenster oder ein anderes)</numerusform>
@@ -27,7 +32,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="91"/>
+        <location filename="../checkreport.cpp" line="109"/>
         <source>%1; each was answered with the default button.</source>
         <translation>
             <numerusform>%1; es wurde mit seiner Standardschaltfläche beantwortet.</numerusform>
@@ -35,7 +40,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="93"/>
+        <location filename="../checkreport.cpp" line="111"/>
         <source>%1; %n of them was answered with the default button.</source>
         <translation>
             <numerusform>%1; %n davon wurde mit seiner Standardschaltfläche beantwortet.</numerusform>
@@ -112,17 +117,17 @@
         <translation>Lässt die Routine nur mit N Scheiben laufen, N von 0 bis %1.</translation>
     </message>
     <message>
-        <location filename="../commandline.cpp" line="33"/>
+        <location filename="../commandline.cpp" line="32"/>
         <source>The trial program to run the routine in (default: exercise-trial beside this program).</source>
         <translation>Das Testprogramm, in dem die Routine läuft; ohne Angabe exercise-trial neben diesem Programm.</translation>
     </message>
     <message>
-        <location filename="../commandline.cpp" line="59"/>
+        <location filename="../commandline.cpp" line="58"/>
         <source>unexpected argument: %1</source>
         <translation>Unerwartetes Argument: %1</translation>
     </message>
     <message>
-        <location filename="../commandline.cpp" line="71"/>
+        <location filename="../commandline.cpp" line="70"/>
         <source>the number of disks goes from 0 to %1</source>
         <translation>Die Scheibenzahl reicht von 0 bis %1</translation>
     </message>
@@ -358,32 +363,32 @@
         <translation>%1: Die Routine hat ein Limit überschritten</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="313"/>
+        <location filename="../exercisecheck.cpp" line="312"/>
         <source>not tried</source>
         <translation>nicht versucht</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="314"/>
+        <location filename="../exercisecheck.cpp" line="313"/>
         <source>%1: the trial program could not be started</source>
         <translation>%1: Das Testprogramm ließ sich nicht starten</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="317"/>
+        <location filename="../exercisecheck.cpp" line="316"/>
         <source>crashed</source>
         <translation>abgestürzt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="318"/>
+        <location filename="../exercisecheck.cpp" line="317"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation>%1: Die Routine hat das Programm abstürzen lassen (%2)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="323"/>
+        <location filename="../exercisecheck.cpp" line="322"/>
         <source>Stack overflow</source>
         <translation>Stapelüberlauf</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="324"/>
+        <location filename="../exercisecheck.cpp" line="323"/>
         <source>%1: the routine kept calling itself and never stopped (stack overflow)</source>
         <translation>%1: Endlosrekursion: Die Routine ruft sich ohne Ende selbst auf (Meldung „Stack overflow.“)</translation>
     </message>
@@ -398,125 +403,125 @@
         <translation>%1: Die Routine fügt ohne Ende Zeilen hinzu (Meldung „Out of memory.“)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="331"/>
+        <location filename="../exercisecheck.cpp" line="332"/>
         <source>error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="332"/>
+        <location filename="../exercisecheck.cpp" line="333"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation>%1: Start endete mit dem Fehler „%2“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="339"/>
+        <location filename="../exercisecheck.cpp" line="340"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation>%1, Zeile %2 „%3“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="343"/>
-        <location filename="../exercisecheck.cpp" line="351"/>
-        <location filename="../exercisecheck.cpp" line="367"/>
-        <location filename="../exercisecheck.cpp" line="377"/>
-        <location filename="../exercisecheck.cpp" line="382"/>
-        <location filename="../exercisecheck.cpp" line="386"/>
-        <location filename="../exercisecheck.cpp" line="400"/>
-        <location filename="../exercisecheck.cpp" line="408"/>
-        <location filename="../exercisecheck.cpp" line="420"/>
+        <location filename="../exercisecheck.cpp" line="344"/>
+        <location filename="../exercisecheck.cpp" line="352"/>
+        <location filename="../exercisecheck.cpp" line="368"/>
+        <location filename="../exercisecheck.cpp" line="378"/>
+        <location filename="../exercisecheck.cpp" line="383"/>
+        <location filename="../exercisecheck.cpp" line="387"/>
+        <location filename="../exercisecheck.cpp" line="401"/>
+        <location filename="../exercisecheck.cpp" line="409"/>
+        <location filename="../exercisecheck.cpp" line="421"/>
         <source>wrong</source>
         <translation>falsch</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="344"/>
+        <location filename="../exercisecheck.cpp" line="345"/>
         <source>%1: starts in the middle of the string &quot;%2&quot;</source>
         <translation>%1: beginnt mitten in der Zeichenkette „%2“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="352"/>
+        <location filename="../exercisecheck.cpp" line="353"/>
         <source>%1: names %2 rods, but a move names two (from and to)</source>
         <translation>%1: Die Zeile nennt %2 Stäbe, ein Zug nennt aber zwei (erst von, dann nach)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="355"/>
+        <location filename="../exercisecheck.cpp" line="356"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation>%1: Die Zeile nennt keinen Zug (zwei der Stäbe Q, Z, H: erst von, dann nach)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="368"/>
+        <location filename="../exercisecheck.cpp" line="369"/>
         <source>%1: names disk %2, but disk %3 moves</source>
         <translation>%1: Die Zeile nennt Scheibe %2, bewegt wird aber Scheibe %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="378"/>
+        <location filename="../exercisecheck.cpp" line="379"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation>%1: Eine Scheibe kann nicht von %2 nach %2 gelegt werden</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="383"/>
+        <location filename="../exercisecheck.cpp" line="384"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation>%1: Auf %2 liegt keine Scheibe, die bewegt werden könnte</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="387"/>
+        <location filename="../exercisecheck.cpp" line="388"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation>%1: Scheibe %2 darf nicht auf die kleinere Scheibe %3 gelegt werden</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="401"/>
+        <location filename="../exercisecheck.cpp" line="402"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation>%1: In den Transportanweisungen stehen %2, der Turm braucht aber %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="409"/>
+        <location filename="../exercisecheck.cpp" line="410"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegt Scheibe %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="411"/>
+        <location filename="../exercisecheck.cpp" line="412"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegen die Scheiben %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="421"/>
+        <location filename="../exercisecheck.cpp" line="422"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation>%1: „Anzahl der Züge“ zeigt „%2“, aber die Liste hat %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="424"/>
+        <location filename="../exercisecheck.cpp" line="425"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="441"/>
+        <location filename="../exercisecheck.cpp" line="442"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
         <translation>Hinweis: %1 wird mit n unter 0 aufgerufen: Bei 0 Scheiben muss die Abbruchbedingung greifen, ohne weiteren Aufruf.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="446"/>
+        <location filename="../exercisecheck.cpp" line="447"/>
         <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
         <translation>Hinweis: %1 wird von %2 aus aufgerufen: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="458"/>
+        <location filename="../exercisecheck.cpp" line="459"/>
         <source>Hint: in C++, &quot;%1&quot; + n does not join the number n to the string: it skips the string&apos;s first n characters. Write &quot;%1&quot; + QString::number(n).</source>
         <translation>Hinweis: In C++ hängt &quot;%1&quot; + n die Zahl n nicht an die Zeichenkette an, sondern überspringt deren erste n Zeichen. Schreibe &quot;%1&quot; + QString::number(n).</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="463"/>
+        <location filename="../exercisecheck.cpp" line="464"/>
         <source>Hint: &quot;Anzahl der Züge&quot; shows the counter i when the routine returns: count each move with ++i.</source>
         <translation>Hinweis: „Anzahl der Züge“ zeigt den Zähler i, wenn die Routine zurückkehrt: Zähle jeden Zug mit ++i.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="470"/>
+        <location filename="../exercisecheck.cpp" line="471"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation>Hinweis: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat, und bei 0 Scheiben muss die Abbruchbedingung greifen, ohne weiteren Aufruf.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="474"/>
+        <location filename="../exercisecheck.cpp" line="475"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation>Hinweis: Zeile %1 ist dieselbe wie die Zeile davor.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="479"/>
+        <location filename="../exercisecheck.cpp" line="480"/>
         <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
         <translation>
             <numerusform>Hinweis: Die Liste enthält die Züge für %n Scheibe, eine weniger als verlangt.</numerusform>
@@ -550,7 +555,7 @@
 <context>
     <name>windowtrial</name>
     <message numerus="yes">
-        <location filename="../windowtrial.cpp" line="124"/>
+        <location filename="../windowtrial.cpp" line="130"/>
         <source>— %n disk(s) —</source>
         <translation>
             <numerusform>— %n Scheibe —</numerusform>

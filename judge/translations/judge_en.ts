@@ -4,22 +4,27 @@
 <context>
     <name>checkreport</name>
     <message>
-        <location filename="../checkreport.cpp" line="59"/>
+        <location filename="../checkreport.cpp" line="43"/>
+        <source>%1: not tried: the trial program took %2 s to start its window (more than %3 s) with %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../checkreport.cpp" line="77"/>
         <source>Hint: the list stays empty for every number of disks. The exercise is the body of transportiere in uhanoi.cpp: write it, build again and check again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checkreport.cpp" line="63"/>
+        <location filename="../checkreport.cpp" line="81"/>
         <source>Hint: for every number of disks the list holds the moves for one disk fewer: the recursion stops one level too early, so a call with 1 disk moves nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checkreport.cpp" line="73"/>
+        <location filename="../checkreport.cpp" line="91"/>
         <source>not tried</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="88"/>
+        <location filename="../checkreport.cpp" line="106"/>
         <source>The routine opened %n box(es) (message boxes or other dialogs)</source>
         <translation>
             <numerusform>The routine opened %n box (message boxes or other dialogs)</numerusform>
@@ -27,7 +32,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="91"/>
+        <location filename="../checkreport.cpp" line="109"/>
         <source>%1; each was answered with the default button.</source>
         <translation>
             <numerusform>%1; it was answered with the default button.</numerusform>
@@ -35,7 +40,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="93"/>
+        <location filename="../checkreport.cpp" line="111"/>
         <source>%1; %n of them was answered with the default button.</source>
         <translation>
             <numerusform>%1; %n of them was answered with the default button.</numerusform>
@@ -112,17 +117,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../commandline.cpp" line="33"/>
+        <location filename="../commandline.cpp" line="32"/>
         <source>The trial program to run the routine in (default: exercise-trial beside this program).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../commandline.cpp" line="59"/>
+        <location filename="../commandline.cpp" line="58"/>
         <source>unexpected argument: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../commandline.cpp" line="71"/>
+        <location filename="../commandline.cpp" line="70"/>
         <source>the number of disks goes from 0 to %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -358,32 +363,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="313"/>
+        <location filename="../exercisecheck.cpp" line="312"/>
         <source>not tried</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="314"/>
+        <location filename="../exercisecheck.cpp" line="313"/>
         <source>%1: the trial program could not be started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="317"/>
+        <location filename="../exercisecheck.cpp" line="316"/>
         <source>crashed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="318"/>
+        <location filename="../exercisecheck.cpp" line="317"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="323"/>
+        <location filename="../exercisecheck.cpp" line="322"/>
         <source>Stack overflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="324"/>
+        <location filename="../exercisecheck.cpp" line="323"/>
         <source>%1: the routine kept calling itself and never stopped (stack overflow)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -398,125 +403,125 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="331"/>
+        <location filename="../exercisecheck.cpp" line="332"/>
         <source>error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="332"/>
+        <location filename="../exercisecheck.cpp" line="333"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="339"/>
+        <location filename="../exercisecheck.cpp" line="340"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="343"/>
-        <location filename="../exercisecheck.cpp" line="351"/>
-        <location filename="../exercisecheck.cpp" line="367"/>
-        <location filename="../exercisecheck.cpp" line="377"/>
-        <location filename="../exercisecheck.cpp" line="382"/>
-        <location filename="../exercisecheck.cpp" line="386"/>
-        <location filename="../exercisecheck.cpp" line="400"/>
-        <location filename="../exercisecheck.cpp" line="408"/>
-        <location filename="../exercisecheck.cpp" line="420"/>
+        <location filename="../exercisecheck.cpp" line="344"/>
+        <location filename="../exercisecheck.cpp" line="352"/>
+        <location filename="../exercisecheck.cpp" line="368"/>
+        <location filename="../exercisecheck.cpp" line="378"/>
+        <location filename="../exercisecheck.cpp" line="383"/>
+        <location filename="../exercisecheck.cpp" line="387"/>
+        <location filename="../exercisecheck.cpp" line="401"/>
+        <location filename="../exercisecheck.cpp" line="409"/>
+        <location filename="../exercisecheck.cpp" line="421"/>
         <source>wrong</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="344"/>
+        <location filename="../exercisecheck.cpp" line="345"/>
         <source>%1: starts in the middle of the string &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="352"/>
+        <location filename="../exercisecheck.cpp" line="353"/>
         <source>%1: names %2 rods, but a move names two (from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="355"/>
+        <location filename="../exercisecheck.cpp" line="356"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="368"/>
+        <location filename="../exercisecheck.cpp" line="369"/>
         <source>%1: names disk %2, but disk %3 moves</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="378"/>
+        <location filename="../exercisecheck.cpp" line="379"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="383"/>
+        <location filename="../exercisecheck.cpp" line="384"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="387"/>
+        <location filename="../exercisecheck.cpp" line="388"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="401"/>
+        <location filename="../exercisecheck.cpp" line="402"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="409"/>
+        <location filename="../exercisecheck.cpp" line="410"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="411"/>
+        <location filename="../exercisecheck.cpp" line="412"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="421"/>
+        <location filename="../exercisecheck.cpp" line="422"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="424"/>
+        <location filename="../exercisecheck.cpp" line="425"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="441"/>
+        <location filename="../exercisecheck.cpp" line="442"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="446"/>
+        <location filename="../exercisecheck.cpp" line="447"/>
         <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="458"/>
+        <location filename="../exercisecheck.cpp" line="459"/>
         <source>Hint: in C++, &quot;%1&quot; + n does not join the number n to the string: it skips the string&apos;s first n characters. Write &quot;%1&quot; + QString::number(n).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="463"/>
+        <location filename="../exercisecheck.cpp" line="464"/>
         <source>Hint: &quot;Anzahl der Züge&quot; shows the counter i when the routine returns: count each move with ++i.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="470"/>
+        <location filename="../exercisecheck.cpp" line="471"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="474"/>
+        <location filename="../exercisecheck.cpp" line="475"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="479"/>
+        <location filename="../exercisecheck.cpp" line="480"/>
         <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
         <translation>
             <numerusform>Hint: the list holds the moves for %n disk, one fewer than asked for.</numerusform>
@@ -550,7 +555,7 @@
 <context>
     <name>windowtrial</name>
     <message numerus="yes">
-        <location filename="../windowtrial.cpp" line="124"/>
+        <location filename="../windowtrial.cpp" line="130"/>
         <source>— %n disk(s) —</source>
         <translation>
             <numerusform>— %n disk —</numerusform>

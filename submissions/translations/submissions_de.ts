@@ -10,7 +10,7 @@
     </message>
     <message>
         <location filename="../check-submissions.cpp" line="39"/>
-        <source>Checks a class&apos;s submissions, each in a sandbox and held to resource limits, and writes the reports into DIR.</source>
+        <source>Checks a class&apos;s submissions, each in a sandbox and within resource limits, and writes the reports into DIR.</source>
         <translation>Prüft die Abgaben einer Klasse auf einmal, jede abgeschottet und mit festen Limits, und schreibt die Berichte nach ZIEL.</translation>
     </message>
     <message>
@@ -24,22 +24,22 @@
         <translation>Die Klasse: je Schüler ein Ordner oder eine .cpp-Datei.</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="45"/>
+        <location filename="../check-submissions.cpp" line="46"/>
         <source>Where the reports go (default: check-report).</source>
         <translation>Wohin die Berichte kommen; ohne Angabe check-report.</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="46"/>
+        <location filename="../check-submissions.cpp" line="47"/>
         <source>DIR</source>
         <translation>ZIEL</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="48"/>
+        <location filename="../check-submissions.cpp" line="49"/>
         <source>Also writes one JUnit XML file per student.</source>
         <translation>Schreibt außerdem je Schüler eine JUnit-XML-Datei.</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="50"/>
+        <location filename="../check-submissions.cpp" line="51"/>
         <source>Checks N submissions in parallel (default: one per core).</source>
         <translation>Prüft N Abgaben zugleich; ohne Angabe eine je Prozessorkern.</translation>
     </message>
@@ -69,12 +69,12 @@
         <translation>Geben Sie genau einen Ordner der Klasse an</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="87"/>
+        <location filename="../check-submissions.cpp" line="86"/>
         <source>--shard takes K/N, K from 1 to N</source>
         <translation>--shard nimmt K/N, K von 1 bis N</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="99"/>
+        <location filename="../check-submissions.cpp" line="98"/>
         <source>-j takes a number of at least 1</source>
         <translation>-j braucht eine Zahl ab 1</translation>
     </message>
@@ -82,88 +82,96 @@
 <context>
     <name>submissions</name>
     <message>
-        <location filename="../classcheck.cpp" line="59"/>
+        <location filename="../classcheck.cpp" line="64"/>
         <source>the build failed without an error message</source>
         <translation>das Übersetzen schlug ohne Meldung fehl</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="101"/>
-        <location filename="../classcheck.cpp" line="104"/>
+        <location filename="../classcheck.cpp" line="107"/>
+        <location filename="../classcheck.cpp" line="110"/>
         <source>no file</source>
         <translation>keine Datei</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="123"/>
+        <location filename="../classcheck.cpp" line="129"/>
         <source>too long</source>
         <translation>zu lange gedauert</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="124"/>
+        <location filename="../classcheck.cpp" line="130"/>
         <source>building took longer than %1 s</source>
         <translation>das Übersetzen dauerte länger als %1 s</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="126"/>
+        <location filename="../classcheck.cpp" line="132"/>
         <source>limit</source>
         <translation>Limit</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="131"/>
+        <location filename="../classcheck.cpp" line="137"/>
         <source>not built</source>
         <translation>nicht übersetzt</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="132"/>
+        <location filename="../classcheck.cpp" line="138"/>
         <source>does not compile: </source>
         <translation>Die Abgabe lässt sich nicht übersetzen: </translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="179"/>
+        <location filename="../classcheck.cpp" line="186"/>
         <source>%n disk(s): %1</source>
         <translation>
             <numerusform>%n Scheibe: %1</numerusform>
             <numerusform>%n Scheiben: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../classcheck.cpp" line="206"/>
+        <source>%n disk(s): not tried: the numbers of disks below it took more than %1 s</source>
+        <translation>
+            <numerusform>%n Scheibe: nicht versucht: Die kleineren Scheibenzahlen brauchten zusammen mehr als %1 s</numerusform>
+            <numerusform>%n Scheiben: nicht versucht: Die kleineren Scheibenzahlen brauchten zusammen mehr als %1 s</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../classcheck.cpp" line="245"/>
+        <location filename="../classcheck.cpp" line="262"/>
         <source>%1.
 No submission is judged without a sandbox for files and network; --no-fence judges the class without one.</source>
         <translation>%1.
 Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence wird die Klasse ohne sie bewertet.</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="233"/>
+        <location filename="../classcheck.cpp" line="250"/>
         <source>%1 is not a folder</source>
         <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="238"/>
+        <location filename="../classcheck.cpp" line="255"/>
         <source>%1 holds no submissions (one subfolder or .cpp file per student)</source>
         <translation>%1 enthält keine Abgaben (je Schüler ein Ordner oder eine .cpp-Datei)</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="315"/>
+        <location filename="../classcheck.cpp" line="333"/>
         <source>%1 was judged in two parts</source>
         <translation>%1 wurde in zwei Teilen beurteilt</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="338"/>
+        <location filename="../classcheck.cpp" line="356"/>
         <source>cannot make %1</source>
         <translation>%1 lässt sich nicht anlegen</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="342"/>
+        <location filename="../classcheck.cpp" line="360"/>
         <source>cannot write into %1</source>
         <translation>In %1 lässt sich nicht schreiben</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="281"/>
+        <location filename="../classcheck.cpp" line="299"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation>Jeder Platz zum Übersetzen der Abgaben ist belegt</translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="397"/>
+        <location filename="../classcheck.cpp" line="415"/>
         <source>%n student(s) judged, %1 with every number of disks right. The reports are in %2.</source>
         <translation>
             <numerusform>%n Abgabe bewertet, %1 davon bei jeder Scheibenzahl richtig. Die Berichte liegen in %2.</numerusform>
@@ -171,7 +179,7 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="407"/>
+        <location filename="../classcheck.cpp" line="424"/>
         <source>every number of disks right</source>
         <translation>jede Scheibenzahl richtig</translation>
     </message>
@@ -218,7 +226,7 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         <translation>%1 von %2</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="188"/>
+        <location filename="../classreport.cpp" line="189"/>
         <source>Every number of disks is right.</source>
         <translation>Für jede Scheibenzahl sind die Transportanweisungen richtig.</translation>
     </message>
@@ -278,7 +286,7 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         <translation>%1 ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="297"/>
+        <location filename="../classcheck.cpp" line="315"/>
         <location filename="../submissionfolder.cpp" line="30"/>
         <location filename="../submissionkit.cpp" line="134"/>
         <source>cannot read %1</source>
@@ -305,7 +313,7 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         <translation>die Datei ist größer als %1 MB</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="381"/>
+        <location filename="../classcheck.cpp" line="399"/>
         <location filename="../submissionkit.cpp" line="98"/>
         <location filename="../submissionkit.cpp" line="142"/>
         <source>cannot write %1</source>

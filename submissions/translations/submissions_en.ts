@@ -10,7 +10,7 @@
     </message>
     <message>
         <location filename="../check-submissions.cpp" line="39"/>
-        <source>Checks a class&apos;s submissions, each in a sandbox and held to resource limits, and writes the reports into DIR.</source>
+        <source>Checks a class&apos;s submissions, each in a sandbox and within resource limits, and writes the reports into DIR.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -24,22 +24,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="45"/>
+        <location filename="../check-submissions.cpp" line="46"/>
         <source>Where the reports go (default: check-report).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="46"/>
+        <location filename="../check-submissions.cpp" line="47"/>
         <source>DIR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="48"/>
+        <location filename="../check-submissions.cpp" line="49"/>
         <source>Also writes one JUnit XML file per student.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="50"/>
+        <location filename="../check-submissions.cpp" line="51"/>
         <source>Checks N submissions in parallel (default: one per core).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -69,12 +69,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="87"/>
+        <location filename="../check-submissions.cpp" line="86"/>
         <source>--shard takes K/N, K from 1 to N</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="99"/>
+        <location filename="../check-submissions.cpp" line="98"/>
         <source>-j takes a number of at least 1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -82,87 +82,95 @@
 <context>
     <name>submissions</name>
     <message>
-        <location filename="../classcheck.cpp" line="59"/>
+        <location filename="../classcheck.cpp" line="64"/>
         <source>the build failed without an error message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="101"/>
-        <location filename="../classcheck.cpp" line="104"/>
+        <location filename="../classcheck.cpp" line="107"/>
+        <location filename="../classcheck.cpp" line="110"/>
         <source>no file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="123"/>
+        <location filename="../classcheck.cpp" line="129"/>
         <source>too long</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="124"/>
+        <location filename="../classcheck.cpp" line="130"/>
         <source>building took longer than %1 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="126"/>
+        <location filename="../classcheck.cpp" line="132"/>
         <source>limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="131"/>
+        <location filename="../classcheck.cpp" line="137"/>
         <source>not built</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="132"/>
+        <location filename="../classcheck.cpp" line="138"/>
         <source>does not compile: </source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="179"/>
+        <location filename="../classcheck.cpp" line="186"/>
         <source>%n disk(s): %1</source>
         <translation>
             <numerusform>%n disk: %1</numerusform>
             <numerusform>%n disks: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../classcheck.cpp" line="206"/>
+        <source>%n disk(s): not tried: the numbers of disks below it took more than %1 s</source>
+        <translation>
+            <numerusform>%n disk: not tried: the numbers of disks below it took more than %1 s</numerusform>
+            <numerusform>%n disks: not tried: the numbers of disks below it took more than %1 s</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../classcheck.cpp" line="245"/>
+        <location filename="../classcheck.cpp" line="262"/>
         <source>%1.
 No submission is judged without a sandbox for files and network; --no-fence judges the class without one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="233"/>
+        <location filename="../classcheck.cpp" line="250"/>
         <source>%1 is not a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="238"/>
+        <location filename="../classcheck.cpp" line="255"/>
         <source>%1 holds no submissions (one subfolder or .cpp file per student)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="315"/>
+        <location filename="../classcheck.cpp" line="333"/>
         <source>%1 was judged in two parts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="338"/>
+        <location filename="../classcheck.cpp" line="356"/>
         <source>cannot make %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="342"/>
+        <location filename="../classcheck.cpp" line="360"/>
         <source>cannot write into %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="281"/>
+        <location filename="../classcheck.cpp" line="299"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="397"/>
+        <location filename="../classcheck.cpp" line="415"/>
         <source>%n student(s) judged, %1 with every number of disks right. The reports are in %2.</source>
         <translation>
             <numerusform>%n student judged, %1 with every number of disks right. The reports are in %2.</numerusform>
@@ -170,7 +178,7 @@ No submission is judged without a sandbox for files and network; --no-fence judg
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="407"/>
+        <location filename="../classcheck.cpp" line="424"/>
         <source>every number of disks right</source>
         <translation type="unfinished"></translation>
     </message>
@@ -217,7 +225,7 @@ No submission is judged without a sandbox for files and network; --no-fence judg
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="188"/>
+        <location filename="../classreport.cpp" line="189"/>
         <source>Every number of disks is right.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -277,7 +285,7 @@ No submission is judged without a sandbox for files and network; --no-fence judg
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="297"/>
+        <location filename="../classcheck.cpp" line="315"/>
         <location filename="../submissionfolder.cpp" line="30"/>
         <location filename="../submissionkit.cpp" line="134"/>
         <source>cannot read %1</source>
@@ -304,7 +312,7 @@ No submission is judged without a sandbox for files and network; --no-fence judg
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="381"/>
+        <location filename="../classcheck.cpp" line="399"/>
         <location filename="../submissionkit.cpp" line="98"/>
         <location filename="../submissionkit.cpp" line="142"/>
         <source>cannot write %1</source>

@@ -73,13 +73,14 @@ namespace {
 // In the class: the hostile ones, one wrong, one that does not compile, one folder without a unit
 // and one with a unit too deep to reach,
 // four links, two with names that mean more than a name, four with names of other kinds.
-constexpr int students = 19 + 4 + 4 + 2 + 4;
+constexpr int students = 21 + 4 + 4 + 2 + 4;
 // Their names, builds and output come out alike whoever checks the class: the rows judged as root
 // only where the class holds only what the fence decides.
 const QStringList sameForEveryUser {QStringLiteral("chatters"), QStringLiteral("floodsbuild"),
         QStringLiteral("brokenbuild"), QStringLiteral("Иван"), QStringLiteral("Пётр"),
         QStringLiteral(".hidden"), QStringLiteral("M\\xFCller"), QStringLiteral("=1+1"),
-        QStringLiteral("\\x1b]0;owned\\x07")};
+        QStringLiteral("\\x1b]0;owned\\x07"), QStringLiteral("boxtime"),
+        QStringLiteral("sleepsfirst")};
 
 struct Run
 {
@@ -293,7 +294,8 @@ void TestSubmissions::initTestCase()
             QStringLiteral("parent"), QStringLiteral("chatters"), QStringLiteral("shadow"),
             QStringLiteral("memfiles"), QStringLiteral("shm"), QStringLiteral("threads"),
             QStringLiteral("mimics"), QStringLiteral("descriptor"), QStringLiteral("syscalls"),
-            QStringLiteral("floods"), QStringLiteral("floodsbuild")};
+            QStringLiteral("floods"), QStringLiteral("floodsbuild"), QStringLiteral("boxtime"),
+            QStringLiteral("sleepsfirst")};
     const auto wanted = [this](const QString &name) {
         return !fenceOnly || !sameForEveryUser.contains(name);
     };
@@ -466,6 +468,11 @@ void TestSubmissions::rows_data()
                                                << "0 disks: the routine wrote into the trial "
                                                   "program's report, so the report was discarded"
                                                << false;
+    // However long the trial says its boxes took, and however slow it is to start.
+    QTest::newRow("says its boxes took thirty years")
+            << "boxtime" << 0 << "0 disks: Start did not return within 5 s" << false;
+    QTest::newRow("waits before its window starts")
+            << "sleepsfirst" << 1 << "1 disk: not tried: the trial program took " << false;
     QTest::newRow("a name that is no UTF-8")
             << "M\\xFCller" << 0 << "0 disks, line 1 '': names no move" << false;
     QTest::newRow("a hidden folder")

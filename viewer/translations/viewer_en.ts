@@ -159,7 +159,7 @@
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="163"/>
-        <location filename="../exerciseviewer.cpp" line="305"/>
+        <location filename="../exerciseviewer.cpp" line="306"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
@@ -184,17 +184,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="272"/>
+        <location filename="../exerciseviewer.cpp" line="273"/>
         <source>%1 (level %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="305"/>
+        <location filename="../exerciseviewer.cpp" line="306"/>
         <source>Pause</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="81"/>
+        <location filename="../exerciseviewer.cpp" line="80"/>
         <source>%n line(s) per second</source>
         <translation>
             <numerusform>%n line per second</numerusform>
@@ -210,7 +210,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="197"/>
+        <location filename="../exerciseviewer.cpp" line="198"/>
         <source>Running the routine with %n disk(s)…</source>
         <translation>
             <numerusform>Running the routine with %n disk…</numerusform>
@@ -218,7 +218,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="249"/>
+        <location filename="../exerciseviewer.cpp" line="250"/>
         <source>The tower needs 2%1 − 1 = %n move(s)</source>
         <translation>
             <numerusform>The tower needs 2%1 − 1 = %n move</numerusform>
@@ -226,7 +226,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="285"/>
+        <location filename="../exerciseviewer.cpp" line="286"/>
         <source>See your run with %n disk(s)</source>
         <translation>
             <numerusform>See your run with %n disk</numerusform>
@@ -234,7 +234,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="385"/>
+        <location filename="../exerciseviewer.cpp" line="386"/>
         <source>%n more call(s)</source>
         <translation>
             <numerusform>%n more call</numerusform>
@@ -242,57 +242,57 @@
         </translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="344"/>
+        <location filename="../exerciseviewer.cpp" line="345"/>
         <source>Move %1 of %2 · Call %3 of %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="424"/>
+        <location filename="../exerciseviewer.cpp" line="425"/>
         <source>Stopped here: Start did not return within %1 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="429"/>
+        <location filename="../exerciseviewer.cpp" line="430"/>
         <source>Stopped here: the routine exceeded a resource limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="431"/>
+        <location filename="../exerciseviewer.cpp" line="432"/>
         <source>The program ended here (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="433"/>
+        <location filename="../exerciseviewer.cpp" line="434"/>
         <source>Error box: &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="379"/>
+        <location filename="../exerciseviewer.cpp" line="380"/>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="236"/>
+        <location filename="../exerciseviewer.cpp" line="237"/>
         <source>The run ended without telling what it did, so your code is not shown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="239"/>
+        <location filename="../exerciseviewer.cpp" line="240"/>
         <source>This compiler does not tell where code is written (std::source_location), so your code is not shown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="427"/>
+        <location filename="../exerciseviewer.cpp" line="428"/>
         <source>Stopped here: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="462"/>
+        <location filename="../exerciseviewer.cpp" line="463"/>
         <source>Right: %1 stands on Z after %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="463"/>
+        <location filename="../exerciseviewer.cpp" line="464"/>
         <source>the tower of %n disk(s)</source>
         <translation>
             <numerusform>the tower of %n disk</numerusform>
@@ -300,7 +300,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="465"/>
+        <location filename="../exerciseviewer.cpp" line="466"/>
         <source>%n line(s)</source>
         <translation>
             <numerusform>%n line</numerusform>
