@@ -253,6 +253,10 @@ QString endingInWords(const Outcome &outcome)
         return outcome.caught.kind;
     case Ending::ReportBroken:
         return Text::tr("the routine wrote into the trial program's report");
+    case Ending::EndedBeforeWindow:
+        return Text::tr("ended before its window started, exit status %1").arg(outcome.code);
+    case Ending::ReportEnded:
+        return Text::tr("its report ended early");
     case Ending::Returned:
         break;
     }
@@ -312,6 +316,26 @@ Verdict verdictOf(const Outcome &outcome)
         return failed(Status::NotTried, Text::tr("not tried"),
                 Text::tr("%1: the trial program could not be started").arg(disks),
                 factsOf("not-started"));
+    if (outcome.ending == Ending::EndedBeforeWindow)
+        return failed(Status::NotTried, Text::tr("not started"),
+                outcome.beforeWindow.isEmpty()
+                        ? Text::tr("%1: the trial program ended before its window started (exit "
+                                   "status %2)")
+                                  .arg(disks)
+                                  .arg(outcome.code)
+                        : Text::tr("%1: the trial program ended before its window started (exit "
+                                   "status %2) and said: %3")
+                                  .arg(disks)
+                                  .arg(outcome.code)
+                                  .arg(outcome.beforeWindow),
+                factsOf("no-window", {{"status", outcome.code}, {"said", outcome.beforeWindow}}));
+    if (outcome.ending == Ending::ReportEnded)
+        return wrong(Text::tr("report ended"),
+                Text::tr("%1: the trial program ended with status 0 before its report of the "
+                         "window was complete: the routine ended the program or closed the "
+                         "report")
+                        .arg(disks),
+                factsOf("report-ended"));
     if (!outcome.ran())
         return failed(Status::Crash, Text::tr("crashed"),
                 Text::tr("%1: the routine crashed the program (%2)")

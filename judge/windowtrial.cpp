@@ -118,6 +118,9 @@ void Trial::read()
     report.take(pipe->readAvailable());
     // What the routine printed: passed on as text, in its order, up to a limit.
     const QByteArray printed = child.readAll();
+    // Kept for what a trial says that ends before its window is up: why it could not start.
+    if (!report.started() && printedBeforeStart.size() < 4096)
+        printedBeforeStart += printed.left(4096);
     if (!passOutputOn)
         return watchTheClock();
     const qint64 room = std::max<qint64>(0, printedPassedOn - passedOn);
@@ -195,8 +198,17 @@ void Trial::childEnded()
         end();
         return;
     }
+    if (!report.started()) {
+        outcome.ending = exercisecheck::Ending::EndedBeforeWindow;
+        outcome.code = child.exitCode();
+        outcome.beforeWindow =
+                QString::fromUtf8(printedBeforeStart).trimmed().section(u'\n', 0, 0).left(300);
+        end();
+        return;
+    }
     if (child.exitCode() != 0 || !shown) {
-        outcome.ending = exercisecheck::Ending::Exited;
+        outcome.ending = child.exitCode() == 0 ? exercisecheck::Ending::ReportEnded
+                                               : exercisecheck::Ending::Exited;
         outcome.code = child.exitCode();
         end();
         return;

@@ -80,6 +80,7 @@ private:
     int boxesOpened = 0; // as this side saw them open
     qint64 boxesOpenFor = 0; // the time of the boxes closed so far that is not the routine's
     qint64 startedAfter = -1; // the trial's start, until its report said Start is pressed
+    QByteArray printedBeforeStart; // the start of it
     bool passOutputOn = true;
     qint64 passedOn = 0;
     bool endsLine = true; // what was passed on ends with a line's end

@@ -30,7 +30,8 @@ QString windowSystemFailure(const QString &platform)
                 qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
         return QStringLiteral("cannot connect to the Wayland display \"%1\"").arg(display);
     }
-    return QStringLiteral("cannot start the window system \"%1\"").arg(name);
+    return QStringLiteral("Qt could not load its platform plugin \"%1\" (is it installed?)")
+            .arg(name);
 }
 
 // Qt's own choice there is already the style the window was laid out for.

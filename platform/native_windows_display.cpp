@@ -9,8 +9,12 @@ namespace native {
 
 QString windowSystemFailure(const QString &platform)
 {
-    const QString name = platform.isEmpty() ? QStringLiteral("windows") : platform;
-    return QStringLiteral("cannot start the window system \"%1\"").arg(name.section(u':', 0, 0));
+    // Where Qt's installer lays a program out, its platform plugins are DLLs in a folder beside it.
+    const QString name =
+            (platform.isEmpty() ? QStringLiteral("windows") : platform).section(u':', 0, 0);
+    return QStringLiteral("Qt could not load its platform plugin \"%1\": put platforms\\q%1.dll "
+                          "beside the program")
+            .arg(name);
 }
 
 void chooseControlStyle()

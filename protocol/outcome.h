@@ -36,6 +36,8 @@ enum class Ending {
     LimitPassed, // a limit the process was held to ended it; code: which (the holder's own)
     Undefined, // a sanitizer stopped the routine at what C++ leaves undefined: Outcome::caught
     ReportBroken, // the report pipe carried a message no trial sends: the routine wrote into it
+    EndedBeforeWindow, // ended, not by a signal, before its window was up; code: its exit status
+    ReportEnded, // exited with status 0 after Start was pressed, its report of the window missing
 };
 
 // What a sanitizer the routine was built with caught, in the sanitizer's own words
@@ -72,6 +74,8 @@ struct Outcome
     QString sourceFile;
     QList<int> lineSources;
     CaughtFault caught; // with Ending::Undefined
+    // The first line the trial program printed, where it ended before its window was up.
+    QString beforeWindow;
     // How long the trial program took to start its window, as its judge measured it; -1 where it
     // never did.
     qint64 startMilliseconds = -1;
@@ -82,10 +86,11 @@ struct Outcome
     // The trial ended within its time, whether Start returned or the process ended otherwise.
     bool endedInTime() const { return ending != Ending::NeverReturned; }
     // Whether the higher numbers of disks are not worth trying: this one never returned, or its
-    // trial program took too long to start.
+    // trial program did not start its window or took too long to.
     bool stalled() const
     {
-        return !endedInTime() || startMilliseconds > qint64(stalledStartSeconds) * 1000;
+        return !endedInTime() || ending == Ending::EndedBeforeWindow
+                || startMilliseconds > qint64(stalledStartSeconds) * 1000;
     }
     bool ran() const { return ending == Ending::Returned; }
 };

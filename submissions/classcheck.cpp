@@ -171,7 +171,10 @@ private:
         if (watched.limit && !forged) {
             outcome.ending = exercisecheck::Ending::LimitPassed;
             outcome.code = int(*watched.limit);
-        } else if (outcome.ending == exercisecheck::Ending::Exited && watched.signal) {
+        } else if ((outcome.ending == exercisecheck::Ending::Exited
+                           || outcome.ending == exercisecheck::Ending::EndedBeforeWindow
+                           || outcome.ending == exercisecheck::Ending::ReportEnded)
+                && watched.signal) {
             outcome.ending = exercisecheck::Ending::Crashed;
             outcome.code = *watched.signal;
         }

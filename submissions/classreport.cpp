@@ -77,6 +77,12 @@ QString csvField(QString text)
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");
     if (!text.isEmpty() && formulaStarts.contains(text.front()))
         text.prepend(u'\'');
+    // So does a spreadsheet that splits the file on tabs or semicolons, after one of them.
+    for (qsizetype at = text.size() - 1; at > 0; --at) {
+        const QChar before = text[at - 1];
+        if ((before == u'\t' || before == u';') && formulaStarts.contains(text[at]))
+            text.insert(at, u'\'');
+    }
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n')
             && !text.contains(u'\r'))
         return text;

@@ -30,7 +30,11 @@ bool refuseSharedState()
             SCMP_SYS(kexec_load), SCMP_SYS(kexec_file_load), SCMP_SYS(init_module),
             SCMP_SYS(finit_module), SCMP_SYS(delete_module), SCMP_SYS(reboot), SCMP_SYS(swapon),
             SCMP_SYS(swapoff), SCMP_SYS(acct), SCMP_SYS(quotactl), SCMP_SYS(syslog),
-            SCMP_SYS(lookup_dcookie)};
+            SCMP_SYS(lookup_dcookie),
+            // The kernel's asynchronous rings, which bypass what a filter sees of each call, as
+            // Docker's filter refuses them; and secret memory, which no process may look into.
+            SCMP_SYS(io_uring_setup), SCMP_SYS(io_uring_enter), SCMP_SYS(io_uring_register),
+            SCMP_SYS(memfd_secret)};
     bool loaded = true;
     for (const int call : refused)
         loaded = seccomp_rule_add(filter, SCMP_ACT_ERRNO(EPERM), call, 0) == 0 && loaded;

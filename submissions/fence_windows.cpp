@@ -185,7 +185,9 @@ int contain(int argc, char **argv)
 std::optional<Limit> limitOfEnding(exercisecheck::Ending ending, int code)
 {
     // A process past its CPU time is ended by its job with this status.
-    if (ending == exercisecheck::Ending::Exited && code == int(ERROR_NOT_ENOUGH_QUOTA))
+    const bool exited = ending == exercisecheck::Ending::Exited
+            || ending == exercisecheck::Ending::EndedBeforeWindow;
+    if (exited && code == int(ERROR_NOT_ENOUGH_QUOTA))
         return Limit::CpuTime;
     return std::nullopt;
 }

@@ -252,9 +252,10 @@ void TestApplication::noWindowSystem_data()
     QTest::newRow("unknown host") << "xcb"
                                   << "nohost:0"
                                   << "appdriver: cannot open display \"nohost:0\"";
-    QTest::newRow("unknown platform") << "nowhere"
-                                      << ":0"
-                                      << "appdriver: cannot start the window system \"nowhere\"";
+    QTest::newRow("unknown platform")
+            << "nowhere"
+            << ":0"
+            << "appdriver: Qt could not load its platform plugin \"nowhere\" (is it installed?)";
 }
 
 void TestApplication::noWindowSystem()

@@ -43,6 +43,13 @@ void TestClassReport::csvField_data()
                          << "'\tx,";
     QTest::newRow("carriage return") << "\rx"
                                      << "\"'\rx\",";
+    // For a spreadsheet that splits on tabs or semicolons, whatever a field is quoted with.
+    QTest::newRow("a formula after a tab") << "x\t=1+1"
+                                           << "x\t'=1+1,";
+    QTest::newRow("a formula after a semicolon") << "x;=1+1;@SUM(A1)"
+                                                 << "x;'=1+1;'@SUM(A1),";
+    QTest::newRow("a tab after a tab") << "x\t\ty"
+                                       << "x\t'\ty,";
     QTest::newRow("inside, not first") << "a=b"
                                        << "a=b,";
     QTest::newRow("comma") << "a,b"

@@ -309,6 +309,25 @@ void TestExerciseCheck::status_data()
                                      << "2 disks: the routine wrote into the trial program's "
                                         "report, so the report was discarded"
                                      << R"({"kind":"report-written"})";
+    QTest::newRow("ended before its window, saying why")
+            <<
+            [] {
+                Outcome outcome;
+                outcome.disks = 2;
+                outcome.ending = Ending::EndedBeforeWindow;
+                outcome.code = 1;
+                outcome.beforeWindow = "exercise-trial: Qt could not load its platform plugin";
+                return outcome;
+            }()
+            << "not-tried"
+            << "2 disks: the trial program ended before its window started (exit status 1) and "
+               "said: exercise-trial: Qt could not load its platform plugin"
+            << R"({"kind":"no-window","said":"exercise-trial: Qt could not load its platform plugin","status":1})";
+    QTest::newRow("the report cut off") << ended(Ending::ReportEnded) << "wrong"
+                                        << "2 disks: the trial program ended with status 0 before "
+                                           "its report of the window was complete: the routine "
+                                           "ended the program or closed the report"
+                                        << R"({"kind":"report-ended"})";
     // Nothing of the student's ran: not said to be a crash of theirs.
     QTest::newRow("the trial could not start") << ended(Ending::FailedToStart) << "not-tried"
                                                << "2 disks: the trial program could not be "
@@ -692,7 +711,7 @@ void TestExerciseCheck::trialGoesBeforeItStarts()
 namespace {
 
 // A trial program as a script: it tells the checker, on the report pipe it was given, what the
-// lines of steps say, with "sleep N" waiting N seconds.
+// lines of steps say; "sleep N", "exit N" and "echo TEXT" are run as the shell runs them.
 QString scriptedTrial(const QTemporaryDir &dir, const QStringList &steps)
 {
     const QString path = dir.filePath(QStringLiteral("trial"));
@@ -702,8 +721,9 @@ QString scriptedTrial(const QTemporaryDir &dir, const QStringList &steps)
     QByteArray text = "#!/bin/bash\nwhile [ $# -gt 0 ]; do\n"
                       "    [ \"$1\" = --report ] && report=$2\n    shift\ndone\n";
     for (const QString &step : steps)
-        text += step.startsWith(u"sleep ") ? step.toUtf8() + '\n'
-                                           : "echo '" + step.toUtf8() + "' >&\"$report\"\n";
+        text += step.startsWith(u"sleep ") || step.startsWith(u"exit ") || step.startsWith(u"echo ")
+                ? step.toUtf8() + '\n'
+                : "echo '" + step.toUtf8() + "' >&\"$report\"\n";
     script.write(text);
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -726,6 +746,13 @@ void TestExerciseCheck::judgeKeepsItsOwnClock_data()
             << QStringList {"start", "boxes 1000000000000", "sleep 60"}
             << QStringList {"--disks", "1"}
             << "1 disk: Start did not return within 5 s \\(a loop that never ends\\?\\)";
+    // Not blamed on the routine, and said at once: the higher numbers of disks are not tried.
+    QTest::newRow("a trial that cannot start its window")
+            << QStringList {"echo 'exercise-trial: Qt could not load its platform plugin'",
+                       "exit 1"}
+            << QStringList {}
+            << "0 disks: the trial program ended before its window started \\(exit status 1\\) and "
+               "said: exercise-trial: Qt could not load its platform plugin\n";
     QTest::newRow("a start slower than its window may be")
             << QStringList {"sleep 11", "start", rightForNoDisks} << QStringList {}
             << "1 disk: not tried: the trial program took \\d+ s to start its window \\(more than "

@@ -14,67 +14,67 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="42"/>
+        <location filename="../check-submissions.cpp" line="41"/>
         <source>FOLDER</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="43"/>
+        <location filename="../check-submissions.cpp" line="42"/>
         <source>The class folder: one subfolder or .cpp file per student.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="46"/>
+        <location filename="../check-submissions.cpp" line="45"/>
         <source>Where the reports go (default: check-report).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="47"/>
+        <location filename="../check-submissions.cpp" line="46"/>
         <source>DIR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="49"/>
+        <location filename="../check-submissions.cpp" line="48"/>
         <source>Also writes one JUnit XML file per student.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="51"/>
+        <location filename="../check-submissions.cpp" line="50"/>
         <source>Checks N submissions in parallel (default: one per core).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="55"/>
+        <location filename="../check-submissions.cpp" line="54"/>
         <source>Runs the submissions without a sandbox for files and network, where none can be made; only the resource limits hold.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="59"/>
+        <location filename="../check-submissions.cpp" line="58"/>
         <source>Judges the K-th of N parts of the class, split by the students&apos; names.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="63"/>
+        <location filename="../check-submissions.cpp" line="62"/>
         <source>Joins the output folders of the parts, given in place of the class, into the reports of the whole class.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="72"/>
+        <location filename="../check-submissions.cpp" line="71"/>
         <source>--merge takes the parts&apos; folders, and no --shard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="78"/>
+        <location filename="../check-submissions.cpp" line="77"/>
         <source>give exactly one class folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="86"/>
+        <location filename="../check-submissions.cpp" line="85"/>
         <source>--shard takes K/N, K from 1 to N</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="98"/>
+        <location filename="../check-submissions.cpp" line="97"/>
         <source>-j takes a number of at least 1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -118,7 +118,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="186"/>
+        <location filename="../classcheck.cpp" line="189"/>
         <source>%n disk(s): %1</source>
         <translation>
             <numerusform>%n disk: %1</numerusform>
@@ -126,7 +126,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="206"/>
+        <location filename="../classcheck.cpp" line="209"/>
         <source>%n disk(s): not tried: the numbers of disks below it took more than %1 s</source>
         <translation>
             <numerusform>%n disk: not tried: the numbers of disks below it took more than %1 s</numerusform>
@@ -134,43 +134,43 @@
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="262"/>
+        <location filename="../classcheck.cpp" line="265"/>
         <source>%1.
 No submission is judged without a sandbox for files and network; --no-fence judges the class without one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="250"/>
+        <location filename="../classcheck.cpp" line="253"/>
         <source>%1 is not a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="255"/>
+        <location filename="../classcheck.cpp" line="258"/>
         <source>%1 holds no submissions (one subfolder or .cpp file per student)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="333"/>
+        <location filename="../classcheck.cpp" line="336"/>
         <source>%1 was judged in two parts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="356"/>
+        <location filename="../classcheck.cpp" line="359"/>
         <source>cannot make %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="360"/>
+        <location filename="../classcheck.cpp" line="363"/>
         <source>cannot write into %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="299"/>
+        <location filename="../classcheck.cpp" line="302"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="415"/>
+        <location filename="../classcheck.cpp" line="418"/>
         <source>%n student(s) judged, %1 with every number of disks right. The reports are in %2.</source>
         <translation>
             <numerusform>%n student judged, %1 with every number of disks right. The reports are in %2.</numerusform>
@@ -178,24 +178,24 @@ No submission is judged without a sandbox for files and network; --no-fence judg
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="424"/>
+        <location filename="../classcheck.cpp" line="427"/>
         <source>every number of disks right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="131"/>
-        <location filename="../classreport.cpp" line="167"/>
+        <location filename="../classreport.cpp" line="137"/>
+        <location filename="../classreport.cpp" line="173"/>
         <source>name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="131"/>
-        <location filename="../classreport.cpp" line="167"/>
+        <location filename="../classreport.cpp" line="137"/>
+        <location filename="../classreport.cpp" line="173"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classreport.cpp" line="133"/>
+        <location filename="../classreport.cpp" line="139"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n disk</numerusform>
@@ -203,29 +203,29 @@ No submission is judged without a sandbox for files and network; --no-fence judg
         </translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="134"/>
-        <location filename="../classreport.cpp" line="170"/>
+        <location filename="../classreport.cpp" line="140"/>
+        <location filename="../classreport.cpp" line="176"/>
         <source>first fault</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="162"/>
+        <location filename="../classreport.cpp" line="168"/>
         <source>en</source>
         <comment>the language report.html is written in</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="163"/>
+        <location filename="../classreport.cpp" line="169"/>
         <source>Rekursion II: the class&apos;s submissions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="175"/>
+        <location filename="../classreport.cpp" line="181"/>
         <source>%1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="189"/>
+        <location filename="../classreport.cpp" line="195"/>
         <source>Every number of disks is right.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -285,7 +285,7 @@ No submission is judged without a sandbox for files and network; --no-fence judg
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="315"/>
+        <location filename="../classcheck.cpp" line="318"/>
         <location filename="../submissionfolder.cpp" line="30"/>
         <location filename="../submissionkit.cpp" line="134"/>
         <source>cannot read %1</source>
@@ -312,7 +312,7 @@ No submission is judged without a sandbox for files and network; --no-fence judg
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="399"/>
+        <location filename="../classcheck.cpp" line="402"/>
         <location filename="../submissionkit.cpp" line="98"/>
         <location filename="../submissionkit.cpp" line="142"/>
         <source>cannot write %1</source>

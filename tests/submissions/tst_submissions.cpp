@@ -436,7 +436,9 @@ void TestSubmissions::rows_data()
     QTest::newRow("writes a file without end")
             << "writes" << 0 << "0 disks: wrote a file larger than 64 MB" << false;
     QTest::newRow("prints a right check and ends")
-            << "forges" << 0 << "0 disks: the routine crashed the program (exit status 0)" << false;
+            << "forges" << 0
+            << "0 disks: the trial program ended before its window started (exit status 0)"
+            << false;
     QTest::newRow("writes into its parent's output")
             << "parent" << 1 << "1 disk: the list holds 0 lines" << true;
     QTest::newRow("prints without a line's end")
