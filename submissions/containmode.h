@@ -4,6 +4,8 @@
 
 #include "submissions/sandbox.h"
 
+#include <QProcessEnvironment>
+
 #include <functional>
 #include <optional>
 
@@ -38,7 +40,11 @@ struct Request
 // The request, or none after a line of usage on stderr.
 std::optional<Request> parse(int argc, char **argv);
 
-// Starts the contain mode on plan without a fence: in the plan's folder, with this environment;
+// The environment of a step without a fence: a short list of the judge's variables, never all of
+// them; a worker gets no home.
+QProcessEnvironment unfencedEnvironment(bool asWorker);
+
+// Starts the contain mode on plan without a fence: in the plan's folder, with that environment;
 // inChild runs in the child before it becomes the watcher, where the system has that step.
 void startUnfenced(QProcess &process, const Plan &plan, const QString &self,
         const ReportPipe &status, const QList<const ReportPipe *> &passed,

@@ -85,20 +85,34 @@ std::optional<Request> parse(int argc, char **argv)
     return request;
 }
 
+QProcessEnvironment unfencedEnvironment(bool asWorker)
+{
+    // What the build and the trial need of the judge's, and nothing else: a teacher's or a CI
+    // job's environment holds tokens and the addresses of its desktop, which no submission may
+    // read. On Windows the system's own variables, without which programs do not start.
+    static const char *const kept[] = {"PATH", "LANG", "LC_ALL", "LC_CTYPE", "LC_MESSAGES",
+            "LANGUAGE", "TZ", "SystemRoot", "SYSTEMROOT", "windir", "SystemDrive", "TEMP", "TMP",
+            "PATHEXT", "COMSPEC", "NUMBER_OF_PROCESSORS", "PROCESSOR_ARCHITECTURE"};
+    const QProcessEnvironment judges = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment;
+    for (const char *name : kept) {
+        if (judges.contains(QLatin1String(name)))
+            environment.insert(QLatin1String(name), judges.value(QLatin1String(name)));
+    }
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A worker has no home of the judge's; a user keeps theirs, which their files are in anyway.
+    environment.insert(QStringLiteral("HOME"),
+            asWorker ? QStringLiteral("/nonexistent") : judges.value(QStringLiteral("HOME")));
+    return environment;
+}
+
 void startUnfenced(QProcess &process, const Plan &plan, const QString &self,
         const ReportPipe &status, const QList<const ReportPipe *> &passed,
         const std::function<void()> &inChild)
 {
     ReportPipe::passTo(process, QList<const ReportPipe *> {&status} + passed, inChild);
     process.setWorkingDirectory(plan.workingDirectory);
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    if (plan.user >= 0) {
-        // Root's runtime folder is not the worker's: Qt makes one of the user's own.
-        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        environment.insert(QStringLiteral("HOME"), QStringLiteral("/nonexistent"));
-    }
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(unfencedEnvironment(plan.user >= 0));
     const QStringList command = arguments(
             self, plan.limits, Mode::Unfenced, plan.user, status.childEnd(), plan.command);
     process.start(command.first(), command.mid(1));

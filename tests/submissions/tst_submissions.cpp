@@ -785,7 +785,7 @@ void TestSubmissions::noFence()
     const bool root = ::geteuid() == 0;
     const QString folder = base.filePath(QStringLiteral("unfenced"));
     QStringList fixtures {QStringLiteral("forks"), QStringLiteral("escapes"),
-            QStringLiteral("memfiles"), QStringLiteral("threads")};
+            QStringLiteral("memfiles"), QStringLiteral("threads"), QStringLiteral("environ")};
     // Without root's powers nothing stands between these and the teacher's own processes and
     // files: what --no-fence gives up there.
     if (root)
@@ -799,6 +799,10 @@ void TestSubmissions::noFence()
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PATH"),
             tools.path() + u':' + environment.value(QStringLiteral("PATH")));
+    // Secrets of the judge's, as a CI job holds them, and the address of a desktop.
+    environment.insert(QStringLiteral("ROSTER_TOKEN"), secret);
+    environment.insert(QStringLiteral("CI_JOB_TOKEN"), secret);
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":77"));
     // Nor a control group: the watcher holds every limit alone.
     environment.insert(QStringLiteral("PHANOI_NO_CONTROL_GROUPS"), QStringLiteral("1"));
     // One of the teacher's processes, which a submission run as root could end.
@@ -838,6 +842,11 @@ void TestSubmissions::noFence()
                 QStringLiteral("^%1 +%2").arg(name, QRegularExpression::escape(start)),
                 QRegularExpression::MultilineOption));
     };
+    // The judge's environment does not reach the build or the trial.
+    QVERIFY2(row(QStringLiteral("environ"),
+                     QStringLiteral("0/11  0 disks, line 1 'nothing seen': names no move")),
+            qPrintable(run.out));
+    QVERIFY(!run.out.contains(secret) && !run.err.contains(secret));
     // Sessions of their own are no way out of the watcher's view.
     QVERIFY2(row(QStringLiteral("escapes"), QStringLiteral("1/11  ")), qPrintable(run.out));
     QCOMPARE(processesWith("sleep", "sleep\0" + mark.toLatin1()), QStringList());
