@@ -224,13 +224,23 @@ void becomeUser(uid_t user)
 
 } // namespace
 
-void handOver(const QString &folder, int user)
+void handOver(const QString &folder, int builder, int runner)
 {
-    if (::geteuid() != 0 || user < 0)
+    if (::geteuid() != 0 || builder < 0)
         return;
     const QByteArray top = folder.toLocal8Bit();
-    const auto own = [user](const char *path) {
-        return ::lchown(path, uid_t(user), gid_t(user)) == 0;
+    // The builder's, open to its runner through the group and closed to every other worker: no
+    // submission runs a classmate's trial program or reads their file. A folder passes its group
+    // on to what the build makes in it.
+    const auto own = [builder, runner](const char *path) {
+        struct stat info;
+        if (::lstat(path, &info) != 0 || ::lchown(path, uid_t(builder), gid_t(runner)) != 0)
+            return false;
+        if (S_ISLNK(info.st_mode))
+            return true;
+        const mode_t owner = info.st_mode & 0700;
+        const mode_t mode = owner | ((owner & 0500) >> 3) | (S_ISDIR(info.st_mode) ? S_ISGID : 0);
+        return ::chmod(path, mode) == 0;
     };
     own(top.constData());
     // Every file below, the build's and the source's.
@@ -295,8 +305,11 @@ int contain(int argc, char **argv)
         return 2;
     }
     if (command == 0) {
-        if (asWorker)
+        if (asWorker) {
+            // What a worker makes stays its own and its runner's.
+            ::umask(027);
             becomeUser(user);
+        }
         if (!seccomp::refuseSharedState()) {
             std::fputs("check-submissions: cannot load the seccomp filter\n", stderr);
             ::_exit(126);

@@ -93,7 +93,7 @@ int WorkerUser::runner() const
     return -1;
 }
 
-void handOver(const QString &, int) { }
+void handOver(const QString &, int, int) { }
 
 int contain(int argc, char **argv)
 {

@@ -132,9 +132,9 @@ private:
     std::unique_ptr<QLockFile> lock;
 };
 
-// Run as root, a submission runs as its worker's user: the folder its build writes into is handed
-// to that user. Elsewhere nothing changes.
-void handOver(const QString &folder, int user);
+// Run as root, a submission runs as its worker's users: the folder its build writes into is handed
+// to the builder, readable by the runner and closed to everyone else. Elsewhere nothing changes.
+void handOver(const QString &folder, int builder, int runner);
 
 // The contain mode: runs the command after "--" under the limits; returns its exit status.
 int contain(int argc, char **argv);

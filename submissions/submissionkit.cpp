@@ -88,7 +88,7 @@ QString SubmissionSlot::cmake()
 bool SubmissionSlot::prepare(QString &error)
 {
     if (QFileInfo::exists(buildFolder() + QStringLiteral("/CMakeCache.txt"))) {
-        sandbox::handOver(folder, builder());
+        sandbox::handOver(folder, builder(), runner());
         return true;
     }
     QDir().mkpath(QFileInfo(sourceFile()).path());
@@ -113,7 +113,7 @@ bool SubmissionSlot::prepare(QString &error)
                     buildFolder(), QStringLiteral("-DSUBMISSION=") + sourceFile()});
     if (configure.waitForFinished(300 * 1000) && configure.exitStatus() == QProcess::NormalExit
             && configure.exitCode() == 0) {
-        sandbox::handOver(folder, builder());
+        sandbox::handOver(folder, builder(), runner());
         return true;
     }
     error = QStringLiteral("the submissions' build could not be configured:\n")
@@ -142,7 +142,7 @@ bool SubmissionSlot::receive(const QString &source, QString &error)
         error = Text::tr("cannot write %1").arg(sourceFile());
         return false;
     }
-    sandbox::handOver(QFileInfo(sourceFile()).path(), builder());
+    sandbox::handOver(QFileInfo(sourceFile()).path(), builder(), runner());
     return true;
 }
 

@@ -214,7 +214,8 @@ QString TestSubmissions::submission(const QString &fixture, const QString &body)
     text.replace(QStringLiteral("@HOME@"), home)
             .replace(QStringLiteral("@OUTSIDE@"), outside)
             .replace(QStringLiteral("@PORT@"), QString::number(server.serverPort()))
-            .replace(QStringLiteral("@MARK@"), mark);
+            .replace(QStringLiteral("@MARK@"), mark)
+            .replace(QStringLiteral("@SLOTS@"), QStringLiteral(SLOTS));
     QStringList includes;
     QStringList lines;
     const qsizetype top = text.indexOf(QStringLiteral("//@@body\n"));
@@ -789,8 +790,8 @@ void TestSubmissions::noFence()
     // Without root's powers nothing stands between these and the teacher's own processes and
     // files: what --no-fence gives up there.
     if (root)
-        fixtures << QStringLiteral("kills") << QStringLiteral("tampers")
-                 << QStringLiteral("shadow");
+        fixtures << QStringLiteral("kills") << QStringLiteral("tampers") << QStringLiteral("shadow")
+                 << QStringLiteral("copier");
     for (const QString &name : fixtures)
         addSubmission(folder + u'/' + name + QStringLiteral(".cpp"),
                 QStringLiteral(FIXTURES "/") + name + QStringLiteral(".inc"), {});
@@ -865,6 +866,12 @@ void TestSubmissions::noFence()
             qPrintable(run.out));
     QVERIFY2(row(QStringLiteral("shadow"),
                      QStringLiteral("0/11  0 disks, line 1 'nothing read': names no move")),
+            qPrintable(run.out));
+    // A classmate's trial program, which would make a copied grade, is closed to a worker; and
+    // there were classmates' slots to try.
+    QVERIFY2(run.out.contains(QRegularExpression(
+                     QStringLiteral("^copier +0/11  0 disks, line 1 'read 0 of [1-9]\\d*'"),
+                     QRegularExpression::MultilineOption)),
             qPrintable(run.out));
     const QDir slotFolders(QStringLiteral(SLOTS));
     const QStringList slotNames = slotFolders.entryList({QStringLiteral("slot-*")}, QDir::Dirs);
