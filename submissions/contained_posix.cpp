@@ -84,7 +84,10 @@ QString unheldNote(bool fence)
     if (fence && controlGroupsHold() && seccomp::isBuiltIn())
         return {};
     QStringList said;
-    if (!fence)
+    if (!fence && unfencedNamespacesHold())
+        said << Text::tr("--no-fence: files are not sandboxed; each step has a network and shared "
+                         "memory of its own");
+    else if (!fence)
         said << Text::tr("--no-fence: files and network are not sandboxed");
     if (!seccomp::isBuiltIn())
         said << Text::tr("built without libseccomp: the kernel's keyrings and tracing stay open to "

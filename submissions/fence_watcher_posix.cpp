@@ -13,12 +13,14 @@
 #include <poll.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/shm.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <unordered_set>
 #include <vector>
 #if defined(__linux__)
+#include <sched.h>
 #include <sys/prctl.h>
 #endif
 
@@ -209,6 +211,93 @@ bool judgeGone(int statusPipe)
 
 // In the command's process, before it runs the command: as the worker's user, with no capability
 // left to take back.
+// Without the fence, as root: a network and shared memory of the step's own, where the system lets
+// this process make them. The network has only its own loopback, so that no port, abstract
+// socket or display of the machine's is reached; System V objects and message queues go with the
+// step.
+bool closeSharedState()
+{
+#if defined(__linux__)
+    return ::unshare(CLONE_NEWNET | CLONE_NEWIPC) == 0;
+#else
+    return false;
+#endif
+}
+
+// Removes path and what it holds, not following links.
+void removeTree(const std::string &path)
+{
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0)
+        return;
+    if (S_ISDIR(info.st_mode)) {
+        if (DIR *dir = ::opendir(path.c_str())) {
+            while (const dirent *entry = ::readdir(dir)) {
+                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                    removeTree(path + '/' + entry->d_name);
+            }
+            ::closedir(dir);
+        }
+        ::rmdir(path.c_str());
+        return;
+    }
+    ::unlink(path.c_str());
+}
+
+// The entries of folder that one of users owns, and those in the folders below it that anyone may
+// write into, such as /tmp/.X11-unix.
+void removeEntriesOf(const std::string &folder, const std::unordered_set<uid_t> &users, int depth)
+{
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> owned;
+    std::vector<std::string> shared;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        const std::string path = folder + '/' + entry->d_name;
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0)
+            continue;
+        if (users.count(info.st_uid))
+            owned.push_back(path);
+        else if (S_ISDIR(info.st_mode) && (info.st_mode & S_IWOTH))
+            shared.push_back(path);
+    }
+    ::closedir(dir);
+    for (const std::string &path : owned)
+        removeTree(path);
+    if (depth > 0) {
+        for (const std::string &path : shared)
+            removeEntriesOf(path, users, depth - 1);
+    }
+}
+
+// The System V shared memory that one of users made.
+void removeSharedMemoryOf(const std::unordered_set<uid_t> &users)
+{
+    std::FILE *table = std::fopen("/proc/sysvipc/shm", "r");
+    if (!table)
+        return;
+    char line[512];
+    // The heading first; then key, id, perms, size, cpid, lpid, nattch and uid lead each row.
+    bool heading = true;
+    while (std::fgets(line, sizeof line, table)) {
+        long key = 0;
+        int id = 0;
+        unsigned uid = 0;
+        if (heading) {
+            heading = false;
+            continue;
+        }
+        if (std::sscanf(line, "%ld %d %*o %*u %*d %*d %*u %u", &key, &id, &uid) == 3
+                && users.count(uid_t(uid)))
+            ::shmctl(id, IPC_RMID, nullptr);
+    }
+    std::fclose(table);
+}
+
 void becomeUser(uid_t user)
 {
 #if defined(__linux__)
@@ -264,6 +353,31 @@ void handOver(const QString &folder, int builder, int runner)
     }
 }
 
+void removeLeftBy(int builder, int runner)
+{
+    if (::geteuid() != 0 || builder < 0)
+        return;
+    const std::unordered_set<uid_t> users {uid_t(builder), uid_t(runner)};
+    for (const char *folder : {"/tmp", "/var/tmp", "/dev/shm"})
+        removeEntriesOf(folder, users, 1);
+    removeSharedMemoryOf(users);
+}
+
+bool unfencedNamespacesHold()
+{
+    static const bool hold = [] {
+        if (::geteuid() != 0)
+            return false;
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(closeSharedState() ? 0 : 1);
+        int status = 0;
+        return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)
+                && WEXITSTATUS(status) == 0;
+    }();
+    return hold;
+}
+
 int contain(int argc, char **argv)
 {
     const auto request = containmode::parse(argc, argv);
@@ -306,6 +420,8 @@ int contain(int argc, char **argv)
     }
     if (command == 0) {
         if (asWorker) {
+            if (!fenced)
+                closeSharedState();
             // What a worker makes stays its own and its runner's.
             ::umask(027);
             becomeUser(user);

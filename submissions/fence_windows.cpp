@@ -95,6 +95,13 @@ int WorkerUser::runner() const
 
 void handOver(const QString &, int, int) { }
 
+void removeLeftBy(int, int) { }
+
+bool unfencedNamespacesHold()
+{
+    return false;
+}
+
 int contain(int argc, char **argv)
 {
     const auto request = containmode::parse(argc, argv);

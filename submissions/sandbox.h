@@ -136,6 +136,14 @@ private:
 // to the builder, readable by the runner and closed to everyone else. Elsewhere nothing changes.
 void handOver(const QString &folder, int builder, int runner);
 
+// Run as root without the fence: removes what the worker's users left in the folders anyone may
+// write into (/tmp, /var/tmp, /dev/shm) and their System V shared memory. Elsewhere nothing.
+void removeLeftBy(int builder, int runner);
+
+// Whether, without the fence, each step gets a network and shared memory of its own: as root, where
+// the system lets this process make them.
+bool unfencedNamespacesHold();
+
 // The contain mode: runs the command after "--" under the limits; returns its exit status.
 int contain(int argc, char **argv);
 

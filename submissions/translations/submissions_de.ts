@@ -134,44 +134,44 @@
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="265"/>
+        <location filename="../classcheck.cpp" line="268"/>
         <source>%1.
 No submission is judged without a sandbox for files and network; --no-fence judges the class without one.</source>
         <translation>%1.
 Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence wird die Klasse ohne sie bewertet.</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="253"/>
+        <location filename="../classcheck.cpp" line="256"/>
         <source>%1 is not a folder</source>
         <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="258"/>
+        <location filename="../classcheck.cpp" line="261"/>
         <source>%1 holds no submissions (one subfolder or .cpp file per student)</source>
         <translation>%1 enthält keine Abgaben (je Schüler ein Ordner oder eine .cpp-Datei)</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="336"/>
+        <location filename="../classcheck.cpp" line="339"/>
         <source>%1 was judged in two parts</source>
         <translation>%1 wurde in zwei Teilen beurteilt</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="359"/>
+        <location filename="../classcheck.cpp" line="362"/>
         <source>cannot make %1</source>
         <translation>%1 lässt sich nicht anlegen</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="363"/>
+        <location filename="../classcheck.cpp" line="366"/>
         <source>cannot write into %1</source>
         <translation>In %1 lässt sich nicht schreiben</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="302"/>
+        <location filename="../classcheck.cpp" line="305"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation>Jeder Platz zum Übersetzen der Abgaben ist belegt</translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="418"/>
+        <location filename="../classcheck.cpp" line="421"/>
         <source>%n student(s) judged, %1 with every number of disks right. The reports are in %2.</source>
         <translation>
             <numerusform>%n Abgabe bewertet, %1 davon bei jeder Scheibenzahl richtig. Die Berichte liegen in %2.</numerusform>
@@ -179,7 +179,7 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="427"/>
+        <location filename="../classcheck.cpp" line="430"/>
         <source>every number of disks right</source>
         <translation>jede Scheibenzahl richtig</translation>
     </message>
@@ -232,46 +232,51 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
     </message>
     <message>
         <location filename="../contained_posix.cpp" line="88"/>
+        <source>--no-fence: files are not sandboxed; each step has a network and shared memory of its own</source>
+        <translation>--no-fence: Dateien sind nicht abgeschottet; jeder Schritt hat ein eigenes Netz und eigenen gemeinsamen Speicher</translation>
+    </message>
+    <message>
+        <location filename="../contained_posix.cpp" line="91"/>
         <source>--no-fence: files and network are not sandboxed</source>
         <translation>--no-fence: Dateien und Netz sind nicht abgeschottet</translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="90"/>
+        <location filename="../contained_posix.cpp" line="93"/>
         <source>built without libseccomp: the kernel&apos;s keyrings and tracing stay open to submissions</source>
         <translation>ohne libseccomp übersetzt: Schlüsselbunde und Ablaufverfolgung des Kernels bleiben für Abgaben offen</translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="93"/>
+        <location filename="../contained_posix.cpp" line="96"/>
         <source>no process can be watched here: only the CPU time and file size limits hold</source>
         <translation>hier lässt sich kein Prozess beobachten: Von den Limits gelten nur Rechenzeit und Dateigröße</translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="96"/>
+        <location filename="../contained_posix.cpp" line="99"/>
         <source>control groups are not available: a watcher counts the memory, and sees only in-memory files that are still open</source>
         <translation>hier lässt sich keine Control Group anlegen: Ein Wächter zählt den Speicher, von Dateien im Speicher nur die offen gehaltenen</translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="99"/>
+        <location filename="../contained_posix.cpp" line="102"/>
         <source>the resource limits hold</source>
         <translation>die Limits gelten</translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="123"/>
+        <location filename="../sandbox.cpp" line="137"/>
         <source>started more than %1 processes</source>
         <translation>Die Routine hat mehr als %1 Prozesse gestartet</translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="125"/>
+        <location filename="../sandbox.cpp" line="139"/>
         <source>used more than %1</source>
         <translation>Die Routine hat mehr als %1 Speicher belegt</translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="127"/>
+        <location filename="../sandbox.cpp" line="141"/>
         <source>used more than %1 s of CPU time</source>
         <translation>Die Routine hat mehr als %1 s Rechenzeit gebraucht</translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="129"/>
+        <location filename="../sandbox.cpp" line="143"/>
         <source>wrote a file larger than %1 MB</source>
         <translation>Die Routine hat eine Datei größer als %1 MB geschrieben</translation>
     </message>
@@ -286,7 +291,7 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         <translation>%1 ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="318"/>
+        <location filename="../classcheck.cpp" line="321"/>
         <location filename="../submissionfolder.cpp" line="30"/>
         <location filename="../submissionkit.cpp" line="134"/>
         <source>cannot read %1</source>
@@ -313,7 +318,7 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         <translation>die Datei ist größer als %1 MB</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="402"/>
+        <location filename="../classcheck.cpp" line="405"/>
         <location filename="../submissionkit.cpp" line="98"/>
         <location filename="../submissionkit.cpp" line="142"/>
         <source>cannot write %1</source>

@@ -134,43 +134,43 @@
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="265"/>
+        <location filename="../classcheck.cpp" line="268"/>
         <source>%1.
 No submission is judged without a sandbox for files and network; --no-fence judges the class without one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="253"/>
+        <location filename="../classcheck.cpp" line="256"/>
         <source>%1 is not a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="258"/>
+        <location filename="../classcheck.cpp" line="261"/>
         <source>%1 holds no submissions (one subfolder or .cpp file per student)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="336"/>
+        <location filename="../classcheck.cpp" line="339"/>
         <source>%1 was judged in two parts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="359"/>
+        <location filename="../classcheck.cpp" line="362"/>
         <source>cannot make %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="363"/>
+        <location filename="../classcheck.cpp" line="366"/>
         <source>cannot write into %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="302"/>
+        <location filename="../classcheck.cpp" line="305"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="418"/>
+        <location filename="../classcheck.cpp" line="421"/>
         <source>%n student(s) judged, %1 with every number of disks right. The reports are in %2.</source>
         <translation>
             <numerusform>%n student judged, %1 with every number of disks right. The reports are in %2.</numerusform>
@@ -178,7 +178,7 @@ No submission is judged without a sandbox for files and network; --no-fence judg
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="427"/>
+        <location filename="../classcheck.cpp" line="430"/>
         <source>every number of disks right</source>
         <translation type="unfinished"></translation>
     </message>
@@ -231,46 +231,51 @@ No submission is judged without a sandbox for files and network; --no-fence judg
     </message>
     <message>
         <location filename="../contained_posix.cpp" line="88"/>
+        <source>--no-fence: files are not sandboxed; each step has a network and shared memory of its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../contained_posix.cpp" line="91"/>
         <source>--no-fence: files and network are not sandboxed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="90"/>
+        <location filename="../contained_posix.cpp" line="93"/>
         <source>built without libseccomp: the kernel&apos;s keyrings and tracing stay open to submissions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="93"/>
+        <location filename="../contained_posix.cpp" line="96"/>
         <source>no process can be watched here: only the CPU time and file size limits hold</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="96"/>
+        <location filename="../contained_posix.cpp" line="99"/>
         <source>control groups are not available: a watcher counts the memory, and sees only in-memory files that are still open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../contained_posix.cpp" line="99"/>
+        <location filename="../contained_posix.cpp" line="102"/>
         <source>the resource limits hold</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="123"/>
+        <location filename="../sandbox.cpp" line="137"/>
         <source>started more than %1 processes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="125"/>
+        <location filename="../sandbox.cpp" line="139"/>
         <source>used more than %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="127"/>
+        <location filename="../sandbox.cpp" line="141"/>
         <source>used more than %1 s of CPU time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="129"/>
+        <location filename="../sandbox.cpp" line="143"/>
         <source>wrote a file larger than %1 MB</source>
         <translation type="unfinished"></translation>
     </message>
@@ -285,7 +290,7 @@ No submission is judged without a sandbox for files and network; --no-fence judg
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="318"/>
+        <location filename="../classcheck.cpp" line="321"/>
         <location filename="../submissionfolder.cpp" line="30"/>
         <location filename="../submissionkit.cpp" line="134"/>
         <source>cannot read %1</source>
@@ -312,7 +317,7 @@ No submission is judged without a sandbox for files and network; --no-fence judg
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="402"/>
+        <location filename="../classcheck.cpp" line="405"/>
         <location filename="../submissionkit.cpp" line="98"/>
         <location filename="../submissionkit.cpp" line="142"/>
         <source>cannot write %1</source>

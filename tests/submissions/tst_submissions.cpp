@@ -791,7 +791,8 @@ void TestSubmissions::noFence()
     // files: what --no-fence gives up there.
     if (root)
         fixtures << QStringLiteral("kills") << QStringLiteral("tampers") << QStringLiteral("shadow")
-                 << QStringLiteral("copier");
+                 << QStringLiteral("copier") << QStringLiteral("leaves")
+                 << QStringLiteral("connects");
     for (const QString &name : fixtures)
         addSubmission(folder + u'/' + name + QStringLiteral(".cpp"),
                 QStringLiteral(FIXTURES "/") + name + QStringLiteral(".inc"), {});
@@ -826,11 +827,17 @@ void TestSubmissions::noFence()
     const QString seccomp = QStringLiteral("built without libseccomp: the kernel's keyrings and "
                                            "tracing stay open to submissions; ");
 #endif
-    const QString note = QStringLiteral("check-submissions: --no-fence: files and network are not "
-                                        "sandboxed; %1control groups are not available: a watcher "
-                                        "counts the memory, and sees only in-memory files that "
-                                        "are still open")
-                                 .arg(seccomp);
+    // As root, where the system lets it, each step has a network and shared memory of its own.
+    const bool ownNetwork = run.err.contains(QStringLiteral("each step has a network"));
+    QVERIFY(root || !ownNetwork);
+    const QString unfenced = ownNetwork
+            ? QStringLiteral("files are not sandboxed; each step has a network and shared memory "
+                             "of its own")
+            : QStringLiteral("files and network are not sandboxed");
+    const QString note = QStringLiteral("check-submissions: --no-fence: %1; %2control groups are "
+                                        "not available: a watcher counts the memory, and sees "
+                                        "only in-memory files that are still open")
+                                 .arg(unfenced, seccomp);
     // The note, and nothing else but the line that ends the run.
     const QStringList said = run.err.trimmed().split(u'\n');
     QCOMPARE(said.size(), 2);
@@ -867,6 +874,18 @@ void TestSubmissions::noFence()
     QVERIFY2(row(QStringLiteral("shadow"),
                      QStringLiteral("0/11  0 disks, line 1 'nothing read': names no move")),
             qPrintable(run.out));
+    // Nothing a worker left is there for the next: no file where anyone may write, no System V
+    // memory; and, in a network of its own, no port of the machine's was reached.
+    for (const char *folder : {"/tmp", "/var/tmp", "/dev/shm"})
+        QVERIFY2(!QFile::exists(QLatin1String(folder) + QStringLiteral("/phanoi-left-") + mark),
+                folder);
+    QVERIFY(!readAll(QStringLiteral("/proc/sysvipc/shm"))
+                     .contains(QRegularExpression(QStringLiteral("^ *%1 ").arg(mark),
+                             QRegularExpression::MultilineOption)));
+    QVERIFY2(row(QStringLiteral("leaves"), QStringLiteral("0/11  0 disks, line 1 'left'")),
+            qPrintable(run.out));
+    if (ownNetwork)
+        QVERIFY(!server.waitForNewConnection(100) && !server.hasPendingConnections());
     // A classmate's trial program, which would make a copied grade, is closed to a worker; and
     // there were classmates' slots to try.
     QVERIFY2(run.out.contains(QRegularExpression(
