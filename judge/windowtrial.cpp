@@ -206,6 +206,12 @@ void Trial::childEnded()
         end();
         return;
     }
+    // A report that outgrew what any trial sends was the routine's writing, whatever came after.
+    if (!shown && report.overflowed()) {
+        outcome.ending = exercisecheck::Ending::ReportBroken;
+        end();
+        return;
+    }
     if (child.exitCode() != 0 || !shown) {
         outcome.ending = child.exitCode() == 0 ? exercisecheck::Ending::ReportEnded
                                                : exercisecheck::Ending::Exited;

@@ -28,10 +28,11 @@ constexpr qint64 mostRead = qint64(256) << 20;
 // rest is read and dropped, so the judge stays small whatever a trial sends.
 constexpr qsizetype recordedText = 2 * shownBytes;
 // What a line of the list is sent with at most, and what a message may hold: the report of the
-// window sends at most shownBytes of its lines' text, each character escaped at worst to six. A
-// longer message is no trial's: nothing more is read, and nothing of it is parsed.
+// window sends at most shownBytes of its lines' text and the routine's strings, each character
+// escaped at worst to six. A longer message is no trial's: nothing more is read, and nothing of it
+// is parsed.
 constexpr qsizetype longestLine = 64 * 1024;
-constexpr qsizetype longestMessage = 6 * shownBytes + 1024 * 1024;
+constexpr qsizetype longestMessage = 6 * (shownBytes + mostLiterals * longestLiteral) + 64 * 1024;
 
 const char *boxName(exercisecheck::ErrorBox box)
 {
@@ -114,6 +115,11 @@ void Writer::caught(const exercisecheck::CaughtFault &fault) const
 void Writer::send(const QByteArray &message) const
 {
     writeToReportPipe(pipe, message + '\n');
+}
+
+bool Reader::overflowed() const
+{
+    return taken > mostRead;
 }
 
 void Reader::take(const QByteArray &bytes)

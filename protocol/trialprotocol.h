@@ -17,12 +17,14 @@
 namespace trialprotocol {
 
 // The most text of the list's lines the report of the window holds; lines beyond are only counted.
-constexpr qsizetype shownBytes = 4 * 1024 * 1024;
+// Ten disks' 1023 lines take some 40 KB: this leaves room for long lines, and keeps what the judge
+// holds of a trial that floods its report small at any number of trials at once.
+constexpr qsizetype shownBytes = 256 * 1024;
 // The most lines the report of the window holds, and calls and lines a record keeps.
 constexpr qsizetype mostRecorded = 65536;
 // The most string literals of the routine's file it holds, and the longest.
 constexpr qsizetype mostLiterals = 256;
-constexpr qsizetype longestLiteral = 1024;
+constexpr qsizetype longestLiteral = 256;
 
 // The child's side: each message is written as it happens.
 class Writer
@@ -73,6 +75,8 @@ public:
     // Whether a message came that no trial sends: one too long, of no kind or of the wrong fields.
     // Nothing after it is read.
     bool broken() const { return isBroken; }
+    // Whether it sent more than any trial's report holds, the rest of which was not read.
+    bool overflowed() const;
 
 private:
     void message(const QByteArray &line);
