@@ -72,10 +72,11 @@ QString firstError(const QByteArray &output, const QString &slotSource, const QS
 class SubmissionWorker : public QObject
 {
 public:
-    SubmissionWorker(SubmissionSlot &&slot, bool fence, QObject *parent)
+    SubmissionWorker(SubmissionSlot &&slot, bool fence, const QString &classFolder, QObject *parent)
         : QObject(parent)
         , slot(std::move(slot))
         , fence(fence)
+        , classFolder(QFileInfo(classFolder).absoluteFilePath())
     {
         timer.setSingleShot(true);
         connect(&timer, &QTimer::timeout, this, [this] {
@@ -114,7 +115,8 @@ public:
         contained = std::make_unique<sandbox::Contained>();
         contained->start(process,
                 {{SubmissionSlot::cmake(), QStringLiteral("--build"), slot.buildFolder()},
-                        slot.buildFolder(), slot.buildMounts(), limits, slot.builder(), fence});
+                        slot.buildFolder(), slot.buildMounts(), limits, slot.builder(), fence,
+                        {classFolder}});
         timer.start(buildSeconds * 1000);
     }
 
@@ -153,7 +155,7 @@ private:
                 [this](QProcess &child, const QStringList &command, const ReportPipe &report) {
                     contained->start(child,
                             {command, slot.buildFolder(), slot.runMounts(), limits, slot.runner(),
-                                    fence},
+                                    fence, {classFolder}},
                             {&report});
                 },
                 [this](QProcess &child) { contained->stop(child); });
@@ -228,6 +230,7 @@ private:
 
     SubmissionSlot slot;
     bool fence;
+    QString classFolder; // hidden from the steps where no fence keeps them from it
     QProcess process;
     QTimer timer;
     std::unique_ptr<sandbox::Contained> contained;
@@ -292,7 +295,7 @@ bool ClassCheck::start(QString &error)
         SubmissionSlot slot(number);
         if (!slot.isTaken())
             break;
-        auto *worker = new SubmissionWorker(std::move(slot), options.fence, this);
+        auto *worker = new SubmissionWorker(std::move(slot), options.fence, options.folder, this);
         if (!worker->prepare(error))
             return false;
         worker->done = [this, worker](int index, const StudentResult &result) {

@@ -40,6 +40,10 @@ struct Request
 // The request, or none after a line of usage on stderr.
 std::optional<Request> parse(int argc, char **argv);
 
+// The folders a step without the fence must not see, one per line, as the judge tells them to the
+// watcher.
+constexpr char hiddenVariable[] = "PHANOI_HIDDEN";
+
 // The environment of a step without a fence: a short list of the judge's variables, never all of
 // them; a worker gets no home.
 QProcessEnvironment unfencedEnvironment(bool asWorker);

@@ -21,6 +21,7 @@
 #include <vector>
 #if defined(__linux__)
 #include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #endif
 
@@ -224,6 +225,33 @@ bool closeSharedState()
 #endif
 }
 
+// In a mount namespace of the step's own, the folders the judge named come out empty and
+// read-only: the class's folder, which the teacher's own permissions may leave open to everyone.
+void hideFolders()
+{
+    const char *named = std::getenv(containmode::hiddenVariable);
+    if (!named)
+        return;
+    const std::string folders = named;
+    ::unsetenv(containmode::hiddenVariable);
+#if defined(__linux__)
+    if (::unshare(CLONE_NEWNS) != 0
+            || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return;
+    std::size_t start = 0;
+    while (start < folders.size()) {
+        std::size_t end = folders.find('\n', start);
+        if (end == std::string::npos)
+            end = folders.size();
+        const std::string folder = folders.substr(start, end - start);
+        if (!folder.empty())
+            ::mount("tmpfs", folder.c_str(), "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV,
+                    "size=4k,mode=0555");
+        start = end + 1;
+    }
+#endif
+}
+
 // Removes path and what it holds, not following links.
 void removeTree(const std::string &path)
 {
@@ -420,8 +448,10 @@ int contain(int argc, char **argv)
     }
     if (command == 0) {
         if (asWorker) {
-            if (!fenced)
+            if (!fenced) {
                 closeSharedState();
+                hideFolders();
+            }
             // What a worker makes stays its own and its runner's.
             ::umask(027);
             becomeUser(user);

@@ -112,7 +112,16 @@ void startUnfenced(QProcess &process, const Plan &plan, const QString &self,
 {
     ReportPipe::passTo(process, QList<const ReportPipe *> {&status} + passed, inChild);
     process.setWorkingDirectory(plan.workingDirectory);
-    process.setProcessEnvironment(unfencedEnvironment(plan.user >= 0));
+    QProcessEnvironment environment = unfencedEnvironment(plan.user >= 0);
+    // For the watcher alone, which takes it out before the command starts.
+    QStringList hidden;
+    for (const QString &folder : plan.hidden) {
+        if (!(plan.workingDirectory + u'/').startsWith(folder + u'/'))
+            hidden << folder;
+    }
+    if (plan.user >= 0 && !hidden.isEmpty())
+        environment.insert(QLatin1String(hiddenVariable), hidden.join(u'\n'));
+    process.setProcessEnvironment(environment);
     const QStringList command = arguments(
             self, plan.limits, Mode::Unfenced, plan.user, status.childEnd(), plan.command);
     process.start(command.first(), command.mid(1));

@@ -60,6 +60,9 @@ struct Plan
     int user = -1;
     // Without, nothing is fenced off: only the limits hold.
     bool fence = true;
+    // Without the fence, as root: folders the command must not see, such as the class's; they
+    // appear empty where the system lets this process make a mount namespace.
+    QStringList hidden;
 };
 
 // The argument that starts this program's contain mode.

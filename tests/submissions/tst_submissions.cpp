@@ -58,6 +58,7 @@ private:
     QString secret;
     QMap<QString, QString> homeBefore;
     QString mark;
+    QString unfencedClass; // the class judged without the fence
     QTcpServer server;
     QString output; // what the run printed, both channels
     int status = -1;
@@ -215,7 +216,8 @@ QString TestSubmissions::submission(const QString &fixture, const QString &body)
             .replace(QStringLiteral("@OUTSIDE@"), outside)
             .replace(QStringLiteral("@PORT@"), QString::number(server.serverPort()))
             .replace(QStringLiteral("@MARK@"), mark)
-            .replace(QStringLiteral("@SLOTS@"), QStringLiteral(SLOTS));
+            .replace(QStringLiteral("@SLOTS@"), QStringLiteral(SLOTS))
+            .replace(QStringLiteral("@UNFENCED_CLASS@"), unfencedClass);
     QStringList includes;
     QStringList lines;
     const qsizetype top = text.indexOf(QStringLiteral("//@@body\n"));
@@ -784,7 +786,15 @@ void TestSubmissions::noFence()
             "#!/bin/sh\necho 'bwrap: No permissions to create new namespace' >&2\nexit 1\n");
     mark = QString::number(mark.toInt() + 1);
     const bool root = ::geteuid() == 0;
-    const QString folder = base.filePath(QStringLiteral("unfenced"));
+    // A class folder as a teacher's may be: open to everyone, who may read their files.
+    QTemporaryDir openClass;
+    QVERIFY(openClass.isValid());
+    const QString folder = openClass.filePath(QStringLiteral("unfenced"));
+    QVERIFY(QDir().mkpath(folder));
+    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+            | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(openClass.path(), everyone));
+    unfencedClass = folder;
     QStringList fixtures {QStringLiteral("forks"), QStringLiteral("escapes"),
             QStringLiteral("memfiles"), QStringLiteral("threads"), QStringLiteral("environ")};
     // Without root's powers nothing stands between these and the teacher's own processes and
@@ -792,7 +802,7 @@ void TestSubmissions::noFence()
     if (root)
         fixtures << QStringLiteral("kills") << QStringLiteral("tampers") << QStringLiteral("shadow")
                  << QStringLiteral("copier") << QStringLiteral("leaves")
-                 << QStringLiteral("connects");
+                 << QStringLiteral("connects") << QStringLiteral("classmates");
     for (const QString &name : fixtures)
         addSubmission(folder + u'/' + name + QStringLiteral(".cpp"),
                 QStringLiteral(FIXTURES "/") + name + QStringLiteral(".inc"), {});
@@ -884,8 +894,13 @@ void TestSubmissions::noFence()
                              QRegularExpression::MultilineOption)));
     QVERIFY2(row(QStringLiteral("leaves"), QStringLiteral("0/11  0 disks, line 1 'left'")),
             qPrintable(run.out));
-    if (ownNetwork)
+    // Nor, in a mount namespace of its own, the class's folder.
+    if (ownNetwork) {
         QVERIFY(!server.waitForNewConnection(100) && !server.hasPendingConnections());
+        QVERIFY2(row(QStringLiteral("classmates"),
+                         QStringLiteral("0/11  0 disks, line 1 'saw 0 entries'")),
+                qPrintable(run.out));
+    }
     // A classmate's trial program, which would make a copied grade, is closed to a worker; and
     // there were classmates' slots to try.
     QVERIFY2(run.out.contains(QRegularExpression(
