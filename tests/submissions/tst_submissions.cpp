@@ -74,14 +74,14 @@ namespace {
 // In the class: the hostile ones, one wrong, one that does not compile, one folder without a unit
 // and one with a unit too deep to reach,
 // four links, two with names that mean more than a name, four with names of other kinds.
-constexpr int students = 21 + 4 + 4 + 2 + 4;
+constexpr int students = 22 + 4 + 4 + 2 + 4;
 // Their names, builds and output come out alike whoever checks the class: the rows judged as root
 // only where the class holds only what the fence decides.
 const QStringList sameForEveryUser {QStringLiteral("chatters"), QStringLiteral("floodsbuild"),
         QStringLiteral("brokenbuild"), QStringLiteral("Иван"), QStringLiteral("Пётр"),
         QStringLiteral(".hidden"), QStringLiteral("M\\xFCller"), QStringLiteral("=1+1"),
         QStringLiteral("\\x1b]0;owned\\x07"), QStringLiteral("boxtime"),
-        QStringLiteral("sleepsfirst")};
+        QStringLiteral("sleepsfirst"), QStringLiteral("dialogs")};
 
 struct Run
 {
@@ -298,7 +298,7 @@ void TestSubmissions::initTestCase()
             QStringLiteral("memfiles"), QStringLiteral("shm"), QStringLiteral("threads"),
             QStringLiteral("mimics"), QStringLiteral("descriptor"), QStringLiteral("syscalls"),
             QStringLiteral("floods"), QStringLiteral("floodsbuild"), QStringLiteral("boxtime"),
-            QStringLiteral("sleepsfirst")};
+            QStringLiteral("sleepsfirst"), QStringLiteral("dialogs")};
     const auto wanted = [this](const QString &name) {
         return !fenceOnly || !sameForEveryUser.contains(name);
     };
@@ -476,6 +476,8 @@ void TestSubmissions::rows_data()
     // However long the trial says its boxes took, and however slow it is to start.
     QTest::newRow("says its boxes took thirty years")
             << "boxtime" << 0 << "0 disks: Start did not return within 5 s" << false;
+    QTest::newRow("opens dialogs that close themselves")
+            << "dialogs" << 0 << "0 disks: Start did not return within 5 s" << false;
     QTest::newRow("waits before its window starts")
             << "sleepsfirst" << 1 << "1 disk: not tried: the trial program took " << false;
     QTest::newRow("a name that is no UTF-8")
