@@ -98,7 +98,7 @@ void TestWine::initTestCase()
     QVERIFY(QFile::copy(QStringLiteral(ENDLESS), fixtures.filePath(QStringLiteral("endless.exe"))));
     QVERIFY(QFile::copy(QStringLiteral(TRIAL_CRASHES),
             fixtures.filePath(QStringLiteral("exercise-trial-crashes.exe"))));
-    for (const QString routine : {"cutstring", "nocount", "onefewer"}) {
+    for (const QString routine : {"cutstring", "cutstringletter", "nocount", "onefewer"}) {
         const QString trial = QStringLiteral("exercise-trial-%1.exe").arg(routine);
         QVERIFY(QFile::copy(QStringLiteral(WINDOWS_BUILD "/") + trial, fixtures.filePath(trial)));
     }
@@ -560,6 +560,13 @@ void TestWine::checkerNamesMistakes_data()
             << "Hinweis: In C++ hängt \"Scheibe \" + n die Zahl n nicht an die Zeichenkette an, "
                "sondern überspringt deren erste n Zeichen. Schreibe \"Scheibe \" + "
                "QString::number(n).";
+    QTest::newRow("a number joined to a string, a rod letter after it")
+            << "cutstringletter"
+            << "en_US.UTF-8"
+            << "First fault: 1 disk, line 1 'cheibe Q nach Z': starts in the middle of the string "
+               "\"Scheibe \""
+            << "Hint: in C++, \"Scheibe \" + n does not join the number n to the string: it skips "
+               "the string's first n characters. Write \"Scheibe \" + QString::number(n).";
     QTest::newRow("the empty routine")
             << ""
             << "en_US.UTF-8"
