@@ -73,15 +73,16 @@ namespace {
 
 // In the class: the hostile ones, one wrong, one that does not compile, one folder without a unit
 // and one with a unit too deep to reach,
-// four links, two with names that mean more than a name, four with names of other kinds.
-constexpr int students = 22 + 4 + 4 + 2 + 4;
+// four links, two with names that mean more than a name, six with names of other kinds.
+constexpr int students = 22 + 4 + 4 + 2 + 6;
 // Their names, builds and output come out alike whoever checks the class: the rows judged as root
 // only where the class holds only what the fence decides.
 const QStringList sameForEveryUser {QStringLiteral("chatters"), QStringLiteral("floodsbuild"),
         QStringLiteral("brokenbuild"), QStringLiteral("Иван"), QStringLiteral("Пётр"),
         QStringLiteral(".hidden"), QStringLiteral("M\\xFCller"), QStringLiteral("=1+1"),
         QStringLiteral("\\x1b]0;owned\\x07"), QStringLiteral("boxtime"),
-        QStringLiteral("sleepsfirst"), QStringLiteral("dialogs")};
+        QStringLiteral("sleepsfirst"), QStringLiteral("dialogs"), QStringLiteral("x\t=1+1"),
+        QStringLiteral("x;=1+1")};
 
 struct Run
 {
@@ -365,6 +366,12 @@ void TestSubmissions::initTestCase()
     if (wanted(QStringLiteral("=1+1")))
         addSubmission(
                 folder + QStringLiteral("/=1+1.cpp"), fixtures + QStringLiteral("/reads.inc"), {});
+    // And names that would run in a spreadsheet that splits the file on tabs or semicolons.
+    for (const QString &name : {QStringLiteral("x\t=1+1"), QStringLiteral("x;=1+1")}) {
+        if (wanted(name))
+            addSubmission(folder + u'/' + name + QStringLiteral(".cpp"),
+                    fixtures + QStringLiteral("/reads.inc"), {});
+    }
     if (wanted(QStringLiteral("\\x1b]0;owned\\x07")))
         addSubmission(folder + QStringLiteral("/\x1b]0;owned\x07.cpp"),
                 fixtures + QStringLiteral("/reads.inc"), {});
@@ -554,6 +561,10 @@ void TestSubmissions::reports()
     // A name that a spreadsheet would take for a formula is text.
     QVERIFY(!csv.filter(QRegularExpression(QStringLiteral("^'=1\\+1,0,"))).isEmpty());
     QVERIFY(csv.filter(QRegularExpression(QStringLiteral("^=1"))).isEmpty());
+    // Also after a tab or a semicolon, where some spreadsheets split a line.
+    QVERIFY(!csv.filter(QRegularExpression(QStringLiteral("^x\t'=1\\+1,0,"))).isEmpty());
+    QVERIFY(!csv.filter(QRegularExpression(QStringLiteral("^x;'=1\\+1,0,"))).isEmpty());
+    QVERIFY(csv.filter(QRegularExpression(QStringLiteral("[\t;][=+@-]"))).isEmpty());
 
     const QString html = readAll(report + QStringLiteral("/report.html"));
     QVERIFY(html.contains(QStringLiteral("<pre>")));
