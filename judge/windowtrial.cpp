@@ -152,7 +152,8 @@ void Trial::watchTheClock()
             return;
         routine.start();
     }
-    if (routine.elapsed() - boxesNotCounted() < exercisecheck::startSeconds * 1000
+    const qint64 boxes = boxesNotCounted();
+    if (routine.elapsed() - boxes < exercisecheck::startSeconds * 1000
             && !(box.isValid() && box.hasExpired(boxMilliseconds)))
         return;
     outcome.ending = exercisecheck::Ending::NeverReturned;
@@ -164,18 +165,18 @@ void Trial::watchTheClock()
 qint64 Trial::boxesNotCounted()
 {
     // Timed on this side, from the report's messages that a box opened and closed: the time the
-    // trial says its boxes took is the routine's to forge.
-    const bool open = report.boxOpen();
-    if (open && !box.isValid()) {
+    // trial says its boxes took is the routine's to forge. The time between two looks was the
+    // boxes' where one was open at the first, and only the first boxes' time is left out.
+    const qint64 now = routine.elapsed();
+    if (boxWasOpen && report.boxesOpened() <= mostBoxes)
+        boxesOpenFor += now - lastLook;
+    lastLook = now;
+    boxWasOpen = report.boxOpen();
+    if (boxWasOpen && !box.isValid())
         box.start();
-        ++boxesOpened;
-    } else if (!open && box.isValid()) {
-        if (boxesOpened <= mostBoxes)
-            boxesOpenFor += box.elapsed();
+    else if (!boxWasOpen)
         box.invalidate();
-    }
-    const qint64 openNow = box.isValid() && boxesOpened <= mostBoxes ? box.elapsed() : 0;
-    return std::min(boxesOpenFor + openNow, boxesMillisecondsAtMost);
+    return std::min(boxesOpenFor, boxesMillisecondsAtMost);
 }
 
 void Trial::childEnded()

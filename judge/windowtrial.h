@@ -76,9 +76,10 @@ private:
     exercisecheck::Outcome outcome;
     QElapsedTimer startup;
     QElapsedTimer routine;
-    QElapsedTimer box;
-    int boxesOpened = 0; // as this side saw them open
-    qint64 boxesOpenFor = 0; // the time of the boxes closed so far that is not the routine's
+    QElapsedTimer box; // since the report said a box is open, while it says so
+    bool boxWasOpen = false; // as the report said at the last look
+    qint64 lastLook = 0; // the routine's time then
+    qint64 boxesOpenFor = 0; // the time that is the boxes', not the routine's
     qint64 startedAfter = -1; // the trial's start, until its report said Start is pressed
     QByteArray printedBeforeStart; // the start of it
     bool passOutputOn = true;

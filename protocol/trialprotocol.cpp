@@ -150,6 +150,7 @@ void Reader::message(const QByteArray &line)
         wasStarted = true;
     } else if (line == boxOpenMessage) {
         boxIsOpen = true;
+        ++opened;
     } else if (line.startsWith(boxesMessage)) {
         boxIsOpen = false;
         boxesMilliseconds = line.sliced(qsizetype(sizeof boxesMessage - 1)).toLongLong();

@@ -64,6 +64,8 @@ public:
 
     bool started() const { return wasStarted; }
     bool boxOpen() const { return boxIsOpen; }
+    // How many boxes it said were opened.
+    int boxesOpened() const { return opened; }
     qint64 boxTime() const { return boxesMilliseconds; }
     // What the window showed, as the last report of it says; none when no report came whole.
     std::optional<exercisecheck::Outcome> shown() const { return window; }
@@ -89,6 +91,7 @@ private:
     bool isBroken = false;
     bool wasStarted = false;
     bool boxIsOpen = false;
+    int opened = 0;
     qint64 boxesMilliseconds = 0;
     std::optional<exercisecheck::Outcome> window;
     exercisecheck::Outcome record;
