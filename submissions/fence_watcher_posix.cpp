@@ -12,7 +12,9 @@
 #include <grp.h>
 #include <poll.h>
 #include <string>
+#include <sys/msg.h>
 #include <sys/resource.h>
+#include <sys/sem.h>
 #include <sys/shm.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -302,28 +304,43 @@ void removeEntriesOf(const std::string &folder, const std::unordered_set<uid_t> 
     }
 }
 
-// The System V shared memory that one of users made.
-void removeSharedMemoryOf(const std::unordered_set<uid_t> &users)
+// The System V objects that one of users made: shared memory, semaphores and message queues, each
+// table's rows leading with the key and the id, its owner's uid in the column given.
+void removeSystemVObjectsOf(const std::unordered_set<uid_t> &users)
 {
-    std::FILE *table = std::fopen("/proc/sysvipc/shm", "r");
-    if (!table)
-        return;
-    char line[512];
-    // The heading first; then key, id, perms, size, cpid, lpid, nattch and uid lead each row.
-    bool heading = true;
-    while (std::fgets(line, sizeof line, table)) {
-        long key = 0;
-        int id = 0;
-        unsigned uid = 0;
-        if (heading) {
-            heading = false;
+    struct Table
+    {
+        const char *path;
+        int uidColumn;
+        void (*remove)(int id);
+    };
+    const Table tables[] = {
+            {"/proc/sysvipc/shm", 7, [](int id) { ::shmctl(id, IPC_RMID, nullptr); }},
+            {"/proc/sysvipc/sem", 4, [](int id) { ::semctl(id, 0, IPC_RMID); }},
+            {"/proc/sysvipc/msg", 7, [](int id) { ::msgctl(id, IPC_RMID, nullptr); }},
+    };
+    for (const Table &table : tables) {
+        std::FILE *file = std::fopen(table.path, "r");
+        if (!file)
             continue;
+        char line[512];
+        // The heading first.
+        bool heading = true;
+        while (std::fgets(line, sizeof line, file)) {
+            if (heading) {
+                heading = false;
+                continue;
+            }
+            std::vector<unsigned long> columns;
+            for (char *field = std::strtok(line, " \t\n"); field;
+                    field = std::strtok(nullptr, " \t\n"))
+                columns.push_back(std::strtoul(field, nullptr, 10));
+            if (int(columns.size()) > table.uidColumn
+                    && users.count(uid_t(columns[std::size_t(table.uidColumn)])))
+                table.remove(int(columns[1]));
         }
-        if (std::sscanf(line, "%ld %d %*o %*u %*d %*d %*u %u", &key, &id, &uid) == 3
-                && users.count(uid_t(uid)))
-            ::shmctl(id, IPC_RMID, nullptr);
+        std::fclose(file);
     }
-    std::fclose(table);
 }
 
 void becomeUser(uid_t user)
@@ -388,7 +405,7 @@ void removeLeftBy(int builder, int runner)
     const std::unordered_set<uid_t> users {uid_t(builder), uid_t(runner)};
     for (const char *folder : {"/tmp", "/var/tmp", "/dev/shm"})
         removeEntriesOf(folder, users, 1);
-    removeSharedMemoryOf(users);
+    removeSystemVObjectsOf(users);
 }
 
 bool unfencedNamespacesHold()

@@ -902,9 +902,11 @@ void TestSubmissions::noFence()
     for (const char *folder : {"/tmp", "/var/tmp", "/dev/shm"})
         QVERIFY2(!QFile::exists(QLatin1String(folder) + QStringLiteral("/phanoi-left-") + mark),
                 folder);
-    QVERIFY(!readAll(QStringLiteral("/proc/sysvipc/shm"))
-                     .contains(QRegularExpression(QStringLiteral("^ *%1 ").arg(mark),
-                             QRegularExpression::MultilineOption)));
+    for (const char *table : {"shm", "sem", "msg"})
+        QVERIFY2(!readAll(QStringLiteral("/proc/sysvipc/") + QLatin1String(table))
+                          .contains(QRegularExpression(QStringLiteral("^ *%1 ").arg(mark),
+                                  QRegularExpression::MultilineOption)),
+                table);
     QVERIFY2(row(QStringLiteral("leaves"), QStringLiteral("0/11  0 disks, line 1 'left'")),
             qPrintable(run.out));
     // Nor, in a mount namespace of its own, the class's folder.
