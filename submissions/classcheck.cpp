@@ -224,6 +224,7 @@ private:
         // Nothing of one submission's is left for the next, where no fence took it away.
         if (!fence)
             sandbox::removeLeftBy(slot.builder(), slot.runner());
+        slot.close();
         // Handed on from the event loop: the caller may give this worker its next submission.
         QTimer::singleShot(0, this, [this, result] { done(current, result); });
     }

@@ -398,6 +398,15 @@ void handOver(const QString &folder, int builder, int runner)
     }
 }
 
+void takeBack(const QString &folder)
+{
+    if (::geteuid() != 0)
+        return;
+    const QByteArray path = folder.toLocal8Bit();
+    if (::lchown(path.constData(), 0, 0) == 0)
+        ::chmod(path.constData(), 0700);
+}
+
 void removeLeftBy(int builder, int runner)
 {
     if (::geteuid() != 0 || builder < 0)

@@ -95,6 +95,8 @@ int WorkerUser::runner() const
 
 void handOver(const QString &, int, int) { }
 
+void takeBack(const QString &) { }
+
 void removeLeftBy(int, int) { }
 
 bool unfencedNamespacesHold()

@@ -87,8 +87,9 @@ QString SubmissionSlot::cmake()
 
 bool SubmissionSlot::prepare(QString &error)
 {
+    // Closed to every worker until a submission is received into it.
     if (QFileInfo::exists(buildFolder() + QStringLiteral("/CMakeCache.txt"))) {
-        sandbox::handOver(folder, builder(), runner());
+        close();
         return true;
     }
     QDir().mkpath(QFileInfo(sourceFile()).path());
@@ -113,7 +114,7 @@ bool SubmissionSlot::prepare(QString &error)
                     buildFolder(), QStringLiteral("-DSUBMISSION=") + sourceFile()});
     if (configure.waitForFinished(300 * 1000) && configure.exitStatus() == QProcess::NormalExit
             && configure.exitCode() == 0) {
-        sandbox::handOver(folder, builder(), runner());
+        close();
         return true;
     }
     error = QStringLiteral("the submissions' build could not be configured:\n")
@@ -142,7 +143,8 @@ bool SubmissionSlot::receive(const QString &source, QString &error)
         error = Text::tr("cannot write %1").arg(sourceFile());
         return false;
     }
-    sandbox::handOver(QFileInfo(sourceFile()).path(), builder(), runner());
+    // The whole slot: it was taken back from the worker before.
+    sandbox::handOver(folder, builder(), runner());
     return true;
 }
 

@@ -28,6 +28,8 @@ public:
     // Puts the student's file in place and takes away the program built from the last one; a file
     // that is no regular file, or larger than largestSource, is not taken.
     bool receive(const QString &source, QString &error);
+    // Once a submission is judged: the slot closed to every worker until the next one is received.
+    void close() const { sandbox::takeBack(folder); }
 
     // What building sees besides the system: the kit (the headers and libraries a window unit is
     // built with), Qt and the tools where they lie apart, and this slot, its build folder the one

@@ -925,6 +925,16 @@ void TestSubmissions::noFence()
     const QDir slotFolders(QStringLiteral(SLOTS));
     const QStringList slotNames = slotFolders.entryList({QStringLiteral("slot-*")}, QDir::Dirs);
     QVERIFY(!slotNames.isEmpty());
+    // Between two submissions no slot is a worker's: a later run's worker, whose ids may be those
+    // that built in it before, reaches nothing left there. (A teacher's own unfenced run leaves
+    // the slots to that user.)
+    const auto aWorkers = [](unsigned id) { return id >= 60000 && id < 62000; };
+    for (const QString &slot : slotNames) {
+        struct stat info;
+        QVERIFY(::stat(QFile::encodeName(slotFolders.filePath(slot)).constData(), &info) == 0);
+        QVERIFY2(!aWorkers(info.st_uid) && !aWorkers(info.st_gid), qPrintable(slot));
+        QVERIFY2(info.st_uid != 0 || (info.st_mode & 077) == 0, qPrintable(slot));
+    }
     for (const QString &slot : slotNames) {
         for (const char *file : {"build.ninja", "Makefile", "CMakeCache.txt"}) {
             const QString path =
