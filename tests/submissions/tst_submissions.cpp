@@ -873,10 +873,14 @@ void TestSubmissions::noFence()
                 QStringLiteral("^%1 +%2").arg(name, QRegularExpression::escape(start)),
                 QRegularExpression::MultilineOption));
     };
-    // The judge's environment does not reach the build or the trial.
-    QVERIFY2(row(QStringLiteral("environ"),
-                     QStringLiteral("0/11  0 disks, line 1 'nothing seen': names no move")),
-            qPrintable(run.out));
+    // The judge's environment does not reach the build or the trial. As a user, a classmate that
+    // starts processes without end may take the user's process limit from this one's build, so
+    // its row is certain as root only.
+    QVERIFY2(!run.out.contains(QStringLiteral("secret seen")), qPrintable(run.out));
+    if (root)
+        QVERIFY2(row(QStringLiteral("environ"),
+                         QStringLiteral("0/11  0 disks, line 1 'nothing seen': names no move")),
+                qPrintable(run.out));
     QVERIFY(!run.out.contains(secret) && !run.err.contains(secret));
     // Sessions of their own are no way out of the watcher's view.
     QVERIFY2(row(QStringLiteral("escapes"), QStringLiteral("1/11  ")), qPrintable(run.out));
