@@ -37,8 +37,8 @@ Row rowFor(const exercisecheck::Outcome &outcome)
 Row notTriedAfter(const exercisecheck::Outcome &stalled, int disks)
 {
     Row row = notTried(disks);
-    // One that never returned is the fault itself.
-    if (stalled.endedInTime() && stalled.stalled()) {
+    // One that never returned, or whose window never started, is the fault itself.
+    if (stalled.endedInTime() && stalled.startedSlowly()) {
         const qint64 seconds = (stalled.startMilliseconds + 500) / 1000;
         row.verdict.fault = Text::tr("%1: not tried: the trial program took %2 s to start its "
                                      "window (more than %3 s) with %4")

@@ -32,7 +32,7 @@ Row notTriedAfter(const exercisecheck::Outcome &stalled, int disks);
 
 // Hints that only the counts together show, given to the first wrong count where it has none: a
 // list that stays empty at every count, and one that holds the moves for one disk fewer at every
-// count, which 1 disk alone cannot tell from an empty one.
+// count, which 1 disk on its own cannot tell from an empty one.
 void addHintsAcrossCounts(QList<Row> &rows);
 
 // Said once after the table where the routine opened boxes: how many, and how many were answered

@@ -89,9 +89,10 @@ struct Outcome
     // trial program did not start its window or took too long to.
     bool stalled() const
     {
-        return !endedInTime() || ending == Ending::EndedBeforeWindow
-                || startMilliseconds > qint64(stalledStartSeconds) * 1000;
+        return !endedInTime() || ending == Ending::EndedBeforeWindow || startedSlowly();
     }
+    // Whether its trial program took longer than it may to start its window.
+    bool startedSlowly() const { return startMilliseconds > qint64(stalledStartSeconds) * 1000; }
     bool ran() const { return ending == Ending::Returned; }
 };
 

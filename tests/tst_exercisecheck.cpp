@@ -32,6 +32,8 @@ private slots:
     void status();
     void hint_data();
     void hint();
+    void notTriedAfter_data();
+    void notTriedAfter();
     void hintAcrossCounts_data();
     void hintAcrossCounts();
     void picture_data();
@@ -393,6 +395,36 @@ void TestExerciseCheck::hint()
     QFETCH(Outcome, outcome);
     QFETCH(QString, hint);
     QCOMPARE(exercisecheck::judge(outcome).hint, hint);
+}
+
+// The counts above one that stalled: only a slow start is the fault of theirs; one that never
+// returned or never started its window is the fault of the count itself.
+void TestExerciseCheck::notTriedAfter_data()
+{
+    using exercisecheck::Ending;
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<qint64>("startMilliseconds");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("a slow start")
+            << int(Ending::Returned) << qint64(11400)
+            << "2 disks: not tried: the trial program took 11 s to start its window (more than "
+               "10 s) with 1 disk";
+    QTest::newRow("never returned") << int(Ending::NeverReturned) << qint64(200) << "";
+    QTest::newRow("its window never started") << int(Ending::EndedBeforeWindow) << qint64(-1) << "";
+    QTest::newRow("a start in time") << int(Ending::Returned) << qint64(9000) << "";
+}
+
+void TestExerciseCheck::notTriedAfter()
+{
+    QFETCH(int, ending);
+    QFETCH(qint64, startMilliseconds);
+    QFETCH(QString, fault);
+    Outcome stalled = recorded(1, {"Q -> Z"}, "1", {});
+    stalled.ending = exercisecheck::Ending(ending);
+    stalled.startMilliseconds = startMilliseconds;
+    const checkreport::Row row = checkreport::notTriedAfter(stalled, 2);
+    QCOMPARE(row.verdict.status, exercisecheck::Status::NotTried);
+    QCOMPARE(row.verdict.fault, fault);
 }
 
 // The counts judged together: a row for each count from 0 disks, with so many lines each.
