@@ -254,54 +254,67 @@ void hideFolders()
 #endif
 }
 
-// Removes path and what it holds, not following links.
-void removeTree(const std::string &path)
+// Removes the entry name of the folder open as parent and what it holds. Done through the open
+// folders, never through a path, and never following a link: a folder a worker owns may be swapped
+// for a link to one of root's at any moment.
+void removeAt(int parent, const char *name)
 {
     struct stat info;
-    if (::lstat(path.c_str(), &info) != 0)
+    if (::fstatat(parent, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
         return;
-    if (S_ISDIR(info.st_mode)) {
-        if (DIR *dir = ::opendir(path.c_str())) {
-            while (const dirent *entry = ::readdir(dir)) {
-                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-                    removeTree(path + '/' + entry->d_name);
-            }
-            ::closedir(dir);
-        }
-        ::rmdir(path.c_str());
+    if (!S_ISDIR(info.st_mode)) {
+        ::unlinkat(parent, name, 0);
         return;
     }
-    ::unlink(path.c_str());
+    const int folder = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    if (DIR *dir = ::fdopendir(folder)) {
+        std::vector<std::string> names;
+        while (const dirent *entry = ::readdir(dir)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names.emplace_back(entry->d_name);
+        }
+        for (const std::string &inner : names)
+            removeAt(::dirfd(dir), inner.c_str());
+        ::closedir(dir);
+    } else {
+        ::close(folder);
+    }
+    ::unlinkat(parent, name, AT_REMOVEDIR);
 }
 
-// The entries of folder that one of users owns, and those in the folders below it that anyone may
-// write into, such as /tmp/.X11-unix.
-void removeEntriesOf(const std::string &folder, const std::unordered_set<uid_t> &users, int depth)
+// The entries of the open folder that one of users owns, and those in the folders below it that
+// anyone may write into, such as /tmp/.X11-unix.
+void removeEntriesOf(int folder, const std::unordered_set<uid_t> &users, int depth)
 {
-    DIR *dir = ::opendir(folder.c_str());
-    if (!dir)
+    DIR *dir = ::fdopendir(folder);
+    if (!dir) {
+        ::close(folder);
         return;
+    }
     std::vector<std::string> owned;
     std::vector<std::string> shared;
     while (const dirent *entry = ::readdir(dir)) {
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
             continue;
-        const std::string path = folder + '/' + entry->d_name;
         struct stat info;
-        if (::lstat(path.c_str(), &info) != 0)
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         if (users.count(info.st_uid))
-            owned.push_back(path);
+            owned.emplace_back(entry->d_name);
         else if (S_ISDIR(info.st_mode) && (info.st_mode & S_IWOTH))
-            shared.push_back(path);
+            shared.emplace_back(entry->d_name);
+    }
+    for (const std::string &name : owned)
+        removeAt(::dirfd(dir), name.c_str());
+    for (const std::string &name : depth > 0 ? shared : std::vector<std::string>()) {
+        const int inner = ::openat(
+                ::dirfd(dir), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (inner >= 0)
+            removeEntriesOf(inner, users, depth - 1);
     }
     ::closedir(dir);
-    for (const std::string &path : owned)
-        removeTree(path);
-    if (depth > 0) {
-        for (const std::string &path : shared)
-            removeEntriesOf(path, users, depth - 1);
-    }
 }
 
 // The System V objects that one of users made: shared memory, semaphores and message queues, each
@@ -412,8 +425,11 @@ void removeLeftBy(int builder, int runner)
     if (::geteuid() != 0 || builder < 0)
         return;
     const std::unordered_set<uid_t> users {uid_t(builder), uid_t(runner)};
-    for (const char *folder : {"/tmp", "/var/tmp", "/dev/shm"})
-        removeEntriesOf(folder, users, 1);
+    for (const char *path : {"/tmp", "/var/tmp", "/dev/shm"}) {
+        const int folder = ::open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder >= 0)
+            removeEntriesOf(folder, users, 1);
+    }
     removeSystemVObjectsOf(users);
 }
 
