@@ -37,7 +37,8 @@ Command parse()
             "[--shard K/N], or --merge DIR... [--out DIR] [--junit]");
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate("main",
-            "Checks a class's submissions, each in a sandbox and within resource limits, and writes the reports into DIR."));
+            "Checks a class's submissions, each in a sandbox and within resource limits, and "
+            "writes the reports into DIR."));
     parser.addPositionalArgument(QCoreApplication::translate("main", "FOLDER"),
             QCoreApplication::translate(
                     "main", "The class folder: one subfolder or .cpp file per student."));

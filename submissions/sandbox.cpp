@@ -113,7 +113,7 @@ void startUnfenced(QProcess &process, const Plan &plan, const QString &self,
     ReportPipe::passTo(process, QList<const ReportPipe *> {&status} + passed, inChild);
     process.setWorkingDirectory(plan.workingDirectory);
     QProcessEnvironment environment = unfencedEnvironment(plan.user >= 0);
-    // For the watcher alone, which takes it out before the command starts.
+    // For the watcher only, which takes it out before the command starts.
     QStringList hidden;
     for (const QString &folder : plan.hidden) {
         if (!(plan.workingDirectory + u'/').startsWith(folder + u'/'))
