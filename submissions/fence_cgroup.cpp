@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <atomic>
 #include <cerrno>
@@ -57,10 +58,21 @@ qint64 counted(const std::string &path, const QByteArray &word)
     return 0;
 }
 
+// A judge in another process namespace may have our process id: a random part per run keeps its
+// groups apart from ours.
+QString runName()
+{
+    static const QString name = QStringLiteral("phanoi-%1-%2")
+                                        .arg(::getpid())
+                                        .arg(QRandomGenerator::system()->generate(), 8, 16,
+                                                QLatin1Char('0'));
+    return name;
+}
+
 QString uniqueName()
 {
     static std::atomic<int> next {0};
-    return QStringLiteral("phanoi-%1-%2").arg(::getpid()).arg(next++);
+    return QStringLiteral("%1-%2").arg(runName()).arg(next++);
 }
 
 // Whether a version 2 group's file lists both controllers.
@@ -97,7 +109,7 @@ QString unifiedParent()
             return QString();
         if (handsDown(own))
             return own;
-        const QString judge = own + QStringLiteral("/phanoi-judge-%1").arg(::getpid());
+        const QString judge = own + QStringLiteral("/%1-judge").arg(runName());
         if (!QDir().mkdir(judge))
             return QString();
         if (write(judge + QStringLiteral("/cgroup.procs"), "0") && handsDown(own))

@@ -479,8 +479,10 @@ int contain(int argc, char **argv)
     setLimit(RLIMIT_AS, rlim_t(limits.memoryBytes) * 4);
     // Room for the fence's init and the watcher, or the user's other tasks, and for one past the
     // limit, so that the watcher sees it passed. A worker's user has no other tasks but those of
-    // its last command still being ended.
-    const long others = asWorker ? tasksOfUser(user) + 3 : fenced ? 3 : tasksOfUser(user);
+    // its last command still being ended and the judge's process that holds the id, which a
+    // fence's process namespace hides.
+    const long holder = fenced ? 1 : 0;
+    const long others = asWorker ? tasksOfUser(user) + 3 + holder : fenced ? 3 : tasksOfUser(user);
     setLimit(RLIMIT_NPROC, rlim_t(limits.processes + others + 1));
 
     const pid_t command = ::fork();

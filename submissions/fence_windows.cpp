@@ -84,6 +84,8 @@ QString unheldNote(bool)
 }
 
 // A Windows submission runs as the teacher does.
+class WorkerUser::Holders { };
+
 WorkerUser::WorkerUser() = default;
 WorkerUser::~WorkerUser() = default;
 WorkerUser::WorkerUser(WorkerUser &&) noexcept = default;

@@ -131,8 +131,11 @@ public:
     int runner() const;
 
 private:
+    class Holders;
+
     int user = -1;
     std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<Holders> holders;
 };
 
 // Run as root, a submission runs as its worker's users: the folder its build writes into is handed

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +40,7 @@ private slots:
     void noConnectionArrived();
     void noProcessLeft();
     void shareOfProcessor();
+    void twoRunsOnOneKernel();
     void refusesWithoutFence_data();
     void refusesWithoutFence();
     void noFence();
@@ -758,6 +760,47 @@ void TestSubmissions::shareOfProcessor()
     QCOMPARE(groups.size(), 1);
     QVERIFY2(groups.begin()->contains(QStringLiteral("/phanoi-")), qPrintable(*groups.begin()));
     QVERIFY2(weighted, qPrintable(*groups.begin()));
+}
+
+void TestSubmissions::twoRunsOnOneKernel()
+{
+    if (::geteuid() != 0 || !fenced)
+        QSKIP("as root with bubblewrap's namespaces only: a run as a user has no worker ids");
+    // A second judge in a container of its own, as a second CI job on the same host: its own /run,
+    // where the first keeps its locks, and its own process namespace, but the same kernel, which
+    // counts each user's processes across both.
+    const QString folder = base.filePath(QStringLiteral("one-kernel"));
+    for (int k = 0; k < 4; ++k) {
+        addSubmission(folder + QStringLiteral("/forks%1.cpp").arg(k),
+                QStringLiteral(FIXTURES "/forks.inc"), {});
+    }
+    const QString bwrap = QStandardPaths::findExecutable(QStringLiteral("bwrap"));
+    QVERIFY(!bwrap.isEmpty());
+    QProcess container;
+    container.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    container.start(bwrap,
+            {QStringLiteral("--dev-bind"), QStringLiteral("/"), QStringLiteral("/"),
+                    QStringLiteral("--tmpfs"), QStringLiteral("/run"), QStringLiteral("--cap-add"),
+                    QStringLiteral("ALL"), QStringLiteral("--unshare-pid"), QStringLiteral("--proc"),
+                    QStringLiteral("/proc"), QStringLiteral("--die-with-parent"),
+                    QStringLiteral(CHECK_SUBMISSIONS), folder, QStringLiteral("--out"),
+                    base.filePath(QStringLiteral("one-kernel-there"))});
+    QVERIFY(container.waitForStarted());
+    const Run here = checkSubmissions(
+            {folder, QStringLiteral("--out"), base.filePath(QStringLiteral("one-kernel-here"))},
+            QProcessEnvironment::systemEnvironment());
+    QVERIFY(container.waitForFinished(600 * 1000));
+    QCOMPARE(here.status, 0);
+    QCOMPARE(container.exitCode(), 0);
+    const QString there = QString::fromUtf8(container.readAllStandardOutput());
+    for (const QString &rows : {here.out, there}) {
+        const QStringList lines = rows.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        for (const QString &line : lines) {
+            QVERIFY2(line.contains(QStringLiteral("0/11  0 disks: started more than 64 processes")),
+                    qPrintable(rows));
+        }
+    }
 }
 
 void TestSubmissions::refusesWithoutFence_data()
