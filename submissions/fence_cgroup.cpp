@@ -62,10 +62,10 @@ qint64 counted(const std::string &path, const QByteArray &word)
 // groups apart from ours.
 QString runName()
 {
-    static const QString name = QStringLiteral("phanoi-%1-%2")
-                                        .arg(::getpid())
-                                        .arg(QRandomGenerator::system()->generate(), 8, 16,
-                                                QLatin1Char('0'));
+    static const QString name =
+            QStringLiteral("phanoi-%1-%2")
+                    .arg(::getpid())
+                    .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
     return name;
 }
 

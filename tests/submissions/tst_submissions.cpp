@@ -781,10 +781,10 @@ void TestSubmissions::twoRunsOnOneKernel()
     container.start(bwrap,
             {QStringLiteral("--dev-bind"), QStringLiteral("/"), QStringLiteral("/"),
                     QStringLiteral("--tmpfs"), QStringLiteral("/run"), QStringLiteral("--cap-add"),
-                    QStringLiteral("ALL"), QStringLiteral("--unshare-pid"), QStringLiteral("--proc"),
-                    QStringLiteral("/proc"), QStringLiteral("--die-with-parent"),
-                    QStringLiteral(CHECK_SUBMISSIONS), folder, QStringLiteral("--out"),
-                    base.filePath(QStringLiteral("one-kernel-there"))});
+                    QStringLiteral("ALL"), QStringLiteral("--unshare-pid"),
+                    QStringLiteral("--proc"), QStringLiteral("/proc"),
+                    QStringLiteral("--die-with-parent"), QStringLiteral(CHECK_SUBMISSIONS), folder,
+                    QStringLiteral("--out"), base.filePath(QStringLiteral("one-kernel-there"))});
     QVERIFY(container.waitForStarted());
     const Run here = checkSubmissions(
             {folder, QStringLiteral("--out"), base.filePath(QStringLiteral("one-kernel-here"))},
