@@ -257,6 +257,8 @@ QString endingInWords(const Outcome &outcome)
         return Text::tr("ended before its window started, exit status %1").arg(outcome.code);
     case Ending::ReportEnded:
         return Text::tr("its report ended early");
+    case Ending::CrashedBeforeWindow:
+        return Text::tr("could not start its window (%1)").arg(native::crashName(outcome.code));
     case Ending::Returned:
         break;
     }
@@ -329,6 +331,12 @@ Verdict verdictOf(const Outcome &outcome)
                                   .arg(outcome.code)
                                   .arg(outcome.beforeWindow),
                 factsOf("no-window", {{"status", outcome.code}, {"said", outcome.beforeWindow}}));
+    if (outcome.ending == Ending::CrashedBeforeWindow)
+        return failed(Status::NotTried, Text::tr("not started"),
+                Text::tr("%1: the trial program could not start its window (%2)")
+                        .arg(disks)
+                        .arg(native::crashName(outcome.code)),
+                factsOf("no-window", {{"code", outcome.code}}));
     if (outcome.ending == Ending::ReportEnded)
         return wrong(Text::tr("report ended"),
                 Text::tr("%1: the trial program ended with status 0 before its report of the "

@@ -186,7 +186,9 @@ void Trial::childEnded()
         return;
     read();
     if (child.exitStatus() == QProcess::CrashExit) {
-        outcome.ending = exercisecheck::Ending::Crashed;
+        // Before its window was up the routine had not run: the program itself could not start.
+        outcome.ending = report.started() ? exercisecheck::Ending::Crashed
+                                          : exercisecheck::Ending::CrashedBeforeWindow;
         outcome.code = child.exitCode();
         end();
         return;

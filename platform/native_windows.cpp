@@ -91,6 +91,16 @@ QString crashName(int status)
         return QCoreApplication::translate("crash", "in-page error");
     case DWORD(EXCEPTION_BREAKPOINT):
         return QCoreApplication::translate("crash", "breakpoint");
+    // The loader's own: the program never ran.
+    case 0xC0000135UL:
+        return QCoreApplication::translate("crash",
+                "a DLL it needs was not found: put the Qt DLLs beside it, or Qt's bin folder on "
+                "PATH");
+    case 0xC0000139UL:
+        return QCoreApplication::translate(
+                "crash", "a DLL it found is of another version: it was built against another Qt");
+    case 0xC000007BUL:
+        return QCoreApplication::translate("crash", "a DLL it found is not for 64-bit Windows");
     case 0xC0000374UL:
         return QCoreApplication::translate("crash", "heap corruption");
     case 0xC0000409UL:

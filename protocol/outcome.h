@@ -38,6 +38,9 @@ enum class Ending {
     ReportBroken, // the report pipe carried a message no trial sends: the routine wrote into it
     EndedBeforeWindow, // ended, not by a signal, before its window was up; code: its exit status
     ReportEnded, // exited with status 0 after Start was pressed, its report of the window missing
+    // ended by a signal or an exception before its window was up, where the routine has not run:
+    // on Windows a DLL it needs is missing; code: as for Crashed
+    CrashedBeforeWindow,
 };
 
 // What a sanitizer the routine was built with caught, in the sanitizer's own words
@@ -89,7 +92,8 @@ struct Outcome
     // trial program did not start its window or took too long to.
     bool stalled() const
     {
-        return !endedInTime() || ending == Ending::EndedBeforeWindow || startedSlowly();
+        return !endedInTime() || ending == Ending::EndedBeforeWindow
+                || ending == Ending::CrashedBeforeWindow || startedSlowly();
     }
     // Whether its trial program took longer than it may to start its window.
     bool startedSlowly() const { return startMilliseconds > qint64(stalledStartSeconds) * 1000; }

@@ -754,6 +754,7 @@ QString scriptedTrial(const QTemporaryDir &dir, const QStringList &steps)
                       "    [ \"$1\" = --report ] && report=$2\n    shift\ndone\n";
     for (const QString &step : steps)
         text += step.startsWith(u"sleep ") || step.startsWith(u"exit ") || step.startsWith(u"echo ")
+                        || step.startsWith(u"kill ")
                 ? step.toUtf8() + '\n'
                 : "echo '" + step.toUtf8() + "' >&\"$report\"\n";
     script.write(text);
@@ -785,6 +786,10 @@ void TestExerciseCheck::judgeKeepsItsOwnClock_data()
             << QStringList {}
             << "0 disks: the trial program ended before its window started \\(exit status 1\\) and "
                "said: exercise-trial: Qt could not load its platform plugin\n";
+    // As a program whose DLL is missing ends on Windows, or whose Qt aborts before its window.
+    QTest::newRow("a trial that crashes before its window")
+            << QStringList {"kill -ABRT $$"} << QStringList {}
+            << "0 disks: the trial program could not start its window \\(.+\\)\n";
     QTest::newRow("a start slower than its window may be")
             << QStringList {"sleep 11", "start", rightForNoDisks} << QStringList {}
             << "1 disk: not tried: the trial program took \\d+ s to start its window \\(more than "
