@@ -216,17 +216,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="95"/>
+        <location filename="../../platform/native_windows.cpp" line="96"/>
+        <source>a DLL it needs was not found: put the Qt DLLs beside it, or Qt&apos;s bin folder on PATH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="100"/>
+        <source>a DLL it found is of another version: it was built against another Qt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="103"/>
+        <source>a DLL it found is not for 64-bit Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/native_windows.cpp" line="105"/>
         <source>heap corruption</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="97"/>
+        <location filename="../../platform/native_windows.cpp" line="107"/>
         <source>stack buffer overrun, or abort</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="99"/>
+        <location filename="../../platform/native_windows.cpp" line="109"/>
         <source>exception 0x%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -308,255 +323,266 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="274"/>
+        <location filename="../exercisecheck.cpp" line="261"/>
+        <source>could not start its window (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="276"/>
         <source>the routine wrote past the end of a string or an array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="275"/>
+        <location filename="../exercisecheck.cpp" line="277"/>
         <source>the routine read past the end of a string or an array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="277"/>
+        <location filename="../exercisecheck.cpp" line="279"/>
         <source>the routine used memory after it was freed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="279"/>
+        <location filename="../exercisecheck.cpp" line="281"/>
         <source>the routine used a local variable after its block had ended</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="281"/>
+        <location filename="../exercisecheck.cpp" line="283"/>
         <source>the routine let a signed number overflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="283"/>
+        <location filename="../exercisecheck.cpp" line="285"/>
         <source>the routine did what C++ leaves undefined (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="295"/>
+        <location filename="../exercisecheck.cpp" line="297"/>
         <source>no return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="296"/>
+        <location filename="../exercisecheck.cpp" line="298"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="301"/>
+        <location filename="../exercisecheck.cpp" line="303"/>
         <source>undefined</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="307"/>
+        <location filename="../exercisecheck.cpp" line="309"/>
         <source>forged</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="308"/>
+        <location filename="../exercisecheck.cpp" line="310"/>
         <source>%1: the routine wrote into the trial program&apos;s report, so the report was discarded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="313"/>
+        <location filename="../exercisecheck.cpp" line="315"/>
         <source>limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="314"/>
+        <location filename="../exercisecheck.cpp" line="316"/>
         <source>%1: the routine exceeded a resource limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="316"/>
+        <location filename="../exercisecheck.cpp" line="318"/>
         <source>not tried</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="317"/>
+        <location filename="../exercisecheck.cpp" line="319"/>
         <source>%1: the trial program could not be started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="320"/>
+        <location filename="../exercisecheck.cpp" line="322"/>
+        <location filename="../exercisecheck.cpp" line="335"/>
         <source>not started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="322"/>
+        <location filename="../exercisecheck.cpp" line="324"/>
         <source>%1: the trial program ended before its window started (exit status %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="326"/>
+        <location filename="../exercisecheck.cpp" line="328"/>
         <source>%1: the trial program ended before its window started (exit status %2) and said: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="333"/>
-        <source>report ended</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="334"/>
-        <source>%1: the trial program ended with status 0 before its report of the window was complete: the routine ended the program or closed the report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exercisecheck.cpp" line="340"/>
-        <source>crashed</source>
+        <location filename="../exercisecheck.cpp" line="336"/>
+        <source>%1: the trial program could not start its window (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../exercisecheck.cpp" line="341"/>
+        <source>report ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="342"/>
+        <source>%1: the trial program ended with status 0 before its report of the window was complete: the routine ended the program or closed the report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="348"/>
+        <source>crashed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exercisecheck.cpp" line="349"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="346"/>
+        <location filename="../exercisecheck.cpp" line="354"/>
         <source>Stack overflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="347"/>
+        <location filename="../exercisecheck.cpp" line="355"/>
         <source>%1: the routine kept calling itself and never stopped (stack overflow)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="351"/>
+        <location filename="../exercisecheck.cpp" line="359"/>
         <source>Out of memory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="352"/>
+        <location filename="../exercisecheck.cpp" line="360"/>
         <source>%1: the routine kept adding lines until memory ran out (out of memory)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="356"/>
+        <location filename="../exercisecheck.cpp" line="364"/>
         <source>error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="357"/>
+        <location filename="../exercisecheck.cpp" line="365"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="364"/>
+        <location filename="../exercisecheck.cpp" line="372"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="368"/>
         <location filename="../exercisecheck.cpp" line="376"/>
-        <location filename="../exercisecheck.cpp" line="392"/>
-        <location filename="../exercisecheck.cpp" line="402"/>
-        <location filename="../exercisecheck.cpp" line="407"/>
-        <location filename="../exercisecheck.cpp" line="411"/>
-        <location filename="../exercisecheck.cpp" line="425"/>
+        <location filename="../exercisecheck.cpp" line="384"/>
+        <location filename="../exercisecheck.cpp" line="400"/>
+        <location filename="../exercisecheck.cpp" line="410"/>
+        <location filename="../exercisecheck.cpp" line="415"/>
+        <location filename="../exercisecheck.cpp" line="419"/>
         <location filename="../exercisecheck.cpp" line="433"/>
-        <location filename="../exercisecheck.cpp" line="445"/>
+        <location filename="../exercisecheck.cpp" line="441"/>
+        <location filename="../exercisecheck.cpp" line="453"/>
         <source>wrong</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="369"/>
+        <location filename="../exercisecheck.cpp" line="377"/>
         <source>%1: starts in the middle of the string &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="377"/>
+        <location filename="../exercisecheck.cpp" line="385"/>
         <source>%1: names %2 rods, but a move names two (from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="380"/>
+        <location filename="../exercisecheck.cpp" line="388"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="393"/>
+        <location filename="../exercisecheck.cpp" line="401"/>
         <source>%1: names disk %2, but disk %3 moves</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="403"/>
+        <location filename="../exercisecheck.cpp" line="411"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="408"/>
+        <location filename="../exercisecheck.cpp" line="416"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="412"/>
+        <location filename="../exercisecheck.cpp" line="420"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="426"/>
+        <location filename="../exercisecheck.cpp" line="434"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="434"/>
+        <location filename="../exercisecheck.cpp" line="442"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="436"/>
+        <location filename="../exercisecheck.cpp" line="444"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="446"/>
+        <location filename="../exercisecheck.cpp" line="454"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="449"/>
+        <location filename="../exercisecheck.cpp" line="457"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="466"/>
+        <location filename="../exercisecheck.cpp" line="474"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="471"/>
+        <location filename="../exercisecheck.cpp" line="479"/>
         <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="483"/>
+        <location filename="../exercisecheck.cpp" line="491"/>
         <source>Hint: in C++, &quot;%1&quot; + n does not join the number n to the string: it skips the string&apos;s first n characters. Write &quot;%1&quot; + QString::number(n).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="488"/>
+        <location filename="../exercisecheck.cpp" line="496"/>
         <source>Hint: &quot;Anzahl der Züge&quot; shows the counter i when the routine returns: count each move with ++i.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="495"/>
+        <location filename="../exercisecheck.cpp" line="503"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="499"/>
+        <location filename="../exercisecheck.cpp" line="507"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="504"/>
+        <location filename="../exercisecheck.cpp" line="512"/>
         <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
         <translation>
             <numerusform>Hint: the list holds the moves for %n disk, one fewer than asked for.</numerusform>

@@ -14,67 +14,67 @@
         <translation>Prüft die Abgaben einer Klasse auf einmal, jede abgeschottet und mit festen Limits, und schreibt die Berichte nach ZIEL.</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="41"/>
+        <location filename="../check-submissions.cpp" line="42"/>
         <source>FOLDER</source>
         <translation>ORDNER</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="42"/>
+        <location filename="../check-submissions.cpp" line="43"/>
         <source>The class folder: one subfolder or .cpp file per student.</source>
         <translation>Die Klasse: je Schüler ein Ordner oder eine .cpp-Datei.</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="45"/>
+        <location filename="../check-submissions.cpp" line="46"/>
         <source>Where the reports go (default: check-report).</source>
         <translation>Wohin die Berichte kommen; ohne Angabe check-report.</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="46"/>
+        <location filename="../check-submissions.cpp" line="47"/>
         <source>DIR</source>
         <translation>ZIEL</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="48"/>
+        <location filename="../check-submissions.cpp" line="49"/>
         <source>Also writes one JUnit XML file per student.</source>
         <translation>Schreibt außerdem je Schüler eine JUnit-XML-Datei.</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="50"/>
+        <location filename="../check-submissions.cpp" line="51"/>
         <source>Checks N submissions in parallel (default: one per core).</source>
         <translation>Prüft N Abgaben zugleich; ohne Angabe eine je Prozessorkern.</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="54"/>
+        <location filename="../check-submissions.cpp" line="55"/>
         <source>Runs the submissions without a sandbox for files and network, where none can be made; only the resource limits hold.</source>
         <translation>Führt die Abgaben ohne Abschottung von Dateien und Netz aus, wo sich keine einrichten lässt; nur die Limits gelten.</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="58"/>
+        <location filename="../check-submissions.cpp" line="59"/>
         <source>Judges the K-th of N parts of the class, split by the students&apos; names.</source>
         <translation>Beurteilt den K-ten von N Teilen der Klasse, geteilt nach den Namen der Schüler.</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="62"/>
+        <location filename="../check-submissions.cpp" line="63"/>
         <source>Joins the output folders of the parts, given in place of the class, into the reports of the whole class.</source>
         <translation>Fügt die Ausgabeordner der Teile, statt der Klasse angegeben, zu den Berichten der ganzen Klasse zusammen.</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="71"/>
+        <location filename="../check-submissions.cpp" line="72"/>
         <source>--merge takes the parts&apos; folders, and no --shard</source>
         <translation>--merge nimmt die Ordner der Teile und kein --shard</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="77"/>
+        <location filename="../check-submissions.cpp" line="78"/>
         <source>give exactly one class folder</source>
         <translation>Geben Sie genau einen Ordner der Klasse an</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="85"/>
+        <location filename="../check-submissions.cpp" line="86"/>
         <source>--shard takes K/N, K from 1 to N</source>
         <translation>--shard nimmt K/N, K von 1 bis N</translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="97"/>
+        <location filename="../check-submissions.cpp" line="98"/>
         <source>-j takes a number of at least 1</source>
         <translation>-j braucht eine Zahl ab 1</translation>
     </message>
@@ -87,38 +87,38 @@
         <translation>das Übersetzen schlug ohne Meldung fehl</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="107"/>
-        <location filename="../classcheck.cpp" line="110"/>
+        <location filename="../classcheck.cpp" line="108"/>
+        <location filename="../classcheck.cpp" line="111"/>
         <source>no file</source>
         <translation>keine Datei</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="129"/>
+        <location filename="../classcheck.cpp" line="131"/>
         <source>too long</source>
         <translation>zu lange gedauert</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="130"/>
+        <location filename="../classcheck.cpp" line="132"/>
         <source>building took longer than %1 s</source>
         <translation>das Übersetzen dauerte länger als %1 s</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="132"/>
+        <location filename="../classcheck.cpp" line="134"/>
         <source>limit</source>
         <translation>Limit</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="137"/>
+        <location filename="../classcheck.cpp" line="139"/>
         <source>not built</source>
         <translation>nicht übersetzt</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="138"/>
+        <location filename="../classcheck.cpp" line="140"/>
         <source>does not compile: </source>
         <translation>Die Abgabe lässt sich nicht übersetzen: </translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="189"/>
+        <location filename="../classcheck.cpp" line="191"/>
         <source>%n disk(s): %1</source>
         <translation>
             <numerusform>%n Scheibe: %1</numerusform>
@@ -126,7 +126,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="209"/>
+        <location filename="../classcheck.cpp" line="211"/>
         <source>%n disk(s): not tried: the numbers of disks below it took more than %1 s</source>
         <translation>
             <numerusform>%n Scheibe: nicht versucht: Die kleineren Scheibenzahlen brauchten zusammen mehr als %1 s</numerusform>
@@ -134,44 +134,44 @@
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="268"/>
+        <location filename="../classcheck.cpp" line="272"/>
         <source>%1.
 No submission is judged without a sandbox for files and network; --no-fence judges the class without one.</source>
         <translation>%1.
 Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence wird die Klasse ohne sie bewertet.</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="256"/>
+        <location filename="../classcheck.cpp" line="260"/>
         <source>%1 is not a folder</source>
         <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="261"/>
+        <location filename="../classcheck.cpp" line="265"/>
         <source>%1 holds no submissions (one subfolder or .cpp file per student)</source>
         <translation>%1 enthält keine Abgaben (je Schüler ein Ordner oder eine .cpp-Datei)</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="339"/>
+        <location filename="../classcheck.cpp" line="343"/>
         <source>%1 was judged in two parts</source>
         <translation>%1 wurde in zwei Teilen beurteilt</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="362"/>
+        <location filename="../classcheck.cpp" line="366"/>
         <source>cannot make %1</source>
         <translation>%1 lässt sich nicht anlegen</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="366"/>
+        <location filename="../classcheck.cpp" line="370"/>
         <source>cannot write into %1</source>
         <translation>In %1 lässt sich nicht schreiben</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="305"/>
+        <location filename="../classcheck.cpp" line="309"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation>Jeder Platz zum Übersetzen der Abgaben ist belegt</translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="421"/>
+        <location filename="../classcheck.cpp" line="425"/>
         <source>%n student(s) judged, %1 with every number of disks right. The reports are in %2.</source>
         <translation>
             <numerusform>%n Abgabe bewertet, %1 davon bei jeder Scheibenzahl richtig. Die Berichte liegen in %2.</numerusform>
@@ -179,7 +179,7 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="430"/>
+        <location filename="../classcheck.cpp" line="434"/>
         <source>every number of disks right</source>
         <translation>jede Scheibenzahl richtig</translation>
     </message>
@@ -261,22 +261,22 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         <translation>die Limits gelten</translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="137"/>
+        <location filename="../sandbox.cpp" line="146"/>
         <source>started more than %1 processes</source>
         <translation>Die Routine hat mehr als %1 Prozesse gestartet</translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="139"/>
+        <location filename="../sandbox.cpp" line="148"/>
         <source>used more than %1</source>
         <translation>Die Routine hat mehr als %1 Speicher belegt</translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="141"/>
+        <location filename="../sandbox.cpp" line="150"/>
         <source>used more than %1 s of CPU time</source>
         <translation>Die Routine hat mehr als %1 s Rechenzeit gebraucht</translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="143"/>
+        <location filename="../sandbox.cpp" line="152"/>
         <source>wrote a file larger than %1 MB</source>
         <translation>Die Routine hat eine Datei größer als %1 MB geschrieben</translation>
     </message>
@@ -291,9 +291,9 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         <translation>%1 ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="321"/>
+        <location filename="../classcheck.cpp" line="325"/>
         <location filename="../submissionfolder.cpp" line="30"/>
-        <location filename="../submissionkit.cpp" line="134"/>
+        <location filename="../submissionkit.cpp" line="135"/>
         <source>cannot read %1</source>
         <translation>%1 lässt sich nicht lesen</translation>
     </message>
@@ -318,9 +318,9 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         <translation>die Datei ist größer als %1 MB</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="405"/>
-        <location filename="../submissionkit.cpp" line="98"/>
-        <location filename="../submissionkit.cpp" line="142"/>
+        <location filename="../classcheck.cpp" line="409"/>
+        <location filename="../submissionkit.cpp" line="99"/>
+        <location filename="../submissionkit.cpp" line="143"/>
         <source>cannot write %1</source>
         <translation>%1 lässt sich nicht schreiben</translation>
     </message>
