@@ -130,6 +130,9 @@ QStringList summary(const QList<checkreport::Row> &rows)
         lines << QString() << wrong->verdict.picture;
     if (!wrong->verdict.hint.isEmpty())
         lines << QString() << wrong->verdict.hint;
+    // A trial program that could not run shows nothing to see step by step either.
+    if (wrong->verdict.status == exercisecheck::Status::NotTried)
+        return lines;
     lines << QString()
           << Text::tr("See it step by step: %1 --disks %2")
                      .arg(commandFromHere(QStringLiteral("show-exercise")))

@@ -65,6 +65,12 @@ std::unique_ptr<QApplication> startGui(int &argc, char **argv, const QString &pr
     native::skipUnreachableSessionBus();
     startingProgram = program;
     askedPlatform = platformAskedFor(argc, argv);
+    if (!askedPlatform.isEmpty() && native::platformPluginMissing(askedPlatform)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(program),
+                qPrintable(native::windowSystemFailure(askedPlatform)));
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
     handlerBeforeStart = qInstallMessageHandler(&holdStartMessage);
     auto gui = std::make_unique<QApplication>(argc, argv);
     passHeldMessages();

@@ -59,6 +59,11 @@ void enableDetectableAutoRepeat();
 // words for the user: the display that was tried.
 QString windowSystemFailure(const QString &platform);
 
+// Whether the plugin of the platform asked for (a Qt platform name) is certainly not where Qt looks
+// for it. On Windows Qt shows a box of its own before it gives up, which nobody answers for a
+// program without a window of its own: such a program says so and ends first. False where unsure.
+bool platformPluginMissing(const QString &platform);
+
 // Draws the controls as the system's own themed controls where Qt could pick another style: on
 // Windows the Vista style, which Qt 6.7 and later trade for their Windows 11 style on Windows 11.
 void chooseControlStyle();

@@ -4,6 +4,11 @@
 #include "native.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QStringList>
+
+#include <windows.h>
 
 namespace native {
 
@@ -15,6 +20,44 @@ QString windowSystemFailure(const QString &platform)
     return QStringLiteral("Qt could not load its platform plugin \"%1\": put platforms\\q%1.dll "
                           "beside the program")
             .arg(name);
+}
+
+bool platformPluginMissing(const QString &platform)
+{
+#if defined(QT_STATIC)
+    // Linked in.
+    Q_UNUSED(platform);
+    return false;
+#else
+    const QString name = platform.section(u':', 0, 0);
+    if (name.isEmpty())
+        return false;
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return false;
+    const QString folder = QFileInfo(QString::fromWCharArray(path)).absolutePath();
+    // Laid out by a qt.conf of the program's own: Qt's to find.
+    if (QFileInfo::exists(folder + QStringLiteral("/qt.conf")))
+        return false;
+    // Where Qt looks: beside the program, in Qt's own plugins folder and in the folders that the
+    // environment names.
+    QStringList places {folder, QLibraryInfo::path(QLibraryInfo::PluginsPath)};
+    places += qEnvironmentVariable("QT_PLUGIN_PATH").split(u';', Qt::SkipEmptyParts);
+    QStringList files;
+    for (const QString &place : std::as_const(places))
+        files << place + QStringLiteral("/platforms/q") + name;
+    const QString platformFolder = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    if (!platformFolder.isEmpty())
+        files << platformFolder + QStringLiteral("/q") + name;
+    for (const QString &file : std::as_const(files)) {
+        // A debug build's plugins end in d.
+        if (QFileInfo::exists(file + QStringLiteral(".dll"))
+                || QFileInfo::exists(file + QStringLiteral("d.dll")))
+            return false;
+    }
+    return true;
+#endif
 }
 
 void chooseControlStyle()
