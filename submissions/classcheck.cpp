@@ -275,6 +275,13 @@ bool ClassCheck::start(QString &error)
                             .arg(why);
             return false;
         }
+    } else if (const QString closed = SubmissionSlot::closedToWorkers(); !closed.isEmpty()) {
+        error = Text::tr("without the sandbox each submission runs as a user of its own, and %1 "
+                         "is closed to other users, so none could reach this program's files "
+                         "under it.\nJudge with the sandbox, or let every user pass through the "
+                         "folder (chmod o+x %1), or put the program's folder elsewhere.")
+                        .arg(closed);
+        return false;
     }
     if (options.parts > 1) {
         submissions.removeIf([this](const Submission &submission) {

@@ -9,6 +9,10 @@
 #include <QProcess>
 #include <QSaveFile>
 
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
 namespace {
 
 struct Text
@@ -83,6 +87,22 @@ QString SubmissionSlot::trialProgram() const
 QString SubmissionSlot::cmake()
 {
     return QStringLiteral(PHANOI_CMAKE);
+}
+
+QString SubmissionSlot::closedToWorkers()
+{
+#if defined(Q_OS_UNIX)
+    if (::geteuid() != 0)
+        return {};
+    for (const char *needed : {PHANOI_BINARY_DIR, PHANOI_SOURCE_DIR}) {
+        for (QString folder = QFileInfo(QString::fromUtf8(needed)).absoluteFilePath();
+                folder != u'/'; folder = QFileInfo(folder).path()) {
+            if (!QFileInfo(folder).permission(QFile::ExeOther))
+                return folder;
+        }
+    }
+#endif
+    return {};
 }
 
 bool SubmissionSlot::prepare(QString &error)

@@ -39,6 +39,10 @@ public:
     // A trial sees it too: the trial program lies in the slot's build.
     QList<sandbox::Mount> runMounts() const;
     static QString cmake();
+    // Run as root, where the workers' users may not reach the kit or the slots: the first folder
+    // on the way that only its owner and group may pass through; else empty. The sandbox lays the
+    // folders out anew, so this holds without it only.
+    static QString closedToWorkers();
     // Run as root, the user the slot's builds run as, whose its files are, and the one its trials
     // run as; else -1.
     int builder() const { return worker.builder(); }

@@ -151,27 +151,34 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         <translation>%1 enthält keine Abgaben (je Schüler ein Ordner oder eine .cpp-Datei)</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="343"/>
+        <location filename="../classcheck.cpp" line="279"/>
+        <source>without the sandbox each submission runs as a user of its own, and %1 is closed to other users, so none could reach this program&apos;s files under it.
+Judge with the sandbox, or let every user pass through the folder (chmod o+x %1), or put the program&apos;s folder elsewhere.</source>
+        <translation>Ohne Abschottung läuft jede Abgabe als eigener Benutzer, und %1 ist für andere Benutzer gesperrt, sodass keine Abgabe die Dateien dieses Programms darunter erreichen könnte.
+Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch den Ordner (chmod o+x %1) oder legen Sie den Ordner des Programms woandershin.</translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="350"/>
         <source>%1 was judged in two parts</source>
         <translation>%1 wurde in zwei Teilen beurteilt</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="366"/>
+        <location filename="../classcheck.cpp" line="373"/>
         <source>cannot make %1</source>
         <translation>%1 lässt sich nicht anlegen</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="370"/>
+        <location filename="../classcheck.cpp" line="377"/>
         <source>cannot write into %1</source>
         <translation>In %1 lässt sich nicht schreiben</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="309"/>
+        <location filename="../classcheck.cpp" line="316"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation>Jeder Platz zum Übersetzen der Abgaben ist belegt</translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="425"/>
+        <location filename="../classcheck.cpp" line="432"/>
         <source>%n student(s) judged, %1 with every number of disks right. The reports are in %2.</source>
         <translation>
             <numerusform>%n Abgabe bewertet, %1 davon bei jeder Scheibenzahl richtig. Die Berichte liegen in %2.</numerusform>
@@ -179,7 +186,7 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="434"/>
+        <location filename="../classcheck.cpp" line="441"/>
         <source>every number of disks right</source>
         <translation>jede Scheibenzahl richtig</translation>
     </message>
@@ -291,9 +298,9 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         <translation>%1 ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="325"/>
+        <location filename="../classcheck.cpp" line="332"/>
         <location filename="../submissionfolder.cpp" line="30"/>
-        <location filename="../submissionkit.cpp" line="135"/>
+        <location filename="../submissionkit.cpp" line="155"/>
         <source>cannot read %1</source>
         <translation>%1 lässt sich nicht lesen</translation>
     </message>
@@ -318,9 +325,9 @@ Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence
         <translation>die Datei ist größer als %1 MB</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="409"/>
-        <location filename="../submissionkit.cpp" line="99"/>
-        <location filename="../submissionkit.cpp" line="143"/>
+        <location filename="../classcheck.cpp" line="416"/>
+        <location filename="../submissionkit.cpp" line="119"/>
+        <location filename="../submissionkit.cpp" line="163"/>
         <source>cannot write %1</source>
         <translation>%1 lässt sich nicht schreiben</translation>
     </message>

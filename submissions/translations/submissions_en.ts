@@ -150,27 +150,33 @@ No submission is judged without a sandbox for files and network; --no-fence judg
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="343"/>
+        <location filename="../classcheck.cpp" line="279"/>
+        <source>without the sandbox each submission runs as a user of its own, and %1 is closed to other users, so none could reach this program&apos;s files under it.
+Judge with the sandbox, or let every user pass through the folder (chmod o+x %1), or put the program&apos;s folder elsewhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classcheck.cpp" line="350"/>
         <source>%1 was judged in two parts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="366"/>
+        <location filename="../classcheck.cpp" line="373"/>
         <source>cannot make %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="370"/>
+        <location filename="../classcheck.cpp" line="377"/>
         <source>cannot write into %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="309"/>
+        <location filename="../classcheck.cpp" line="316"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="425"/>
+        <location filename="../classcheck.cpp" line="432"/>
         <source>%n student(s) judged, %1 with every number of disks right. The reports are in %2.</source>
         <translation>
             <numerusform>%n student judged, %1 with every number of disks right. The reports are in %2.</numerusform>
@@ -178,7 +184,7 @@ No submission is judged without a sandbox for files and network; --no-fence judg
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="434"/>
+        <location filename="../classcheck.cpp" line="441"/>
         <source>every number of disks right</source>
         <translation type="unfinished"></translation>
     </message>
@@ -290,9 +296,9 @@ No submission is judged without a sandbox for files and network; --no-fence judg
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="325"/>
+        <location filename="../classcheck.cpp" line="332"/>
         <location filename="../submissionfolder.cpp" line="30"/>
-        <location filename="../submissionkit.cpp" line="135"/>
+        <location filename="../submissionkit.cpp" line="155"/>
         <source>cannot read %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -317,9 +323,9 @@ No submission is judged without a sandbox for files and network; --no-fence judg
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="409"/>
-        <location filename="../submissionkit.cpp" line="99"/>
-        <location filename="../submissionkit.cpp" line="143"/>
+        <location filename="../classcheck.cpp" line="416"/>
+        <location filename="../submissionkit.cpp" line="119"/>
+        <location filename="../submissionkit.cpp" line="163"/>
         <source>cannot write %1</source>
         <translation type="unfinished"></translation>
     </message>

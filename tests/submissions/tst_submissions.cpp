@@ -842,6 +842,31 @@ void TestSubmissions::noFence()
             "#!/bin/sh\necho 'bwrap: No permissions to create new namespace' >&2\nexit 1\n");
     mark = QString::number(mark.toInt() + 1);
     const bool root = ::geteuid() == 0;
+    // As root the workers' users must reach this program's folders; where one on the way is
+    // closed to them, as root's own home is, the class is refused at once with what to do.
+    QString closed;
+    for (QString on = QFileInfo(QStringLiteral(SLOTS)).absolutePath(); root && on != u'/';
+            on = QFileInfo(on).path()) {
+        if (!QFileInfo(on).permission(QFile::ExeOther))
+            closed = on;
+    }
+    if (!closed.isEmpty()) {
+        const QString folder = base.filePath(QStringLiteral("closed"));
+        addSubmission(
+                folder + QStringLiteral("/joined.cpp"), QStringLiteral(EXERCISE "/joined.inc"), {});
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PATH"), tools.path() + u':' + environment.value("PATH"));
+        const Run run =
+                checkSubmissions({folder, QStringLiteral("--no-fence"), QStringLiteral("--out"),
+                                         base.filePath(QStringLiteral("closed-report"))},
+                        environment);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(closed + QStringLiteral(" is closed to other users"))
+                        && run.err.contains(QStringLiteral("chmod o+x ") + closed),
+                qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+        return;
+    }
     // A class folder as a teacher's may be: open to everyone, who may read their files.
     QTemporaryDir openClass;
     QVERIFY(openClass.isValid());
