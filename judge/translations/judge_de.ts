@@ -104,7 +104,7 @@
         <translation>Erster Fehler: %1</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="134"/>
+        <location filename="../checktable.cpp" line="137"/>
         <source>See it step by step: %1 --disks %2</source>
         <translation>Schritt für Schritt ansehen: %1 --disks %2</translation>
     </message>

@@ -104,7 +104,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="134"/>
+        <location filename="../checktable.cpp" line="137"/>
         <source>See it step by step: %1 --disks %2</source>
         <translation type="unfinished"></translation>
     </message>
