@@ -112,37 +112,71 @@ QString boxesNote(const QList<Row> &rows)
             .arg(openedText);
 }
 
+QJsonObject rowToJson(const Row &row)
+{
+    const exercisecheck::Verdict &verdict = row.verdict;
+    return {{QStringLiteral("disks"), row.disks}, {QStringLiteral("tried"), row.tried},
+            {QStringLiteral("ran"), row.ran}, {QStringLiteral("lines"), double(row.lines)},
+            {QStringLiteral("movesShown"), row.movesShown},
+            {QStringLiteral("endedBy"), row.endedBy}, {QStringLiteral("boxes"), row.boxes},
+            {QStringLiteral("boxesAnswered"), row.boxesAnswered},
+            {QStringLiteral("right"), verdict.right},
+            {QStringLiteral("status"), exercisecheck::statusCode(verdict.status)},
+            {QStringLiteral("summary"), verdict.summary}, {QStringLiteral("fault"), verdict.fault},
+            {QStringLiteral("picture"), verdict.picture},
+            {QStringLiteral("line"), double(verdict.line)}, {QStringLiteral("hint"), verdict.hint},
+            {QStringLiteral("facts"), verdict.facts}};
+}
+
+bool rowFromJson(const QJsonObject &object, Row &row)
+{
+    const auto has = [&object](const char *key, QJsonValue::Type type) {
+        return object.value(QLatin1String(key)).type() == type;
+    };
+    for (const char *key : {"disks", "lines", "boxes", "boxesAnswered", "line"}) {
+        if (!has(key, QJsonValue::Double))
+            return false;
+    }
+    for (const char *key : {"tried", "ran", "right"}) {
+        if (!has(key, QJsonValue::Bool))
+            return false;
+    }
+    for (const char *key :
+            {"movesShown", "endedBy", "status", "summary", "fault", "picture", "hint"}) {
+        if (!has(key, QJsonValue::String))
+            return false;
+    }
+    if (!has("facts", QJsonValue::Object))
+        return false;
+    const auto status = exercisecheck::statusOfCode(object.value(u"status").toString());
+    row.disks = object.value(u"disks").toInt(-1);
+    if (!status || row.disks < 0 || row.disks > exercisecheck::mostDisks)
+        return false;
+    row.tried = object.value(u"tried").toBool();
+    row.ran = object.value(u"ran").toBool();
+    row.lines = qsizetype(object.value(u"lines").toDouble());
+    row.movesShown = object.value(u"movesShown").toString();
+    row.endedBy = object.value(u"endedBy").toString();
+    row.boxes = object.value(u"boxes").toInt();
+    row.boxesAnswered = object.value(u"boxesAnswered").toInt();
+    row.verdict.right = object.value(u"right").toBool();
+    row.verdict.status = *status;
+    row.verdict.summary = object.value(u"summary").toString();
+    row.verdict.fault = object.value(u"fault").toString();
+    row.verdict.picture = object.value(u"picture").toString();
+    row.verdict.line = qsizetype(object.value(u"line").toDouble());
+    row.verdict.hint = object.value(u"hint").toString();
+    row.verdict.facts = object.value(u"facts").toObject();
+    return true;
+}
+
 QByteArray toJson(const QList<Row> &rows)
 {
     QJsonArray counts;
     int right = 0;
     for (const Row &row : rows) {
         right += row.verdict.right ? 1 : 0;
-        QJsonObject count {{QStringLiteral("disks"), row.disks},
-                {QStringLiteral("tried"), row.tried}, {QStringLiteral("ran"), row.ran},
-                {QStringLiteral("right"), row.verdict.right},
-                {QStringLiteral("status"), exercisecheck::statusCode(row.verdict.status)},
-                {QStringLiteral("verdict"), row.verdict.summary}};
-        if (row.ran) {
-            count.insert(QStringLiteral("lines"), row.lines);
-            count.insert(QStringLiteral("movesShown"), row.movesShown);
-        }
-        // Named "crash" since the first version, also where a limit or a forged report ended it.
-        if (!row.endedBy.isEmpty())
-            count.insert(QStringLiteral("crash"), row.endedBy);
-        if (row.boxes > 0) {
-            count.insert(QStringLiteral("boxes"), row.boxes);
-            count.insert(QStringLiteral("boxesAnswered"), row.boxesAnswered);
-        }
-        if (!row.verdict.fault.isEmpty())
-            count.insert(QStringLiteral("fault"), row.verdict.fault);
-        if (!row.verdict.picture.isEmpty())
-            count.insert(QStringLiteral("picture"), row.verdict.picture);
-        if (!row.verdict.hint.isEmpty())
-            count.insert(QStringLiteral("hint"), row.verdict.hint);
-        if (!row.verdict.facts.isEmpty())
-            count.insert(QStringLiteral("facts"), row.verdict.facts);
-        counts.append(count);
+        counts.append(rowToJson(row));
     }
     const QJsonObject table {{QStringLiteral("right"), right},
             {QStringLiteral("judged"), int(rows.size())}, {QStringLiteral("counts"), counts}};

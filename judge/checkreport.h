@@ -6,6 +6,7 @@
 #include "judge/exercisecheck.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -39,6 +40,15 @@ void addHintsAcrossCounts(QList<Row> &rows);
 // with their default button; empty where it opened none.
 QString boxesNote(const QList<Row> &rows);
 
+// A count as JSON, the one form that check-exercise --json, a class's results.json and --merge
+// share (docs/results.md): every field always there, the same in every language apart from the
+// sentences (summary, fault, picture, hint, endedBy).
+QJsonObject rowToJson(const Row &row);
+// False for anything but what rowToJson writes: a field missing or of another type, a status
+// that is none of the codes, a number of disks out of range.
+bool rowFromJson(const QJsonObject &object, Row &row);
+
+// The table: {"right": N, "judged": N, "counts": [a count each]}.
 QByteArray toJson(const QList<Row> &rows);
 
 // One test case a count, named "N disks"; a wrong count fails with the fault as its message and

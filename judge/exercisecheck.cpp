@@ -66,11 +66,21 @@ QJsonObject factsOf(const char *kind, std::initializer_list<QPair<QString, QJson
     return facts;
 }
 
-// A line's fault: the line from 1, its text and the move it names.
-QJsonObject lineFacts(const char *kind, qsizetype index, const QString &line,
+// The disks on Q, Z and H, each from the bottom up: the rods as the picture draws them.
+QJsonArray rodsAsData(const Rods &rods)
+{
+    QJsonArray all;
+    for (const std::vector<int> &rod : rods)
+        all.append(QJsonArray::fromVariantList(leftOn(rod)));
+    return all;
+}
+
+// A line's fault: the line from 1, its text, the move it names and the rods before it.
+QJsonObject lineFacts(const char *kind, const Rods &rods, qsizetype index, const QString &line,
         std::optional<Move> move, std::initializer_list<QPair<QString, QJsonValue>> more = {})
 {
     QJsonObject facts = factsOf(kind, more);
+    facts.insert(QStringLiteral("tower"), rodsAsData(rods));
     facts.insert(QStringLiteral("line"), double(index + 1));
     facts.insert(QStringLiteral("text"), line);
     if (move) {
@@ -371,12 +381,13 @@ Verdict verdictOf(const Outcome &outcome)
         const QString &line = outcome.lines[index];
         const QString where = Text::tr("%1, line %2 '%3'").arg(disks).arg(index + 1).arg(line);
         const auto move = readMove(line);
-        const QString picture = drawRods(tower.rods(), outcome.disks, move);
+        const Rods before = tower.rods();
+        const QString picture = drawRods(before, outcome.disks, move);
         if (const auto cut = cutString(line, outcome.literals))
             return wrong(Text::tr("wrong"),
                     Text::tr("%1: starts in the middle of the string \"%2\"")
                             .arg(where, cut->string),
-                    lineFacts("cut-string", index, line, move,
+                    lineFacts("cut-string", before, index, line, move,
                             {{"string", cut->string}, {"skipped", double(cut->skipped)}}),
                     picture, index);
         if (!move) {
@@ -387,8 +398,9 @@ Verdict verdictOf(const Outcome &outcome)
                                        .arg(rods)
                              : Text::tr("%1: names no move (two of the rods Q, Z, H, from and to)")
                                        .arg(where),
-                    rods > 2 ? lineFacts("rods-named", index, line, move, {{"rods", double(rods)}})
-                             : lineFacts("no-move", index, line, move),
+                    rods > 2 ? lineFacts(
+                            "rods-named", before, index, line, move, {{"rods", double(rods)}})
+                             : lineFacts("no-move", before, index, line, move),
                     picture, index);
         }
         const int disk = tower.top(rodIndex(move->from));
@@ -402,7 +414,7 @@ Verdict verdictOf(const Outcome &outcome)
                                 .arg(where)
                                 .arg(*named)
                                 .arg(disk),
-                        lineFacts("disk-named", index, line, move,
+                        lineFacts("disk-named", before, index, line, move,
                                 {{"named", *named}, {"disk", disk}}),
                         picture, index);
             continue;
@@ -410,18 +422,19 @@ Verdict verdictOf(const Outcome &outcome)
             return wrong(Text::tr("wrong"),
                     Text::tr("%1: a disk cannot move from %2 onto %2")
                             .arg(where, QString(move->from)),
-                    lineFacts("same-rod", index, line, move), picture, index);
+                    lineFacts("same-rod", before, index, line, move), picture, index);
         case Tower::Fault::EmptyRod:
             return wrong(Text::tr("wrong"),
                     Text::tr("%1: there is no disk on %2 to move").arg(where, QString(move->from)),
-                    lineFacts("empty-rod", index, line, move), picture, index);
+                    lineFacts("empty-rod", before, index, line, move), picture, index);
         case Tower::Fault::OntoSmaller:
             return wrong(Text::tr("wrong"),
                     Text::tr("%1: disk %2 cannot go onto the smaller disk %3")
                             .arg(where)
                             .arg(disk)
                             .arg(below),
-                    lineFacts("onto-smaller", index, line, move, {{"disk", disk}, {"onto", below}}),
+                    lineFacts("onto-smaller", before, index, line, move,
+                            {{"disk", disk}, {"onto", below}}),
                     picture, index);
         }
     }
@@ -433,7 +446,9 @@ Verdict verdictOf(const Outcome &outcome)
         return wrong(Text::tr("wrong"),
                 Text::tr("%1: the list holds %2, but the tower needs %3")
                         .arg(disks, linesCounted(lines), movesCounted(moves)),
-                factsOf("line-count", {{"lines", double(lines)}, {"moves", double(moves)}}),
+                factsOf("line-count",
+                        {{"lines", double(lines)}, {"moves", double(moves)},
+                                {"tower", rodsAsData(tower.rods())}}),
                 atTheEnd);
     for (const int rod : {0, 2}) {
         const std::vector<int> &left = tower.rods()[std::size_t(rod)];
@@ -446,7 +461,8 @@ Verdict verdictOf(const Outcome &outcome)
                             .arg(disks, numbers(left), QString(QLatin1Char(rodLetters[rod]))),
                     factsOf("not-on-z",
                             {{"rod", QString(QLatin1Char(rodLetters[rod]))},
-                                    {"left", QJsonArray::fromVariantList(leftOn(left))}}),
+                                    {"left", QJsonArray::fromVariantList(leftOn(left))},
+                                    {"tower", rodsAsData(tower.rods())}}),
                     atTheEnd);
     }
     if (outcome.movesShown != QString::number(moves))

@@ -22,65 +22,6 @@ struct Text
 
 constexpr char format[] = "phanoi/class-results/v1";
 
-QJsonObject rowToJson(const checkreport::Row &row)
-{
-    const exercisecheck::Verdict &verdict = row.verdict;
-    return {{QStringLiteral("disks"), row.disks}, {QStringLiteral("tried"), row.tried},
-            {QStringLiteral("ran"), row.ran}, {QStringLiteral("lines"), double(row.lines)},
-            {QStringLiteral("movesShown"), row.movesShown},
-            {QStringLiteral("endedBy"), row.endedBy}, {QStringLiteral("boxes"), row.boxes},
-            {QStringLiteral("boxesAnswered"), row.boxesAnswered},
-            {QStringLiteral("right"), verdict.right},
-            {QStringLiteral("status"), exercisecheck::statusCode(verdict.status)},
-            {QStringLiteral("summary"), verdict.summary}, {QStringLiteral("fault"), verdict.fault},
-            {QStringLiteral("picture"), verdict.picture},
-            {QStringLiteral("line"), double(verdict.line)}, {QStringLiteral("hint"), verdict.hint},
-            {QStringLiteral("facts"), verdict.facts}};
-}
-
-// Every field present and of its type; a count from 0 to the most disks.
-bool rowFromJson(const QJsonObject &object, checkreport::Row &row)
-{
-    const auto has = [&object](const char *key, QJsonValue::Type type) {
-        return object.value(QLatin1String(key)).type() == type;
-    };
-    for (const char *key : {"disks", "lines", "boxes", "boxesAnswered", "line"}) {
-        if (!has(key, QJsonValue::Double))
-            return false;
-    }
-    for (const char *key : {"tried", "ran", "right"}) {
-        if (!has(key, QJsonValue::Bool))
-            return false;
-    }
-    for (const char *key :
-            {"movesShown", "endedBy", "status", "summary", "fault", "picture", "hint"}) {
-        if (!has(key, QJsonValue::String))
-            return false;
-    }
-    if (!has("facts", QJsonValue::Object))
-        return false;
-    const auto status = exercisecheck::statusOfCode(object.value(u"status").toString());
-    row.disks = object.value(u"disks").toInt(-1);
-    if (!status || row.disks < 0 || row.disks > exercisecheck::mostDisks)
-        return false;
-    row.tried = object.value(u"tried").toBool();
-    row.ran = object.value(u"ran").toBool();
-    row.lines = qsizetype(object.value(u"lines").toDouble());
-    row.movesShown = object.value(u"movesShown").toString();
-    row.endedBy = object.value(u"endedBy").toString();
-    row.boxes = object.value(u"boxes").toInt();
-    row.boxesAnswered = object.value(u"boxesAnswered").toInt();
-    row.verdict.right = object.value(u"right").toBool();
-    row.verdict.status = *status;
-    row.verdict.summary = object.value(u"summary").toString();
-    row.verdict.fault = object.value(u"fault").toString();
-    row.verdict.picture = object.value(u"picture").toString();
-    row.verdict.line = qsizetype(object.value(u"line").toDouble());
-    row.verdict.hint = object.value(u"hint").toString();
-    row.verdict.facts = object.value(u"facts").toObject();
-    return true;
-}
-
 } // namespace
 
 int partOf(const QString &name, int parts)
@@ -107,7 +48,7 @@ QByteArray toJson(const QList<StudentResult> &results, const QString &note)
     for (const StudentResult &result : results) {
         QJsonArray rows;
         for (const checkreport::Row &row : result.rows)
-            rows.append(rowToJson(row));
+            rows.append(checkreport::rowToJson(row));
         students.append(QJsonObject {{QStringLiteral("name"), result.name},
                 {QStringLiteral("firstFault"), result.firstFault},
                 {QStringLiteral("picture"), result.picture}, {QStringLiteral("rows"), rows}});
@@ -138,7 +79,7 @@ bool fromJson(const QByteArray &json, QList<StudentResult> &results, QString &no
             return false;
         for (const QJsonValue &value : rows) {
             checkreport::Row row;
-            if (!rowFromJson(value.toObject(), row) || row.disks != result.rows.size())
+            if (!checkreport::rowFromJson(value.toObject(), row) || row.disks != result.rows.size())
                 return false;
             result.rows << row;
         }

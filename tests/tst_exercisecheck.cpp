@@ -50,6 +50,8 @@ private slots:
     void options();
     void forMachines();
     void boxesAnsweredAndPrintsPassedOn();
+    void jsonInEveryLanguage_data();
+    void jsonInEveryLanguage();
     void systemsLanguage_data();
     void systemsLanguage();
 };
@@ -257,28 +259,28 @@ void TestExerciseCheck::status_data()
                            << "{}";
     QTest::newRow("a wrong list") << recorded(1, {"Q -> H"}, "1", {}) << "wrong"
                                   << "1 disk: after the last line disk 1 is still on H, not on Z"
-                                  << R"({"kind":"not-on-z","left":[1],"rod":"H"})";
+                                  << R"({"kind":"not-on-z","left":[1],"rod":"H","tower":[[],[],[1]]})";
     QTest::newRow("onto a smaller disk")
             << recorded(2, {"Q -> Z", "Q -> Z"}, "2", {}) << "wrong"
             << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1"
-            << R"({"disk":2,"from":"Q","kind":"onto-smaller","line":2,"onto":1,"text":"Q -> Z","to":"Z"})";
+            << R"({"disk":2,"from":"Q","kind":"onto-smaller","line":2,"onto":1,"text":"Q -> Z","to":"Z","tower":[[2],[1],[]]})";
     QTest::newRow("the wrong disk named")
             << recorded(1, {"Scheibe 2 von Q nach Z"}, "1", {}) << "wrong"
             << "1 disk, line 1 'Scheibe 2 von Q nach Z': names disk 2, but disk 1 moves"
-            << R"({"disk":1,"from":"Q","kind":"disk-named","line":1,"named":2,"text":"Scheibe 2 von Q nach Z","to":"Z"})";
+            << R"({"disk":1,"from":"Q","kind":"disk-named","line":1,"named":2,"text":"Scheibe 2 von Q nach Z","to":"Z","tower":[[1],[],[]]})";
     QTest::newRow("three rods named")
             << recorded(1, {"Q Z H"}, "1", {}) << "wrong"
             << "1 disk, line 1 'Q Z H': names 3 rods, but a move names two (from and to)"
-            << R"({"kind":"rods-named","line":1,"rods":3,"text":"Q Z H"})";
+            << R"({"kind":"rods-named","line":1,"rods":3,"text":"Q Z H","tower":[[1],[],[]]})";
     QTest::newRow("a number joined to a string")
             << withStrings(recorded(1, {"cheibe  von Q nach Z"}, "1", {}), scheibeVonNach)
             << "wrong"
             << "1 disk, line 1 'cheibe  von Q nach Z': starts in the middle of the string "
                "\"Scheibe \""
-            << R"({"from":"Q","kind":"cut-string","line":1,"skipped":1,"string":"Scheibe ","text":"cheibe  von Q nach Z","to":"Z"})";
+            << R"({"from":"Q","kind":"cut-string","line":1,"skipped":1,"string":"Scheibe ","text":"cheibe  von Q nach Z","to":"Z","tower":[[1],[],[]]})";
     QTest::newRow("too few lines") << recorded(2, {"Q -> H", "H -> Z"}, "2", {}) << "wrong"
                                    << "2 disks: the list holds 2 lines, but the tower needs 3 moves"
-                                   << R"({"kind":"line-count","lines":2,"moves":3})";
+                                   << R"({"kind":"line-count","lines":2,"moves":3,"tower":[[2],[1],[]]})";
     QTest::newRow("the counter")
             << recorded(1, {"Q -> Z"}, "7", {}) << "wrong"
             << "1 disk: \"Anzahl der Züge\" shows \"7\", but the list holds 1 move"
@@ -869,7 +871,7 @@ void TestExerciseCheck::forMachines()
     QCOMPARE(table.value("right").toInt(), 1);
     const QJsonArray counts = table.value("counts").toArray();
     QCOMPARE(counts.size(), exercisecheck::mostDisks + 1);
-    QCOMPARE(counts[0].toObject().value("verdict").toString(), QStringLiteral("right"));
+    QCOMPARE(counts[0].toObject().value("summary").toString(), QStringLiteral("right"));
     QCOMPARE(counts[0].toObject().value("status").toString(), QStringLiteral("right"));
     QCOMPARE(counts[1].toObject().value("status").toString(), QStringLiteral("no-return"));
     QCOMPARE(counts[2].toObject().value("status").toString(), QStringLiteral("not-tried"));
@@ -877,7 +879,7 @@ void TestExerciseCheck::forMachines()
     QCOMPARE(counts[1].toObject().value("fault").toString(),
             QStringLiteral("1 disk: Start did not return within 5 s (a loop that never ends?)"));
     // Stopped for never returning, not crashed, though the trial's process was killed.
-    QVERIFY(!counts[1].toObject().contains("crash"));
+    QCOMPARE(counts[1].toObject().value("endedBy").toString(), QString());
     QCOMPARE(counts[2].toObject().value("tried").toBool(), false);
 
     QFile junit(junitFile);
@@ -917,6 +919,72 @@ void TestExerciseCheck::boxesAnsweredAndPrintsPassedOn()
                                                "dialogs); each was answered with the default "
                                                "button.")),
             qPrintable(run.after.join(u'\n')));
+}
+
+// The JSON is data: in German and in English it differs in its sentences only, and a count has the
+// same fields whatever became of it.
+void TestExerciseCheck::jsonInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("trial");
+    QTest::newRow("a cut string") << TRIAL_CUTSTRING;
+    QTest::newRow("a crash") << TRIAL_CRASHES;
+    QTest::newRow("never returns") << TRIAL_HANGS;
+}
+
+void TestExerciseCheck::jsonInEveryLanguage()
+{
+#ifndef CHECKER_TRANSLATED
+    QSKIP("built without Qt's Linguist tools: the checker speaks English only");
+#endif
+    QFETCH(QString, trial);
+    const auto tableIn = [&trial](const QString &locale) {
+        QProcess process;
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANG"), locale);
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        process.setProcessEnvironment(environment);
+        startChecker(process, trial, {QStringLiteral("--json")});
+        process.waitForFinished(120000);
+        return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    };
+    const QJsonObject german = tableIn(QStringLiteral("de_DE.UTF-8"));
+    const QJsonObject english = tableIn(QStringLiteral("C.UTF-8"));
+    const QStringList sentences {QStringLiteral("summary"), QStringLiteral("fault"),
+            QStringLiteral("picture"), QStringLiteral("hint"), QStringLiteral("endedBy")};
+    const auto withoutSentences = [&sentences](QJsonObject table) {
+        QJsonArray counts;
+        for (const QJsonValue &count : table.value(u"counts").toArray()) {
+            QJsonObject data = count.toObject();
+            for (const QString &key : sentences)
+                data.remove(key);
+            counts.append(data);
+        }
+        table.insert(QStringLiteral("counts"), counts);
+        return table;
+    };
+    QCOMPARE(german.value(u"counts").toArray().size(), exercisecheck::mostDisks + 1);
+    QCOMPARE(withoutSentences(german), withoutSentences(english));
+    // The sentences are the reader's: the first fault is said in each language.
+    const auto firstFault = [](const QJsonObject &table) {
+        for (const QJsonValue &count : table.value(u"counts").toArray()) {
+            if (!count.toObject().value(u"right").toBool())
+                return count.toObject().value(u"fault").toString();
+        }
+        return QString();
+    };
+    QVERIFY(!firstFault(english).isEmpty());
+    QVERIFY2(firstFault(german) != firstFault(english), qPrintable(firstFault(german)));
+    // Every count carries every field, and reads back as it was written.
+    QStringList keys;
+    for (const QJsonValue &count : english.value(u"counts").toArray()) {
+        const QStringList these = count.toObject().keys();
+        if (keys.isEmpty())
+            keys = these;
+        QCOMPARE(these, keys);
+        checkreport::Row row;
+        QVERIFY(checkreport::rowFromJson(count.toObject(), row));
+        QCOMPARE(checkreport::rowToJson(row), count.toObject());
+    }
 }
 
 void TestExerciseCheck::systemsLanguage_data()
