@@ -73,6 +73,10 @@ void addHintsAcrossCounts(QList<Row> &rows)
     }
     if (counted < 2)
         return;
+    // Also as data, for what a class got wrong as a whole.
+    if (empty || oneFewer)
+        first->verdict.facts.insert(QStringLiteral("pattern"),
+                empty ? QStringLiteral("empty") : QStringLiteral("one-fewer"));
     if (empty)
         first->verdict.hint = Text::tr("Hint: the list stays empty for every number of disks. The "
                                        "exercise is the body of transportiere in uhanoi.cpp: "

@@ -4,6 +4,7 @@
 #include "judge/windowtrial.h"
 #include "platform/reportpipe.h"
 #include "submissions/classparts.h"
+#include "submissions/classsummary.h"
 #include "submissions/sandbox.h"
 #include "submissions/submissionkit.h"
 
@@ -429,11 +430,15 @@ QString ClassCheck::closingLine() const
         if (result.firstFault.isEmpty())
             ++allRight;
     }
-    return Text::tr("%n student(s) judged, %1 with every number of disks right. The reports are in "
-                    "%2.",
-            nullptr, judged)
-            .arg(allRight)
-            .arg(QDir::toNativeSeparators(QDir(options.out).absolutePath()));
+    const QString closing =
+            Text::tr("%n student(s) judged, %1 with every number of disks right. The reports are "
+                     "in %2.",
+                    nullptr, judged)
+                    .arg(allRight)
+                    .arg(QDir::toNativeSeparators(QDir(options.out).absolutePath()));
+    // What the class got wrong as a whole, above.
+    const QString faults = classsummary::inLines(classsummary::of(results));
+    return faults.isEmpty() ? closing : faults + u'\n' + closing;
 }
 
 void ClassCheck::printRow(const StudentResult &result)

@@ -1,46 +1,18 @@
 #include "classreport.h"
 
+#include "submissions/classsummary.h"
+
 #include "judge/checktable.h"
 #include "judge/exercisecheck.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
-
-int StudentResult::right() const
-{
-    return int(std::count_if(rows.cbegin(), rows.cend(),
-            [](const checkreport::Row &row) { return row.verdict.right; }));
-}
-
-StudentResult unjudged(const QString &name, exercisecheck::Status status, const QString &summary,
-        const QString &why)
-{
-    StudentResult result {name, {}, why, {}};
-    for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks) {
-        checkreport::Row row;
-        row.disks = disks;
-        row.verdict = {false, summary, why, {}, -1, {}, status,
-                {{QStringLiteral("kind"), exercisecheck::statusCode(status)}}};
-        result.rows << row;
-    }
-    return result;
-}
-
-StudentResult judged(const QString &name, const QList<checkreport::Row> &rows)
-{
-    StudentResult result {name, rows, {}, {}};
-    const auto wrong = std::find_if(rows.cbegin(), rows.cend(),
-            [](const checkreport::Row &row) { return !row.verdict.right; });
-    if (wrong != rows.cend()) {
-        result.firstFault = wrong->verdict.fault;
-        result.picture = wrong->verdict.picture;
-    }
-    return result;
-}
 
 namespace {
 
@@ -97,6 +69,126 @@ QString escaped(const QString &text)
 QString anchor(int index)
 {
     return QStringLiteral("s%1").arg(index);
+}
+
+// The rods at a fault, drawn as the terminal draws them in text: each disk as wide as its number,
+// the move marked by an arrow from its rod to the other; empty where the fault has no rods.
+QString rodsPicture(const QJsonObject &facts, const QString &words)
+{
+    const QJsonArray tower = facts.value(u"tower").toArray();
+    if (tower.size() != 3)
+        return {};
+    int disks = 0;
+    for (const QJsonValue &rod : tower)
+        disks += int(rod.toArray().size());
+    constexpr int diskHeight = 18;
+    constexpr int unit = 12; // a disk's width per its number, either side of the rod
+    const int rodGap = std::max(disks, 1) * unit * 2 + 30;
+    const int top = 40;
+    const int base = top + (disks + 1) * diskHeight;
+    const int width = rodGap * 3;
+    const auto rodX = [rodGap](int rod) { return rodGap / 2 + rod * rodGap; };
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" "
+                                 "height=\"%2\" viewBox=\"0 0 %1 %2\" role=\"img\">"
+                                 "<title>%3</title>\n")
+                          .arg(width)
+                          .arg(base + 24)
+                          .arg(escaped(words));
+    svg += QStringLiteral("<line x1=\"4\" y1=\"%1\" x2=\"%2\" y2=\"%1\" stroke=\"#444\" "
+                          "stroke-width=\"3\"/>\n")
+                   .arg(base)
+                   .arg(width - 4);
+    const QString from = facts.value(u"from").toString();
+    const QString to = facts.value(u"to").toString();
+    static const QString letters = QStringLiteral("QZH");
+    for (int rod = 0; rod < 3; ++rod) {
+        const int x = rodX(rod);
+        svg += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%1\" y2=\"%3\" stroke=\"#888\" "
+                              "stroke-width=\"4\"/>\n")
+                       .arg(x)
+                       .arg(top)
+                       .arg(base);
+        svg += QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\" "
+                              "font-family=\"sans-serif\" font-size=\"14\">%3</text>\n")
+                       .arg(x)
+                       .arg(base + 18)
+                       .arg(letters[rod]);
+        const QJsonArray on = tower[rod].toArray();
+        for (qsizetype level = 0; level < on.size(); ++level) {
+            const int disk = on[level].toInt();
+            const bool moving = level == on.size() - 1 && letters[rod] == from;
+            const int half = disk * unit + 6;
+            const int y = base - int(level + 1) * diskHeight;
+            svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" "
+                                  "rx=\"3\" fill=\"%5\" stroke=\"#333\"/>"
+                                  "<text x=\"%6\" y=\"%7\" text-anchor=\"middle\" "
+                                  "font-family=\"sans-serif\" font-size=\"13\">%8</text>\n")
+                           .arg(x - half)
+                           .arg(y)
+                           .arg(2 * half)
+                           .arg(diskHeight - 2)
+                           .arg(moving ? QStringLiteral("#f2b3b3") : QStringLiteral("#cfe0f5"))
+                           .arg(x)
+                           .arg(y + diskHeight - 4)
+                           .arg(disk);
+        }
+    }
+    const qsizetype fromRod = from.isEmpty() ? -1 : letters.indexOf(from);
+    const qsizetype toRod = to.isEmpty() ? -1 : letters.indexOf(to);
+    if (fromRod >= 0 && toRod >= 0 && fromRod != toRod) {
+        const int x1 = rodX(int(fromRod));
+        const int x2 = rodX(int(toRod));
+        svg += QStringLiteral("<path d=\"M %1 %2 Q %3 %4 %5 %2\" fill=\"none\" stroke=\"#c00\" "
+                              "stroke-width=\"2.5\"/><path d=\"M %5 %2 l -6 -10 l 12 0 z\" "
+                              "fill=\"#c00\"/>\n")
+                       .arg(x1)
+                       .arg(top - 4)
+                       .arg((x1 + x2) / 2)
+                       .arg(top - 40)
+                       .arg(x2);
+    }
+    return svg + QStringLiteral("</svg>\n");
+}
+
+// The class as a whole: how many have every number of disks right, and each kind of first fault
+// with its students, each linked to their part of the page.
+QString summaryHtml(const QList<StudentResult> &results)
+{
+    const classsummary::Summary summary = classsummary::of(results);
+    QString html =
+            QStringLiteral("<section id=\"summary\">\n<h2>%1</h2>\n<p>%2</p>\n")
+                    .arg(escaped(Text::tr("The class")),
+                            escaped(checktable::plural(
+                                    Text::tr(
+                                            "Every number of disks right: %1 of %n student(s).",
+                                            nullptr, summary.students),
+                                    summary.students)
+                                            .arg(summary.allRight)));
+    if (!summary.faults.isEmpty()) {
+        html += QStringLiteral("<p>%1</p>\n<ul>\n").arg(escaped(Text::tr("First faults:")));
+        for (const classsummary::FaultGroup &group : summary.faults) {
+            QStringList names;
+            for (const int index : group.students)
+                names << QStringLiteral("<a href=\"#%1\">%2</a>")
+                                 .arg(anchor(index), escaped(results[index].name));
+            html += QStringLiteral("<li><strong>%1: %2</strong> (%3)</li>\n")
+                            .arg(escaped(group.label))
+                            .arg(group.students.size())
+                            .arg(names.join(QStringLiteral(", ")));
+        }
+        html += QStringLiteral("</ul>\n");
+    }
+    return html + QStringLiteral("</section>\n");
+}
+
+// The first wrong number of disks' facts; empty where all are right.
+QJsonObject firstFaultFacts(const StudentResult &result)
+{
+    for (const checkreport::Row &row : result.rows) {
+        if (!row.verdict.right)
+            return row.verdict.facts;
+    }
+    return {};
 }
 
 } // namespace
@@ -169,6 +261,8 @@ QByteArray toHtml(const QList<StudentResult> &results, const QString &note)
                                    escaped(Text::tr("Rekursion II: the class's submissions")));
     if (!note.isEmpty())
         html += QStringLiteral("<p><strong>%1</strong></p>\n").arg(escaped(note));
+    html += summaryHtml(results);
+    html += QStringLiteral("<h2>%1</h2>\n").arg(escaped(Text::tr("Each student")));
     html += QStringLiteral("<table>\n<tr><th>%1</th><th>%2</th>")
                     .arg(escaped(Text::tr("name")), escaped(Text::tr("right")));
     for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks)
@@ -196,7 +290,10 @@ QByteArray toHtml(const QList<StudentResult> &results, const QString &note)
             continue;
         }
         html += QStringLiteral("<p>%1</p>\n").arg(escaped(result.firstFault));
-        if (!result.picture.isEmpty())
+        const QString drawn = rodsPicture(firstFaultFacts(result), result.picture);
+        if (!drawn.isEmpty())
+            html += QStringLiteral("<figure>%1</figure>\n").arg(drawn);
+        else if (!result.picture.isEmpty())
             html += QStringLiteral("<pre>%1</pre>\n").arg(escaped(result.picture));
     }
     html += QStringLiteral("</body>\n</html>\n");

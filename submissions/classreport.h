@@ -3,29 +3,12 @@
 // What a class's check found, as the files a teacher opens: a CSV for a spreadsheet and one HTML
 // page that reads offline.
 
-#include "judge/checkreport.h"
+#include "submissions/studentresult.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-struct StudentResult
-{
-    QString name;
-    // One row a count; a submission that was not judged has a row a count that says why.
-    QList<checkreport::Row> rows;
-    QString firstFault; // empty when every count is right
-    QString picture; // the rods at the first fault, when it has them
-
-    int right() const;
-};
-
-// A result for a submission that could not be judged: every count carries status, summary and why.
-StudentResult unjudged(const QString &name, exercisecheck::Status status, const QString &summary,
-        const QString &why);
-// A result from the rows the counts were judged in.
-StudentResult judged(const QString &name, const QList<checkreport::Row> &rows);
 
 // Text for a terminal: control characters, the escape character among them, written as \xNN, and
 // the marks that turn text right to left as \uNNNN.

@@ -84,7 +84,9 @@ QString unheldNote(bool)
 }
 
 // A Windows submission runs as the teacher does.
-class WorkerUser::Holders { };
+class WorkerUser::Holders
+{
+};
 
 WorkerUser::WorkerUser() = default;
 WorkerUser::~WorkerUser() = default;

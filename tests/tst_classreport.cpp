@@ -1,6 +1,9 @@
 #include "submissions/classparts.h"
 #include "submissions/classreport.h"
+#include "submissions/classsummary.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSet>
 #include <QTest>
 
@@ -15,6 +18,7 @@ private slots:
     void printable();
     void reportsShowNoControls();
     void statusColumns();
+    void classSummary();
     void readPart_data();
     void readPart();
     void partsShareTheClass();
@@ -144,6 +148,93 @@ void TestClassReport::statusColumns()
     QVERIFY2(csv.value(2).endsWith(
                      QStringLiteral(",Fehler") + QStringLiteral(",not-built").repeated(11)),
             qPrintable(csv.value(2)));
+}
+
+namespace {
+
+// A student whose first wrong number of disks, 2, has the given facts.
+StudentResult withFirstFault(const QString &name, const QJsonObject &facts)
+{
+    QList<checkreport::Row> rows;
+    for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks) {
+        checkreport::Row row;
+        row.disks = disks;
+        row.verdict = disks < 2
+                ? exercisecheck::Verdict {true, QStringLiteral("right"), {}, {}, -1, {},
+                        exercisecheck::Status::Right, {}}
+                : exercisecheck::Verdict {false, QStringLiteral("wrong"),
+                        QStringLiteral("%1 disks: wrong").arg(disks), QStringLiteral("[1]"), 0, {},
+                        exercisecheck::Status::Wrong, facts};
+        rows << row;
+    }
+    return judged(name, rows);
+}
+
+} // namespace
+
+// What the class got wrong as a whole: each kind of first fault with its students, the largest
+// first, two kinds a teacher tells apart the same way as one, and the rods drawn where they are
+// known.
+void TestClassReport::classSummary()
+{
+    const QJsonObject onto {{"kind", "onto-smaller"}, {"from", "Q"}, {"to", "Z"},
+            {"tower", QJsonArray {QJsonArray {2}, QJsonArray {1}, QJsonArray {}}}};
+    const QJsonObject oneFewer {{"kind", "line-count"}, {"pattern", "one-fewer"}};
+    QList<checkreport::Row> allRight;
+    for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks) {
+        checkreport::Row row;
+        row.disks = disks;
+        row.verdict = {
+                true, QStringLiteral("right"), {}, {}, -1, {}, exercisecheck::Status::Right, {}};
+        allRight << row;
+    }
+    const QList<StudentResult> results {withFirstFault(QStringLiteral("anna"), oneFewer),
+            withFirstFault(QStringLiteral("<b>ben</b>"), onto),
+            judged(QStringLiteral("clara"), allRight),
+            withFirstFault(QStringLiteral("david"), {{"kind", "crash"}, {"signal", 11}}),
+            withFirstFault(QStringLiteral("emil"), onto),
+            withFirstFault(QStringLiteral("frieda"), {{"kind", "exit"}, {"status", 3}}),
+            unjudged(QStringLiteral("greta"), exercisecheck::Status::NotBuilt,
+                    QStringLiteral("not built"), QStringLiteral("does not compile"))};
+    const classsummary::Summary summary = classsummary::of(results);
+    QCOMPARE(summary.students, 7);
+    QCOMPARE(summary.allRight, 1);
+    QStringList groups;
+    for (const classsummary::FaultGroup &group : summary.faults) {
+        QStringList members;
+        for (const int index : group.students)
+            members << results[index].name;
+        groups << group.label + QStringLiteral(": ") + members.join(u',');
+    }
+    QCOMPARE(groups,
+            QStringList({"a disk onto a smaller one: <b>ben</b>,emil",
+                    "crashes the program: david,frieda",
+                    "the recursion stops one level too early: anna", "does not compile: greta"}));
+    QCOMPARE(classsummary::inLines(summary).split(u'\n').mid(0, 2),
+            QStringList({"First faults:", "  a disk onto a smaller one: 2"}));
+
+    const QString html = QString::fromUtf8(toHtml(results, {}));
+    // Linked to each student's part of the page, the name escaped; the summary before the table.
+    QVERIFY2(html.contains(QStringLiteral("<li><strong>a disk onto a smaller one: 2</strong> "
+                                          "(<a href=\"#s1\">&lt;b&gt;ben&lt;/b&gt;</a>, "
+                                          "<a href=\"#s4\">emil</a>)</li>")),
+            qPrintable(html));
+    QVERIFY(html.indexOf(QStringLiteral("id=\"summary\""))
+            < html.indexOf(QStringLiteral("<table>")));
+    QVERIFY(html.contains(QStringLiteral("Every number of disks right: 1 of 7 students.")));
+    // Ben's rods: disk 2 on Q, the one that moves, and disk 1 on Z; an arrow from Q to Z.
+    const qsizetype ben = html.indexOf(QStringLiteral("<h2 id=\"s1\">"));
+    const qsizetype after = html.indexOf(QStringLiteral("<h2 id=\"s2\">"));
+    const QString part = html.mid(ben, after - ben);
+    QCOMPARE(part.count(QStringLiteral("<svg ")), 1);
+    QCOMPARE(part.count(QStringLiteral("<rect ")), 2);
+    QCOMPARE(part.count(QStringLiteral("fill=\"#f2b3b3\"")), 1);
+    QCOMPARE(part.count(QStringLiteral("fill=\"#c00\"")), 1);
+    QVERIFY(!part.contains(QStringLiteral("<pre>")));
+    // Where the rods are not known, the text picture stays.
+    const qsizetype david = html.indexOf(QStringLiteral("<h2 id=\"s3\">"));
+    QVERIFY(html.mid(david, html.indexOf(QStringLiteral("<h2 id=\"s4\">")) - david)
+                    .contains(QStringLiteral("<pre>[1]</pre>")));
 }
 
 void TestClassReport::readPart_data()

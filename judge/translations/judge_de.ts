@@ -9,22 +9,22 @@
         <translation>%1: nicht versucht: Das Testprogramm brauchte mit %4 %2 s, um sein Fenster zu starten (mehr als %3 s)</translation>
     </message>
     <message>
-        <location filename="../checkreport.cpp" line="77"/>
+        <location filename="../checkreport.cpp" line="81"/>
         <source>Hint: the list stays empty for every number of disks. The exercise is the body of transportiere in uhanoi.cpp: write it, build again and check again.</source>
         <translation>Hinweis: Die Transportanweisungen bleiben bei jeder Scheibenzahl leer. Die Aufgabe ist der Rumpf von transportiere in uhanoi.cpp: Schreibe ihn, übersetze das Programm neu und prüfe noch einmal.</translation>
     </message>
     <message>
-        <location filename="../checkreport.cpp" line="81"/>
+        <location filename="../checkreport.cpp" line="85"/>
         <source>Hint: for every number of disks the list holds the moves for one disk fewer: the recursion stops one level too early, so a call with 1 disk moves nothing.</source>
         <translation>Hinweis: Bei jeder Scheibenzahl enthält die Liste die Züge für eine Scheibe weniger: Die Rekursion bricht eine Ebene zu früh ab, sodass ein Aufruf mit 1 Scheibe nichts bewegt.</translation>
     </message>
     <message>
-        <location filename="../checkreport.cpp" line="91"/>
+        <location filename="../checkreport.cpp" line="95"/>
         <source>not tried</source>
         <translation>nicht versucht</translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="106"/>
+        <location filename="../checkreport.cpp" line="110"/>
         <source>The routine opened %n box(es) (message boxes or other dialogs)</source>
         <translation>
             <numerusform>Die Routine hat %n Dialog geöffnet (ein Meldungsfenster oder ein anderes)</numerusform>
@@ -32,7 +32,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="109"/>
+        <location filename="../checkreport.cpp" line="113"/>
         <source>%1; each was answered with the default button.</source>
         <translation>
             <numerusform>%1; es wurde mit seiner Standardschaltfläche beantwortet.</numerusform>
@@ -40,7 +40,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="111"/>
+        <location filename="../checkreport.cpp" line="115"/>
         <source>%1; %n of them was answered with the default button.</source>
         <translation>
             <numerusform>%1; %n davon wurde mit seiner Standardschaltfläche beantwortet.</numerusform>
@@ -249,7 +249,7 @@
 <context>
     <name>exercisecheck</name>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="105"/>
+        <location filename="../exercisecheck.cpp" line="115"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n Scheibe</numerusform>
@@ -273,316 +273,316 @@
         </translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="224"/>
+        <location filename="../exercisecheck.cpp" line="234"/>
         <source>from, to</source>
         <translation>von, nach</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="224"/>
+        <location filename="../exercisecheck.cpp" line="234"/>
         <source>from</source>
         <translation>von</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="226"/>
+        <location filename="../exercisecheck.cpp" line="236"/>
         <source>to</source>
         <translation>nach</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="245"/>
+        <location filename="../exercisecheck.cpp" line="255"/>
         <source>exit status %1</source>
         <translation>Rückgabewert %1</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="247"/>
+        <location filename="../exercisecheck.cpp" line="257"/>
         <source>the trial program could not be started</source>
         <translation>das Testprogramm ließ sich nicht starten</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="249"/>
+        <location filename="../exercisecheck.cpp" line="259"/>
         <source>did not return</source>
         <translation>nicht zurückgekehrt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="251"/>
+        <location filename="../exercisecheck.cpp" line="261"/>
         <source>a limit</source>
         <translation>ein Limit</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="255"/>
+        <location filename="../exercisecheck.cpp" line="265"/>
         <source>the routine wrote into the trial program&apos;s report</source>
         <translation>die Routine hat in den Bericht des Testprogramms geschrieben</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="257"/>
+        <location filename="../exercisecheck.cpp" line="267"/>
         <source>ended before its window started, exit status %1</source>
         <translation>vor dem Start seines Fensters beendet, Rückgabewert %1</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="259"/>
+        <location filename="../exercisecheck.cpp" line="269"/>
         <source>its report ended early</source>
         <translation>sein Bericht endete vorzeitig</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="261"/>
+        <location filename="../exercisecheck.cpp" line="271"/>
         <source>could not start its window (%1)</source>
         <translation>konnte sein Fenster nicht starten (%1)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="276"/>
+        <location filename="../exercisecheck.cpp" line="286"/>
         <source>the routine wrote past the end of a string or an array</source>
         <translation>Die Routine hat über das Ende einer Zeichenkette oder eines Arrays hinaus geschrieben</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="277"/>
+        <location filename="../exercisecheck.cpp" line="287"/>
         <source>the routine read past the end of a string or an array</source>
         <translation>Die Routine hat über das Ende einer Zeichenkette oder eines Arrays hinaus gelesen</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="279"/>
+        <location filename="../exercisecheck.cpp" line="289"/>
         <source>the routine used memory after it was freed</source>
         <translation>Die Routine hat Speicher benutzt, nachdem er freigegeben war</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="281"/>
+        <location filename="../exercisecheck.cpp" line="291"/>
         <source>the routine used a local variable after its block had ended</source>
         <translation>Die Routine hat eine lokale Variable nach dem Ende ihres Blocks benutzt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="283"/>
+        <location filename="../exercisecheck.cpp" line="293"/>
         <source>the routine let a signed number overflow</source>
         <translation>Die Routine hat eine ganze Zahl mit Vorzeichen überlaufen lassen</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="285"/>
+        <location filename="../exercisecheck.cpp" line="295"/>
         <source>the routine did what C++ leaves undefined (%1)</source>
         <translation>Die Routine hat etwas getan, das in C++ undefiniert ist (%1)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="297"/>
+        <location filename="../exercisecheck.cpp" line="307"/>
         <source>no return</source>
         <translation>nicht zurückgekehrt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="298"/>
+        <location filename="../exercisecheck.cpp" line="308"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation>%1: Start ist nach %2 s nicht zurückgekehrt (eine Endlosschleife?)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="303"/>
+        <location filename="../exercisecheck.cpp" line="313"/>
         <source>undefined</source>
         <translation>undefiniert</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="309"/>
+        <location filename="../exercisecheck.cpp" line="319"/>
         <source>forged</source>
         <translation>gefälscht</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="310"/>
+        <location filename="../exercisecheck.cpp" line="320"/>
         <source>%1: the routine wrote into the trial program&apos;s report, so the report was discarded</source>
         <translation>%1: Die Routine hat in den Bericht des Testprogramms geschrieben; der Bericht wurde darum verworfen</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="315"/>
+        <location filename="../exercisecheck.cpp" line="325"/>
         <source>limit</source>
         <translation>Limit</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="316"/>
+        <location filename="../exercisecheck.cpp" line="326"/>
         <source>%1: the routine exceeded a resource limit</source>
         <translation>%1: Die Routine hat ein Limit überschritten</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="318"/>
+        <location filename="../exercisecheck.cpp" line="328"/>
         <source>not tried</source>
         <translation>nicht versucht</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="319"/>
+        <location filename="../exercisecheck.cpp" line="329"/>
         <source>%1: the trial program could not be started</source>
         <translation>%1: Das Testprogramm ließ sich nicht starten</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="322"/>
-        <location filename="../exercisecheck.cpp" line="335"/>
+        <location filename="../exercisecheck.cpp" line="332"/>
+        <location filename="../exercisecheck.cpp" line="345"/>
         <source>not started</source>
         <translation>nicht gestartet</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="324"/>
+        <location filename="../exercisecheck.cpp" line="334"/>
         <source>%1: the trial program ended before its window started (exit status %2)</source>
         <translation>%1: Das Testprogramm endete, bevor sein Fenster startete (Rückgabewert %2)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="328"/>
+        <location filename="../exercisecheck.cpp" line="338"/>
         <source>%1: the trial program ended before its window started (exit status %2) and said: %3</source>
         <translation>%1: Das Testprogramm endete, bevor sein Fenster startete (Rückgabewert %2), und meldete: %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="336"/>
+        <location filename="../exercisecheck.cpp" line="346"/>
         <source>%1: the trial program could not start its window (%2)</source>
         <translation>%1: Das Testprogramm konnte sein Fenster nicht starten (%2)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="341"/>
+        <location filename="../exercisecheck.cpp" line="351"/>
         <source>report ended</source>
         <translation>Bericht abgebrochen</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="342"/>
+        <location filename="../exercisecheck.cpp" line="352"/>
         <source>%1: the trial program ended with status 0 before its report of the window was complete: the routine ended the program or closed the report</source>
         <translation>%1: Das Testprogramm endete mit Rückgabewert 0, bevor sein Bericht über das Fenster vollständig war: Die Routine hat das Programm beendet oder den Bericht geschlossen</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="348"/>
+        <location filename="../exercisecheck.cpp" line="358"/>
         <source>crashed</source>
         <translation>abgestürzt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="349"/>
+        <location filename="../exercisecheck.cpp" line="359"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation>%1: Die Routine hat das Programm abstürzen lassen (%2)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="354"/>
+        <location filename="../exercisecheck.cpp" line="364"/>
         <source>Stack overflow</source>
         <translation>Stapelüberlauf</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="355"/>
+        <location filename="../exercisecheck.cpp" line="365"/>
         <source>%1: the routine kept calling itself and never stopped (stack overflow)</source>
         <translation>%1: Endlosrekursion: Die Routine ruft sich ohne Ende selbst auf (Meldung „Stack overflow.“)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="359"/>
+        <location filename="../exercisecheck.cpp" line="369"/>
         <source>Out of memory</source>
         <translation>Speichermangel</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="360"/>
+        <location filename="../exercisecheck.cpp" line="370"/>
         <source>%1: the routine kept adding lines until memory ran out (out of memory)</source>
         <translation>%1: Die Routine fügt ohne Ende Zeilen hinzu (Meldung „Out of memory.“)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="364"/>
+        <location filename="../exercisecheck.cpp" line="374"/>
         <source>error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="365"/>
+        <location filename="../exercisecheck.cpp" line="375"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation>%1: Start endete mit dem Fehler „%2“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="372"/>
+        <location filename="../exercisecheck.cpp" line="382"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation>%1, Zeile %2 „%3“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="376"/>
-        <location filename="../exercisecheck.cpp" line="384"/>
-        <location filename="../exercisecheck.cpp" line="400"/>
-        <location filename="../exercisecheck.cpp" line="410"/>
-        <location filename="../exercisecheck.cpp" line="415"/>
-        <location filename="../exercisecheck.cpp" line="419"/>
-        <location filename="../exercisecheck.cpp" line="433"/>
-        <location filename="../exercisecheck.cpp" line="441"/>
-        <location filename="../exercisecheck.cpp" line="453"/>
+        <location filename="../exercisecheck.cpp" line="387"/>
+        <location filename="../exercisecheck.cpp" line="395"/>
+        <location filename="../exercisecheck.cpp" line="412"/>
+        <location filename="../exercisecheck.cpp" line="422"/>
+        <location filename="../exercisecheck.cpp" line="427"/>
+        <location filename="../exercisecheck.cpp" line="431"/>
+        <location filename="../exercisecheck.cpp" line="446"/>
+        <location filename="../exercisecheck.cpp" line="456"/>
+        <location filename="../exercisecheck.cpp" line="469"/>
         <source>wrong</source>
         <translation>falsch</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="377"/>
+        <location filename="../exercisecheck.cpp" line="388"/>
         <source>%1: starts in the middle of the string &quot;%2&quot;</source>
         <translation>%1: beginnt mitten in der Zeichenkette „%2“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="385"/>
+        <location filename="../exercisecheck.cpp" line="396"/>
         <source>%1: names %2 rods, but a move names two (from and to)</source>
         <translation>%1: Die Zeile nennt %2 Stäbe, ein Zug nennt aber zwei (erst von, dann nach)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="388"/>
+        <location filename="../exercisecheck.cpp" line="399"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation>%1: Die Zeile nennt keinen Zug (zwei der Stäbe Q, Z, H: erst von, dann nach)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="401"/>
+        <location filename="../exercisecheck.cpp" line="413"/>
         <source>%1: names disk %2, but disk %3 moves</source>
         <translation>%1: Die Zeile nennt Scheibe %2, bewegt wird aber Scheibe %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="411"/>
+        <location filename="../exercisecheck.cpp" line="423"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation>%1: Eine Scheibe kann nicht von %2 nach %2 gelegt werden</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="416"/>
+        <location filename="../exercisecheck.cpp" line="428"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation>%1: Auf %2 liegt keine Scheibe, die bewegt werden könnte</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="420"/>
+        <location filename="../exercisecheck.cpp" line="432"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation>%1: Scheibe %2 darf nicht auf die kleinere Scheibe %3 gelegt werden</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="434"/>
+        <location filename="../exercisecheck.cpp" line="447"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation>%1: In den Transportanweisungen stehen %2, der Turm braucht aber %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="442"/>
+        <location filename="../exercisecheck.cpp" line="457"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegt Scheibe %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="444"/>
+        <location filename="../exercisecheck.cpp" line="459"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegen die Scheiben %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="454"/>
+        <location filename="../exercisecheck.cpp" line="470"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation>%1: „Anzahl der Züge“ zeigt „%2“, aber die Liste hat %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="457"/>
+        <location filename="../exercisecheck.cpp" line="473"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="474"/>
+        <location filename="../exercisecheck.cpp" line="490"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
         <translation>Hinweis: %1 wird mit n unter 0 aufgerufen: Bei 0 Scheiben muss die Abbruchbedingung greifen, ohne weiteren Aufruf.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="479"/>
+        <location filename="../exercisecheck.cpp" line="495"/>
         <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
         <translation>Hinweis: %1 wird von %2 aus aufgerufen: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="491"/>
+        <location filename="../exercisecheck.cpp" line="507"/>
         <source>Hint: in C++, &quot;%1&quot; + n does not join the number n to the string: it skips the string&apos;s first n characters. Write &quot;%1&quot; + QString::number(n).</source>
         <translation>Hinweis: In C++ hängt &quot;%1&quot; + n die Zahl n nicht an die Zeichenkette an, sondern überspringt deren erste n Zeichen. Schreibe &quot;%1&quot; + QString::number(n).</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="496"/>
+        <location filename="../exercisecheck.cpp" line="512"/>
         <source>Hint: &quot;Anzahl der Züge&quot; shows the counter i when the routine returns: count each move with ++i.</source>
         <translation>Hinweis: „Anzahl der Züge“ zeigt den Zähler i, wenn die Routine zurückkehrt: Zähle jeden Zug mit ++i.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="503"/>
+        <location filename="../exercisecheck.cpp" line="519"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation>Hinweis: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat, und bei 0 Scheiben muss die Abbruchbedingung greifen, ohne weiteren Aufruf.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="507"/>
+        <location filename="../exercisecheck.cpp" line="523"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation>Hinweis: Zeile %1 ist dieselbe wie die Zeile davor.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="512"/>
+        <location filename="../exercisecheck.cpp" line="528"/>
         <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
         <translation>
             <numerusform>Hinweis: Die Liste enthält die Züge für %n Scheibe, eine weniger als verlangt.</numerusform>

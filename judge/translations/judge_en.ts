@@ -9,22 +9,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checkreport.cpp" line="77"/>
+        <location filename="../checkreport.cpp" line="81"/>
         <source>Hint: the list stays empty for every number of disks. The exercise is the body of transportiere in uhanoi.cpp: write it, build again and check again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checkreport.cpp" line="81"/>
+        <location filename="../checkreport.cpp" line="85"/>
         <source>Hint: for every number of disks the list holds the moves for one disk fewer: the recursion stops one level too early, so a call with 1 disk moves nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checkreport.cpp" line="91"/>
+        <location filename="../checkreport.cpp" line="95"/>
         <source>not tried</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="106"/>
+        <location filename="../checkreport.cpp" line="110"/>
         <source>The routine opened %n box(es) (message boxes or other dialogs)</source>
         <translation>
             <numerusform>The routine opened %n box (message boxes or other dialogs)</numerusform>
@@ -32,7 +32,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="109"/>
+        <location filename="../checkreport.cpp" line="113"/>
         <source>%1; each was answered with the default button.</source>
         <translation>
             <numerusform>%1; it was answered with the default button.</numerusform>
@@ -40,7 +40,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="111"/>
+        <location filename="../checkreport.cpp" line="115"/>
         <source>%1; %n of them was answered with the default button.</source>
         <translation>
             <numerusform>%1; %n of them was answered with the default button.</numerusform>
@@ -249,7 +249,7 @@
 <context>
     <name>exercisecheck</name>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="105"/>
+        <location filename="../exercisecheck.cpp" line="115"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n disk</numerusform>
@@ -273,316 +273,316 @@
         </translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="224"/>
+        <location filename="../exercisecheck.cpp" line="234"/>
         <source>from, to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="224"/>
+        <location filename="../exercisecheck.cpp" line="234"/>
         <source>from</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="226"/>
+        <location filename="../exercisecheck.cpp" line="236"/>
         <source>to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="245"/>
+        <location filename="../exercisecheck.cpp" line="255"/>
         <source>exit status %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="247"/>
+        <location filename="../exercisecheck.cpp" line="257"/>
         <source>the trial program could not be started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="249"/>
+        <location filename="../exercisecheck.cpp" line="259"/>
         <source>did not return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="251"/>
+        <location filename="../exercisecheck.cpp" line="261"/>
         <source>a limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="255"/>
+        <location filename="../exercisecheck.cpp" line="265"/>
         <source>the routine wrote into the trial program&apos;s report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="257"/>
+        <location filename="../exercisecheck.cpp" line="267"/>
         <source>ended before its window started, exit status %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="259"/>
+        <location filename="../exercisecheck.cpp" line="269"/>
         <source>its report ended early</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="261"/>
+        <location filename="../exercisecheck.cpp" line="271"/>
         <source>could not start its window (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="276"/>
+        <location filename="../exercisecheck.cpp" line="286"/>
         <source>the routine wrote past the end of a string or an array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="277"/>
+        <location filename="../exercisecheck.cpp" line="287"/>
         <source>the routine read past the end of a string or an array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="279"/>
+        <location filename="../exercisecheck.cpp" line="289"/>
         <source>the routine used memory after it was freed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="281"/>
+        <location filename="../exercisecheck.cpp" line="291"/>
         <source>the routine used a local variable after its block had ended</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="283"/>
+        <location filename="../exercisecheck.cpp" line="293"/>
         <source>the routine let a signed number overflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="285"/>
+        <location filename="../exercisecheck.cpp" line="295"/>
         <source>the routine did what C++ leaves undefined (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="297"/>
+        <location filename="../exercisecheck.cpp" line="307"/>
         <source>no return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="298"/>
+        <location filename="../exercisecheck.cpp" line="308"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="303"/>
+        <location filename="../exercisecheck.cpp" line="313"/>
         <source>undefined</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="309"/>
+        <location filename="../exercisecheck.cpp" line="319"/>
         <source>forged</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="310"/>
+        <location filename="../exercisecheck.cpp" line="320"/>
         <source>%1: the routine wrote into the trial program&apos;s report, so the report was discarded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="315"/>
+        <location filename="../exercisecheck.cpp" line="325"/>
         <source>limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="316"/>
+        <location filename="../exercisecheck.cpp" line="326"/>
         <source>%1: the routine exceeded a resource limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="318"/>
+        <location filename="../exercisecheck.cpp" line="328"/>
         <source>not tried</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="319"/>
+        <location filename="../exercisecheck.cpp" line="329"/>
         <source>%1: the trial program could not be started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="322"/>
-        <location filename="../exercisecheck.cpp" line="335"/>
+        <location filename="../exercisecheck.cpp" line="332"/>
+        <location filename="../exercisecheck.cpp" line="345"/>
         <source>not started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="324"/>
+        <location filename="../exercisecheck.cpp" line="334"/>
         <source>%1: the trial program ended before its window started (exit status %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="328"/>
+        <location filename="../exercisecheck.cpp" line="338"/>
         <source>%1: the trial program ended before its window started (exit status %2) and said: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="336"/>
+        <location filename="../exercisecheck.cpp" line="346"/>
         <source>%1: the trial program could not start its window (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="341"/>
+        <location filename="../exercisecheck.cpp" line="351"/>
         <source>report ended</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="342"/>
+        <location filename="../exercisecheck.cpp" line="352"/>
         <source>%1: the trial program ended with status 0 before its report of the window was complete: the routine ended the program or closed the report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="348"/>
+        <location filename="../exercisecheck.cpp" line="358"/>
         <source>crashed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="349"/>
+        <location filename="../exercisecheck.cpp" line="359"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="354"/>
+        <location filename="../exercisecheck.cpp" line="364"/>
         <source>Stack overflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="355"/>
+        <location filename="../exercisecheck.cpp" line="365"/>
         <source>%1: the routine kept calling itself and never stopped (stack overflow)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="359"/>
+        <location filename="../exercisecheck.cpp" line="369"/>
         <source>Out of memory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="360"/>
+        <location filename="../exercisecheck.cpp" line="370"/>
         <source>%1: the routine kept adding lines until memory ran out (out of memory)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="364"/>
+        <location filename="../exercisecheck.cpp" line="374"/>
         <source>error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="365"/>
+        <location filename="../exercisecheck.cpp" line="375"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="372"/>
+        <location filename="../exercisecheck.cpp" line="382"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="376"/>
-        <location filename="../exercisecheck.cpp" line="384"/>
-        <location filename="../exercisecheck.cpp" line="400"/>
-        <location filename="../exercisecheck.cpp" line="410"/>
-        <location filename="../exercisecheck.cpp" line="415"/>
-        <location filename="../exercisecheck.cpp" line="419"/>
-        <location filename="../exercisecheck.cpp" line="433"/>
-        <location filename="../exercisecheck.cpp" line="441"/>
-        <location filename="../exercisecheck.cpp" line="453"/>
+        <location filename="../exercisecheck.cpp" line="387"/>
+        <location filename="../exercisecheck.cpp" line="395"/>
+        <location filename="../exercisecheck.cpp" line="412"/>
+        <location filename="../exercisecheck.cpp" line="422"/>
+        <location filename="../exercisecheck.cpp" line="427"/>
+        <location filename="../exercisecheck.cpp" line="431"/>
+        <location filename="../exercisecheck.cpp" line="446"/>
+        <location filename="../exercisecheck.cpp" line="456"/>
+        <location filename="../exercisecheck.cpp" line="469"/>
         <source>wrong</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="377"/>
+        <location filename="../exercisecheck.cpp" line="388"/>
         <source>%1: starts in the middle of the string &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="385"/>
+        <location filename="../exercisecheck.cpp" line="396"/>
         <source>%1: names %2 rods, but a move names two (from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="388"/>
+        <location filename="../exercisecheck.cpp" line="399"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="401"/>
+        <location filename="../exercisecheck.cpp" line="413"/>
         <source>%1: names disk %2, but disk %3 moves</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="411"/>
+        <location filename="../exercisecheck.cpp" line="423"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="416"/>
+        <location filename="../exercisecheck.cpp" line="428"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="420"/>
+        <location filename="../exercisecheck.cpp" line="432"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="434"/>
+        <location filename="../exercisecheck.cpp" line="447"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="442"/>
+        <location filename="../exercisecheck.cpp" line="457"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="444"/>
+        <location filename="../exercisecheck.cpp" line="459"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="454"/>
+        <location filename="../exercisecheck.cpp" line="470"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="457"/>
+        <location filename="../exercisecheck.cpp" line="473"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="474"/>
+        <location filename="../exercisecheck.cpp" line="490"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="479"/>
+        <location filename="../exercisecheck.cpp" line="495"/>
         <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="491"/>
+        <location filename="../exercisecheck.cpp" line="507"/>
         <source>Hint: in C++, &quot;%1&quot; + n does not join the number n to the string: it skips the string&apos;s first n characters. Write &quot;%1&quot; + QString::number(n).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="496"/>
+        <location filename="../exercisecheck.cpp" line="512"/>
         <source>Hint: &quot;Anzahl der Züge&quot; shows the counter i when the routine returns: count each move with ++i.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="503"/>
+        <location filename="../exercisecheck.cpp" line="519"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="507"/>
+        <location filename="../exercisecheck.cpp" line="523"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="512"/>
+        <location filename="../exercisecheck.cpp" line="528"/>
         <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
         <translation>
             <numerusform>Hint: the list holds the moves for %n disk, one fewer than asked for.</numerusform>

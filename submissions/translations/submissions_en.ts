@@ -82,43 +82,43 @@
 <context>
     <name>submissions</name>
     <message>
-        <location filename="../classcheck.cpp" line="64"/>
+        <location filename="../classcheck.cpp" line="65"/>
         <source>the build failed without an error message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="108"/>
-        <location filename="../classcheck.cpp" line="111"/>
+        <location filename="../classcheck.cpp" line="109"/>
+        <location filename="../classcheck.cpp" line="112"/>
         <source>no file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="131"/>
+        <location filename="../classcheck.cpp" line="132"/>
         <source>too long</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="132"/>
+        <location filename="../classcheck.cpp" line="133"/>
         <source>building took longer than %1 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="134"/>
+        <location filename="../classcheck.cpp" line="135"/>
         <source>limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="139"/>
+        <location filename="../classcheck.cpp" line="140"/>
         <source>not built</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="140"/>
+        <location filename="../classcheck.cpp" line="141"/>
         <source>does not compile: </source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="191"/>
+        <location filename="../classcheck.cpp" line="192"/>
         <source>%n disk(s): %1</source>
         <translation>
             <numerusform>%n disk: %1</numerusform>
@@ -126,7 +126,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="211"/>
+        <location filename="../classcheck.cpp" line="212"/>
         <source>%n disk(s): not tried: the numbers of disks below it took more than %1 s</source>
         <translation>
             <numerusform>%n disk: not tried: the numbers of disks below it took more than %1 s</numerusform>
@@ -134,49 +134,49 @@
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="272"/>
+        <location filename="../classcheck.cpp" line="273"/>
         <source>%1.
 No submission is judged without a sandbox for files and network; --no-fence judges the class without one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="260"/>
+        <location filename="../classcheck.cpp" line="261"/>
         <source>%1 is not a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="265"/>
+        <location filename="../classcheck.cpp" line="266"/>
         <source>%1 holds no submissions (one subfolder or .cpp file per student)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="279"/>
+        <location filename="../classcheck.cpp" line="280"/>
         <source>without the sandbox each submission runs as a user of its own, and %1 is closed to other users, so none could reach this program&apos;s files under it.
 Judge with the sandbox, or let every user pass through the folder (chmod o+x %1), or put the program&apos;s folder elsewhere.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="350"/>
+        <location filename="../classcheck.cpp" line="351"/>
         <source>%1 was judged in two parts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="373"/>
+        <location filename="../classcheck.cpp" line="374"/>
         <source>cannot make %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="377"/>
+        <location filename="../classcheck.cpp" line="378"/>
         <source>cannot write into %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="316"/>
+        <location filename="../classcheck.cpp" line="317"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="432"/>
+        <location filename="../classcheck.cpp" line="434"/>
         <source>%n student(s) judged, %1 with every number of disks right. The reports are in %2.</source>
         <translation>
             <numerusform>%n student judged, %1 with every number of disks right. The reports are in %2.</numerusform>
@@ -184,24 +184,43 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="441"/>
+        <location filename="../classcheck.cpp" line="446"/>
         <source>every number of disks right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="137"/>
-        <location filename="../classreport.cpp" line="173"/>
+        <location filename="../classreport.cpp" line="160"/>
+        <source>The class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../classreport.cpp" line="162"/>
+        <source>Every number of disks right: %1 of %n student(s).</source>
+        <translation>
+            <numerusform>Every number of disks right: %1 of %n student.</numerusform>
+            <numerusform>Every number of disks right: %1 of %n students.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../classreport.cpp" line="168"/>
+        <location filename="../classsummary.cpp" line="117"/>
+        <source>First faults:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classreport.cpp" line="229"/>
+        <location filename="../classreport.cpp" line="267"/>
         <source>name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="137"/>
-        <location filename="../classreport.cpp" line="173"/>
+        <location filename="../classreport.cpp" line="229"/>
+        <location filename="../classreport.cpp" line="267"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classreport.cpp" line="139"/>
+        <location filename="../classreport.cpp" line="231"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n disk</numerusform>
@@ -209,29 +228,34 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         </translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="140"/>
-        <location filename="../classreport.cpp" line="176"/>
+        <location filename="../classreport.cpp" line="232"/>
+        <location filename="../classreport.cpp" line="270"/>
         <source>first fault</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="168"/>
+        <location filename="../classreport.cpp" line="260"/>
         <source>en</source>
         <comment>the language report.html is written in</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="169"/>
+        <location filename="../classreport.cpp" line="261"/>
         <source>Rekursion II: the class&apos;s submissions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="181"/>
+        <location filename="../classreport.cpp" line="265"/>
+        <source>Each student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classreport.cpp" line="275"/>
         <source>%1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="195"/>
+        <location filename="../classreport.cpp" line="289"/>
         <source>Every number of disks is right.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -296,7 +320,7 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="332"/>
+        <location filename="../classcheck.cpp" line="333"/>
         <location filename="../submissionfolder.cpp" line="30"/>
         <location filename="../submissionkit.cpp" line="155"/>
         <source>cannot read %1</source>
@@ -323,7 +347,7 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="416"/>
+        <location filename="../classcheck.cpp" line="417"/>
         <location filename="../submissionkit.cpp" line="119"/>
         <location filename="../submissionkit.cpp" line="163"/>
         <source>cannot write %1</source>
@@ -350,8 +374,127 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classparts.cpp" line="123"/>
+        <location filename="../classparts.cpp" line="64"/>
         <source>not the results of check-submissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="35"/>
+        <source>the list stays empty (the routine is not written yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="37"/>
+        <source>the recursion stops one level too early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="41"/>
+        <source>a number added to a string with +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="43"/>
+        <source>a line that names no move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="45"/>
+        <source>a line that names more than two rods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="47"/>
+        <source>a line that names the wrong disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="49"/>
+        <source>a move from a rod onto itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="51"/>
+        <source>a move from an empty rod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="53"/>
+        <source>a disk onto a smaller one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="55"/>
+        <source>too many or too few moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="57"/>
+        <source>the tower does not end on Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="59"/>
+        <source>&quot;Anzahl der Züge&quot; shows the wrong number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="60"/>
+        <source>never returns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="62"/>
+        <source>calls itself without end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="64"/>
+        <source>adds lines until memory runs out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="65"/>
+        <source>ends in an error box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="66"/>
+        <location filename="../classsummary.cpp" line="67"/>
+        <source>crashes the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="69"/>
+        <source>does what C++ leaves undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="70"/>
+        <source>exceeds a resource limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="72"/>
+        <source>writes into the trial program&apos;s report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="74"/>
+        <source>ends the program before its report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="75"/>
+        <source>does not compile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="76"/>
+        <location filename="../classsummary.cpp" line="77"/>
+        <location filename="../classsummary.cpp" line="78"/>
+        <location filename="../classsummary.cpp" line="79"/>
+        <source>could not be run</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
