@@ -75,12 +75,10 @@ QList<checkreport::Row> judgeCounts(const Options &options)
         rows << checkreport::rowFor(outcome);
         if (!options.json)
             print(checktable::row(rows.last()));
-        // The counts above one that stalled would each wait as long again.
-        if (outcome.stalled()) {
+        if (!checkreport::triesNext(outcome, options.mostDisks)) {
             if (disks < options.mostDisks && !options.json)
                 print(checktable::notTried(disks + 1, options.mostDisks));
-            for (int above = disks + 1; above <= options.mostDisks; ++above)
-                rows << checkreport::notTriedAfter(outcome, above);
+            rows << checkreport::notTriedAbove(outcome, options.mostDisks);
             break;
         }
     }

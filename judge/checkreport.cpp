@@ -52,6 +52,19 @@ Row notTriedAfter(const exercisecheck::Outcome &stalled, int disks)
     return row;
 }
 
+bool triesNext(const exercisecheck::Outcome &outcome, int most)
+{
+    return !outcome.stalled() && outcome.disks < most;
+}
+
+QList<Row> notTriedAbove(const exercisecheck::Outcome &last, int most)
+{
+    QList<Row> rows;
+    for (int above = last.disks + 1; above <= most; ++above)
+        rows << notTriedAfter(last, above);
+    return rows;
+}
+
 void addHintsAcrossCounts(QList<Row> &rows)
 {
     const auto first = std::find_if(
@@ -105,6 +118,11 @@ QString boxesNote(const QList<Row> &rows)
         opened += row.boxes;
         answered += row.boxesAnswered;
     }
+    return boxesNote(opened, answered);
+}
+
+QString boxesNote(int opened, int answered)
+{
     if (opened == 0)
         return {};
     const QString openedText = Text::tr(

@@ -31,6 +31,13 @@ Row notTried(int disks);
 // long to start, that is the fault.
 Row notTriedAfter(const exercisecheck::Outcome &stalled, int disks);
 
+// The rule that the checker, the class and the viewer share over the numbers of disks: the next one
+// after this outcome's is tried only where this one did not stall (each above would wait as long
+// again) and another is left up to most.
+bool triesNext(const exercisecheck::Outcome &outcome, int most = exercisecheck::mostDisks);
+// The rows for the numbers of disks above last's up to most, none tried, each saying why.
+QList<Row> notTriedAbove(const exercisecheck::Outcome &last, int most = exercisecheck::mostDisks);
+
 // Hints that only the counts together show, given to the first wrong count where it has none: a
 // list that stays empty at every count, and one that holds the moves for one disk fewer at every
 // count, which 1 disk on its own cannot tell from an empty one.
@@ -39,6 +46,7 @@ void addHintsAcrossCounts(QList<Row> &rows);
 // Said once after the table where the routine opened boxes: how many, and how many were answered
 // with their default button; empty where it opened none.
 QString boxesNote(const QList<Row> &rows);
+QString boxesNote(int opened, int answered);
 
 // A count as JSON, the one form that check-exercise --json, a class's results.json and --merge
 // share (docs/results.md): every field always there, the same in every language apart from the

@@ -200,20 +200,17 @@ private:
             contained.reset();
             // A routine that writes into its report would do so at every count.
             const bool late = judging.hasExpired(judgingSeconds * 1000);
-            const bool stop = outcome.stalled() || forged || late
-                    || outcome.disks >= exercisecheck::mostDisks;
-            if (!stop)
+            if (checkreport::triesNext(outcome) && !forged && !late)
                 return tryCount(outcome.disks + 1);
-            // The counts above one that stalled would each wait as long again.
-            for (int above = outcome.disks + 1; above <= exercisecheck::mostDisks; ++above) {
-                rows << checkreport::notTriedAfter(outcome, above);
-                if (late && rows.last().verdict.fault.isEmpty())
-                    rows.last().verdict.fault =
+            for (checkreport::Row &above : checkreport::notTriedAbove(outcome)) {
+                if (late && above.verdict.fault.isEmpty())
+                    above.verdict.fault =
                             checktable::plural(Text::tr("%n disk(s): not tried: the numbers of "
                                                         "disks below it took more than %1 s",
-                                                       nullptr, above),
-                                    above)
+                                                       nullptr, above.disks),
+                                    above.disks)
                                     .arg(judgingSeconds);
+                rows << above;
             }
             checkreport::addHintsAcrossCounts(rows);
             finish(judged(name, rows));

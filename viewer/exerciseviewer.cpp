@@ -205,27 +205,27 @@ void ExerciseViewer::startTrial(int disks)
 
 void ExerciseViewer::trialEnded(const exercisecheck::Outcome &outcome)
 {
+    auto verdict = exercisecheck::judge(outcome);
     if (searching) {
         if (outcome.disks == 3)
-            threeDisks = outcome;
-        const bool right = exercisecheck::judge(outcome).right;
-        if (right && !outcome.stalled() && outcome.disks < exercisecheck::mostDisks) {
+            threeDisks = {outcome, verdict};
+        if (verdict.right && checkreport::triesNext(outcome)) {
             startTrial(outcome.disks + 1);
             return;
         }
         searching = false;
-        if (right && threeDisks) {
-            showRun(*threeDisks);
+        if (verdict.right && threeDisks) {
+            showRun(threeDisks->first, threeDisks->second);
             return;
         }
     }
-    showRun(outcome);
+    showRun(outcome, std::move(verdict));
 }
 
-void ExerciseViewer::showRun(exercisecheck::Outcome outcome)
+void ExerciseViewer::showRun(exercisecheck::Outcome outcome, exercisecheck::Verdict verdict)
 {
     const int disks = outcome.disks;
-    run.emplace(std::move(outcome));
+    run.emplace(std::move(outcome), std::move(verdict));
     {
         const QSignalBlocker blocker(disksBox);
         disksBox->setValue(disks);
@@ -467,7 +467,8 @@ QString ExerciseViewer::verdictText() const
             : verdict.fault;
     if (!verdict.hint.isEmpty())
         text += u'\n' + verdict.hint;
-    const QString boxes = checkreport::boxesNote({checkreport::rowFor(run->outcome())});
+    const QString boxes =
+            checkreport::boxesNote(run->outcome().boxes, run->outcome().boxesAnswered);
     if (!boxes.isEmpty())
         text += u' ' + boxes;
     return text;

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace windowtrial {
@@ -40,7 +41,7 @@ signals:
 private:
     void startTrial(int disks);
     void trialEnded(const exercisecheck::Outcome &outcome);
-    void showRun(exercisecheck::Outcome outcome);
+    void showRun(exercisecheck::Outcome outcome, exercisecheck::Verdict verdict);
     // A step chosen in a panel: shown as chosen, the player stopped.
     void showChosenStep(int step);
     void showChosenCall(const QVariant &call);
@@ -60,7 +61,7 @@ private:
     std::optional<replay::Run> run;
     // Looking for the first count that is wrong, from 0 up; the counts found right meanwhile.
     bool searching = false;
-    std::optional<exercisecheck::Outcome> threeDisks;
+    std::optional<std::pair<exercisecheck::Outcome, exercisecheck::Verdict>> threeDisks;
     std::vector<QTreeWidgetItem *> callItems; // by call, owned by callTree
     int shownStep = 0;
     QTimer player;

@@ -5,8 +5,12 @@
 namespace replay {
 
 Run::Run(exercisecheck::Outcome outcome)
+    : Run(outcome, exercisecheck::judge(outcome))
+{ }
+
+Run::Run(exercisecheck::Outcome outcome, exercisecheck::Verdict verdict)
     : recorded(std::move(outcome))
-    , judged(exercisecheck::judge(recorded))
+    , judged(std::move(verdict))
 {
     replayLines();
     // Up to a fault the rules found the run is replayed to the faulty line; for a run that ended

@@ -27,6 +27,8 @@ public:
     enum class Stride { Into, Over, Out };
 
     explicit Run(exercisecheck::Outcome outcome);
+    // With the verdict its judge already gave it, so that a run is judged once.
+    Run(exercisecheck::Outcome outcome, exercisecheck::Verdict verdict);
 
     const exercisecheck::Outcome &outcome() const { return recorded; }
     const exercisecheck::Verdict &verdict() const { return judged; }
