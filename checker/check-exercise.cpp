@@ -16,6 +16,7 @@
 #include "judge/checktable.h"
 #include "judge/commandline.h"
 #include "judge/exercisecheck.h"
+#include "judge/language.h"
 #include "judge/windowtrial.h"
 #include "platform/reportpipe.h"
 
@@ -104,7 +105,7 @@ int main(int argc, char *argv[])
     keepInheritedDescriptorsFromChildren();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(PHANOI_VERSION));
-    checktable::speakTheSystemsLanguage(application, {QStringLiteral("judge")});
+    language::speakTheSystemsLanguage(application, {QStringLiteral("judge")});
     const Options options = parse();
     QList<checkreport::Row> rows = judgeCounts(options);
     checkreport::addHintsAcrossCounts(rows);

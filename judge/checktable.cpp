@@ -1,13 +1,11 @@
 #include "checktable.h"
 
+#include "judge/language.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <algorithm>
-#include <memory>
 
 namespace checktable {
 
@@ -47,37 +45,6 @@ QString commandFromHere(const QString &program)
 
 } // namespace
 
-void speakTheSystemsLanguage(QCoreApplication &application, const QStringList &catalogues)
-{
-    const auto install = [&application](const QLocale &locale, const QString &catalogue,
-                                 const QString &folder) {
-        auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(locale, catalogue, QStringLiteral("_"), folder))
-            return false;
-        translator->setParent(&application);
-        QCoreApplication::installTranslator(translator.release());
-        return true;
-    };
-    bool spoken = false;
-    for (const QString &catalogue : catalogues) {
-        // English where the system's language has no catalogue, so that a count reads right.
-        if (install(QLocale(), catalogue, QStringLiteral(":/i18n")))
-            spoken = true;
-        else
-            install(QLocale(QLocale::English), catalogue, QStringLiteral(":/i18n"));
-    }
-    // Qt's own words, as in --help, in the same language as ours, where Qt's catalogues are
-    // installed.
-    if (spoken)
-        install(QLocale(), QStringLiteral("qtbase"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-}
-
-QString plural(QString text, int count)
-{
-    return text.replace(QLatin1String("(s)"), count == 1 ? QString() : QStringLiteral("s"));
-}
-
 QString usage()
 {
     return Text::tr("usage: check-exercise [--disks N] [--json] [--junit FILE] (N from 0 to 10)");
@@ -108,7 +75,7 @@ QString row(const checkreport::Row &row)
 QString notTried(int from, int most)
 {
     if (from == most)
-        return plural(Text::tr("%n disk(s): not tried", nullptr, from), from);
+        return language::plural(Text::tr("%n disk(s): not tried", nullptr, from), from);
     return Text::tr("%1 to %2 disks: not tried").arg(from).arg(most);
 }
 

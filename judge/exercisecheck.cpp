@@ -1,6 +1,6 @@
 #include "exercisecheck.h"
 
-#include "judge/checktable.h"
+#include "judge/language.h"
 #include "platform/native.h"
 
 #include <QCoreApplication>
@@ -23,12 +23,12 @@ struct Text
 
 QString linesCounted(qsizetype count)
 {
-    return checktable::plural(Text::tr("%n line(s)", nullptr, int(count)), int(count));
+    return language::plural(Text::tr("%n line(s)", nullptr, int(count)), int(count));
 }
 
 QString movesCounted(qsizetype count)
 {
-    return checktable::plural(Text::tr("%n move(s)", nullptr, int(count)), int(count));
+    return language::plural(Text::tr("%n move(s)", nullptr, int(count)), int(count));
 }
 
 QString numbers(const std::vector<int> &disks)
@@ -112,7 +112,7 @@ QString centred(const QString &text, int width)
 
 QString disksCounted(qsizetype count)
 {
-    return checktable::plural(Text::tr("%n disk(s)", nullptr, int(count)), int(count));
+    return language::plural(Text::tr("%n disk(s)", nullptr, int(count)), int(count));
 }
 
 int rodIndex(QChar letter)
@@ -524,7 +524,7 @@ QString hintFor(const Outcome &outcome, const Verdict &verdict)
     const qsizetype lines = outcome.lines.size() + outcome.moreLines;
     if (outcome.ran() && outcome.box == ErrorBox::None && outcome.disks >= 2 && line < 0
             && lines == (qsizetype(1) << (outcome.disks - 1)) - 1)
-        return checktable::plural(
+        return language::plural(
                 Text::tr("Hint: the list holds the moves for %n disk(s), one fewer than asked for.",
                         nullptr, outcome.disks - 1),
                 outcome.disks - 1);

@@ -1,6 +1,6 @@
 #include "windowtrial.h"
 
-#include "judge/checktable.h"
+#include "judge/language.h"
 #include "platform/native.h"
 #include "platform/reportpipe.h"
 
@@ -129,7 +129,7 @@ void Trial::read()
         // Read against its count: a heading before what a count printed first.
         if (passedOn == 0)
             std::fprintf(stderr, "%s\n",
-                    qUtf8Printable(checktable::plural(
+                    qUtf8Printable(language::plural(
                             Text::tr("— %n disk(s) —", nullptr, outcome.disks), outcome.disks)));
         std::fwrite(printed.constData(), 1, std::size_t(shown), stderr);
         std::fflush(stderr);

@@ -9,8 +9,8 @@
 // --shard judges the K-th of N parts of the class, so that N machines judge it at once; --merge
 // joins the parts' output folders into the reports one run over the whole class writes.
 
-#include "judge/checktable.h"
 #include "judge/commandline.h"
+#include "judge/language.h"
 #include "platform/reportpipe.h"
 #include "submissions/classcheck.h"
 #include "submissions/classparts.h"
@@ -111,7 +111,7 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(PHANOI_VERSION));
     // The checker's sentences fill the reports too.
-    checktable::speakTheSystemsLanguage(
+    language::speakTheSystemsLanguage(
             application, {QStringLiteral("judge"), QStringLiteral("submissions")});
     const Command command = parse();
     ClassCheck check(command.options);

@@ -1,6 +1,6 @@
 #include "classcheck.h"
 
-#include "judge/checktable.h"
+#include "judge/language.h"
 #include "judge/windowtrial.h"
 #include "platform/reportpipe.h"
 #include "submissions/classparts.h"
@@ -188,7 +188,7 @@ private:
         checkreport::Row row = checkreport::rowFor(outcome);
         if (outcome.ending == exercisecheck::Ending::LimitPassed) {
             const auto limit = sandbox::Limit(outcome.code);
-            row.verdict.fault = checktable::plural(
+            row.verdict.fault = language::plural(
                     Text::tr("%n disk(s): %1", nullptr, outcome.disks), outcome.disks)
                                         .arg(sandbox::inWords(limit, limits));
             row.verdict.facts.insert(QStringLiteral("limit"), sandbox::codeOf(limit));
@@ -205,9 +205,9 @@ private:
             for (checkreport::Row &above : checkreport::notTriedAbove(outcome)) {
                 if (late && above.verdict.fault.isEmpty())
                     above.verdict.fault =
-                            checktable::plural(Text::tr("%n disk(s): not tried: the numbers of "
-                                                        "disks below it took more than %1 s",
-                                                       nullptr, above.disks),
+                            language::plural(Text::tr("%n disk(s): not tried: the numbers of "
+                                                      "disks below it took more than %1 s",
+                                                     nullptr, above.disks),
                                     above.disks)
                                     .arg(judgingSeconds);
                 rows << above;

@@ -2,8 +2,8 @@
 
 #include "submissions/classsummary.h"
 
-#include "judge/checktable.h"
 #include "judge/exercisecheck.h"
+#include "judge/language.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -158,9 +158,8 @@ QString summaryHtml(const QList<StudentResult> &results)
     QString html =
             QStringLiteral("<section id=\"summary\">\n<h2>%1</h2>\n<p>%2</p>\n")
                     .arg(escaped(Text::tr("The class")),
-                            escaped(checktable::plural(
-                                    Text::tr(
-                                            "Every number of disks right: %1 of %n student(s).",
+                            escaped(language::plural(
+                                    Text::tr("Every number of disks right: %1 of %n student(s).",
                                             nullptr, summary.students),
                                     summary.students)
                                             .arg(summary.allRight)));
@@ -228,7 +227,7 @@ QByteArray toCsv(const QList<StudentResult> &results)
 {
     QStringList header {Text::tr("name"), Text::tr("right")};
     for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks)
-        header << checktable::plural(Text::tr("%n disk(s)", nullptr, disks), disks);
+        header << language::plural(Text::tr("%n disk(s)", nullptr, disks), disks);
     header << Text::tr("first fault");
     for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks)
         header << QStringLiteral("status %1").arg(disks);

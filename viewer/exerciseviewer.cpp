@@ -1,7 +1,7 @@
 #include "exerciseviewer.h"
 
 #include "judge/checkreport.h"
-#include "judge/checktable.h"
+#include "judge/language.h"
 #include "judge/windowtrial.h"
 
 #include <QFileInfo>
@@ -77,8 +77,8 @@ ExerciseViewer::ExerciseViewer(std::optional<int> disks, const QString &program,
     forwardButton->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
     endButton->setIcon(style()->standardIcon(QStyle::SP_MediaSkipForward));
     for (const int speed : speeds)
-        speedBox->addItem(checktable::plural(tr("%n line(s) per second", nullptr, speed), speed),
-                1000 / speed);
+        speedBox->addItem(
+                language::plural(tr("%n line(s) per second", nullptr, speed), speed), 1000 / speed);
     speedBox->setCurrentIndex(speedBox->findData(1000 / startingSpeed));
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
@@ -189,12 +189,12 @@ void ExerciseViewer::startTrial(int disks)
     rodsView->showRods(towerOnQ(disks), disks, std::nullopt, false);
     setWindowTitle(tr("See your run"));
     if (searching)
-        verdictLabel->setText(checktable::plural(
+        verdictLabel->setText(language::plural(
                 tr("Looking for the first number of disks that is wrong: %n disk(s)…", nullptr,
                         disks),
                 disks));
     else
-        verdictLabel->setText(checktable::plural(
+        verdictLabel->setText(language::plural(
                 tr("Running the routine with %n disk(s)…", nullptr, disks), disks));
     trial = new windowtrial::Trial(this);
     if (!program.isEmpty())
@@ -246,7 +246,7 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome, exercisecheck::Verd
                                                : -1;
     markWrong(linesList->item(wrongRow));
     const int movesNeeded = (1 << disks) - 1;
-    const QString needed = checktable::plural(
+    const QString needed = language::plural(
             tr("The tower needs 2%1 − 1 = %n move(s)", nullptr, movesNeeded), movesNeeded);
     movesNeededLabel->setText(needed.arg(superscript(disks)));
 
@@ -283,7 +283,7 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome, exercisecheck::Verd
         markWrong(items[std::size_t(stuck)]);
 
     verdictLabel->setText(verdictText());
-    setWindowTitle(checktable::plural(tr("See your run with %n disk(s)", nullptr, disks), disks));
+    setWindowTitle(language::plural(tr("See your run with %n disk(s)", nullptr, disks), disks));
     enableStepping(true);
     {
         const QSignalBlocker blocker(stepSlider);
@@ -383,7 +383,7 @@ void ExerciseViewer::showStack(const QList<int> &openCalls, bool stoppedHere)
     for (qsizetype at = openCalls.size(); at-- > 0;) {
         if (openCalls.size() > 2 * openCallsShown && at == openCalls.size() - openCallsShown - 1) {
             const int more = int(openCalls.size() - 2 * openCallsShown);
-            stackList->addItem(checktable::plural(tr("%n more call(s)", nullptr, more), more));
+            stackList->addItem(language::plural(tr("%n more call(s)", nullptr, more), more));
             at = openCallsShown - 1;
         }
         auto *item = new QListWidgetItem(run->callText(openCalls[at]), stackList);
@@ -461,9 +461,9 @@ QString ExerciseViewer::verdictText() const
     const int lines = int(run->outcome().lines.size());
     QString text = verdict.right
             ? tr("Right: %1 stands on Z after %2.")
-                      .arg(checktable::plural(tr("the tower of %n disk(s)", nullptr, run->disks()),
+                      .arg(language::plural(tr("the tower of %n disk(s)", nullptr, run->disks()),
                                    run->disks()),
-                              checktable::plural(tr("%n line(s)", nullptr, lines), lines))
+                              language::plural(tr("%n line(s)", nullptr, lines), lines))
             : verdict.fault;
     if (!verdict.hint.isEmpty())
         text += u'\n' + verdict.hint;

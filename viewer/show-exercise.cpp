@@ -7,8 +7,8 @@
 // Without a count it shows the smallest count check-exercise finds wrong, or 3 disks when every
 // count is right.
 
-#include "judge/checktable.h"
 #include "judge/commandline.h"
+#include "judge/language.h"
 #include "judge/windowtrial.h"
 #include "platform/guistart.h"
 #include "platform/reportpipe.h"
@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
     const auto application = asksForTextOnly(argc, argv)
             ? std::make_unique<QCoreApplication>(argc, argv)
             : startGui(argc, argv, QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName());
-    checktable::speakTheSystemsLanguage(
+    language::speakTheSystemsLanguage(
             *application, {QStringLiteral("judge"), QStringLiteral("viewer")});
     QCoreApplication::setApplicationVersion(QStringLiteral(PHANOI_VERSION));
     const QString usage = QCoreApplication::translate(

@@ -9,22 +9,22 @@
         <translation>%1: nicht versucht: Das Testprogramm brauchte mit %4 %2 s, um sein Fenster zu starten (mehr als %3 s)</translation>
     </message>
     <message>
-        <location filename="../checkreport.cpp" line="81"/>
+        <location filename="../checkreport.cpp" line="94"/>
         <source>Hint: the list stays empty for every number of disks. The exercise is the body of transportiere in uhanoi.cpp: write it, build again and check again.</source>
         <translation>Hinweis: Die Transportanweisungen bleiben bei jeder Scheibenzahl leer. Die Aufgabe ist der Rumpf von transportiere in uhanoi.cpp: Schreibe ihn, übersetze das Programm neu und prüfe noch einmal.</translation>
     </message>
     <message>
-        <location filename="../checkreport.cpp" line="85"/>
+        <location filename="../checkreport.cpp" line="98"/>
         <source>Hint: for every number of disks the list holds the moves for one disk fewer: the recursion stops one level too early, so a call with 1 disk moves nothing.</source>
         <translation>Hinweis: Bei jeder Scheibenzahl enthält die Liste die Züge für eine Scheibe weniger: Die Rekursion bricht eine Ebene zu früh ab, sodass ein Aufruf mit 1 Scheibe nichts bewegt.</translation>
     </message>
     <message>
-        <location filename="../checkreport.cpp" line="95"/>
+        <location filename="../checkreport.cpp" line="108"/>
         <source>not tried</source>
         <translation>nicht versucht</translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="110"/>
+        <location filename="../checkreport.cpp" line="128"/>
         <source>The routine opened %n box(es) (message boxes or other dialogs)</source>
         <translation>
             <numerusform>Die Routine hat %n Dialog geöffnet (ein Meldungsfenster oder ein anderes)</numerusform>
@@ -32,7 +32,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="113"/>
+        <location filename="../checkreport.cpp" line="131"/>
         <source>%1; each was answered with the default button.</source>
         <translation>
             <numerusform>%1; es wurde mit seiner Standardschaltfläche beantwortet.</numerusform>
@@ -40,7 +40,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="115"/>
+        <location filename="../checkreport.cpp" line="133"/>
         <source>%1; %n of them was answered with the default button.</source>
         <translation>
             <numerusform>%1; %n davon wurde mit seiner Standardschaltfläche beantwortet.</numerusform>
@@ -51,32 +51,32 @@
 <context>
     <name>checktable</name>
     <message>
-        <location filename="../checktable.cpp" line="27"/>
+        <location filename="../checktable.cpp" line="25"/>
         <source>disks</source>
         <translation>Scheiben</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="28"/>
+        <location filename="../checktable.cpp" line="26"/>
         <source>lines</source>
         <translation>Zeilen</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="29"/>
+        <location filename="../checktable.cpp" line="27"/>
         <source>moves shown</source>
         <translation>Anzahl der Züge</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="30"/>
+        <location filename="../checktable.cpp" line="28"/>
         <source>verdict</source>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="83"/>
+        <location filename="../checktable.cpp" line="50"/>
         <source>usage: check-exercise [--disks N] [--json] [--junit FILE] (N from 0 to 10)</source>
         <translation>Verwendung: check-exercise [--disks N] [--json] [--junit DATEI] (N von 0 bis 10)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../checktable.cpp" line="111"/>
+        <location filename="../checktable.cpp" line="78"/>
         <source>%n disk(s): not tried</source>
         <translation>
             <numerusform>%n Scheibe: nicht versucht</numerusform>
@@ -84,27 +84,27 @@
         </translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="112"/>
+        <location filename="../checktable.cpp" line="79"/>
         <source>%1 to %2 disks: not tried</source>
         <translation>%1 bis %2 Scheiben: nicht versucht</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="124"/>
+        <location filename="../checktable.cpp" line="91"/>
         <source>That number of disks is right.</source>
         <translation>Für diese Scheibenzahl sind die Transportanweisungen richtig.</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="125"/>
+        <location filename="../checktable.cpp" line="92"/>
         <source>Every number of disks is right.</source>
         <translation>Für jede Scheibenzahl sind die Transportanweisungen richtig.</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="128"/>
+        <location filename="../checktable.cpp" line="95"/>
         <source>First fault: %1</source>
         <translation>Erster Fehler: %1</translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="137"/>
+        <location filename="../checktable.cpp" line="104"/>
         <source>See it step by step: %1 --disks %2</source>
         <translation>Schritt für Schritt ansehen: %1 --disks %2</translation>
     </message>
@@ -593,22 +593,22 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../checker/check-exercise.cpp" line="41"/>
+        <location filename="../../checker/check-exercise.cpp" line="42"/>
         <source>Runs the transport routine through the exercise window for 0 to %1 disks and says whether each list is right.</source>
         <translation>Lässt die Transportroutine im Übungsfenster mit 0 bis %1 Scheiben laufen und sagt, ob die Transportanweisungen jeweils richtig sind.</translation>
     </message>
     <message>
-        <location filename="../../checker/check-exercise.cpp" line="46"/>
+        <location filename="../../checker/check-exercise.cpp" line="47"/>
         <source>Prints the table as JSON.</source>
         <translation>Gibt die Tabelle als JSON aus.</translation>
     </message>
     <message>
-        <location filename="../../checker/check-exercise.cpp" line="48"/>
+        <location filename="../../checker/check-exercise.cpp" line="49"/>
         <source>Also writes the table as JUnit XML into FILE.</source>
         <translation>Schreibt die Tabelle außerdem als JUnit-XML in die DATEI.</translation>
     </message>
     <message>
-        <location filename="../../checker/check-exercise.cpp" line="49"/>
+        <location filename="../../checker/check-exercise.cpp" line="50"/>
         <source>FILE</source>
         <translation>DATEI</translation>
     </message>

@@ -126,7 +126,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="212"/>
+        <location filename="../classcheck.cpp" line="208"/>
         <source>%n disk(s): not tried: the numbers of disks below it took more than %1 s</source>
         <translation>
             <numerusform>%n Scheibe: nicht versucht: Die kleineren Scheibenzahlen brauchten zusammen mehr als %1 s</numerusform>
@@ -134,51 +134,51 @@
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="273"/>
+        <location filename="../classcheck.cpp" line="270"/>
         <source>%1.
 No submission is judged without a sandbox for files and network; --no-fence judges the class without one.</source>
         <translation>%1.
 Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence wird die Klasse ohne sie bewertet.</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="261"/>
+        <location filename="../classcheck.cpp" line="258"/>
         <source>%1 is not a folder</source>
         <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="266"/>
+        <location filename="../classcheck.cpp" line="263"/>
         <source>%1 holds no submissions (one subfolder or .cpp file per student)</source>
         <translation>%1 enthält keine Abgaben (je Schüler ein Ordner oder eine .cpp-Datei)</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="280"/>
+        <location filename="../classcheck.cpp" line="277"/>
         <source>without the sandbox each submission runs as a user of its own, and %1 is closed to other users, so none could reach this program&apos;s files under it.
 Judge with the sandbox, or let every user pass through the folder (chmod o+x %1), or put the program&apos;s folder elsewhere.</source>
         <translation>Ohne Abschottung läuft jede Abgabe als eigener Benutzer, und %1 ist für andere Benutzer gesperrt, sodass keine Abgabe die Dateien dieses Programms darunter erreichen könnte.
 Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch den Ordner (chmod o+x %1) oder legen Sie den Ordner des Programms woandershin.</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="351"/>
+        <location filename="../classcheck.cpp" line="348"/>
         <source>%1 was judged in two parts</source>
         <translation>%1 wurde in zwei Teilen beurteilt</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="374"/>
+        <location filename="../classcheck.cpp" line="371"/>
         <source>cannot make %1</source>
         <translation>%1 lässt sich nicht anlegen</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="378"/>
+        <location filename="../classcheck.cpp" line="375"/>
         <source>cannot write into %1</source>
         <translation>In %1 lässt sich nicht schreiben</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="317"/>
+        <location filename="../classcheck.cpp" line="314"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation>Jeder Platz zum Übersetzen der Abgaben ist belegt</translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="434"/>
+        <location filename="../classcheck.cpp" line="431"/>
         <source>%n student(s) judged, %1 with every number of disks right. The reports are in %2.</source>
         <translation>
             <numerusform>%n Abgabe bewertet, %1 davon bei jeder Scheibenzahl richtig. Die Berichte liegen in %2.</numerusform>
@@ -186,7 +186,7 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="446"/>
+        <location filename="../classcheck.cpp" line="443"/>
         <source>every number of disks right</source>
         <translation>jede Scheibenzahl richtig</translation>
     </message>
@@ -204,25 +204,25 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         </translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="168"/>
+        <location filename="../classreport.cpp" line="167"/>
         <location filename="../classsummary.cpp" line="117"/>
         <source>First faults:</source>
         <translation>Erste Fehler:</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="229"/>
-        <location filename="../classreport.cpp" line="267"/>
+        <location filename="../classreport.cpp" line="228"/>
+        <location filename="../classreport.cpp" line="266"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="229"/>
-        <location filename="../classreport.cpp" line="267"/>
+        <location filename="../classreport.cpp" line="228"/>
+        <location filename="../classreport.cpp" line="266"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
     <message numerus="yes">
-        <location filename="../classreport.cpp" line="231"/>
+        <location filename="../classreport.cpp" line="230"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n Scheibe</numerusform>
@@ -230,34 +230,34 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         </translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="232"/>
-        <location filename="../classreport.cpp" line="270"/>
+        <location filename="../classreport.cpp" line="231"/>
+        <location filename="../classreport.cpp" line="269"/>
         <source>first fault</source>
         <translation>erster Fehler</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="260"/>
+        <location filename="../classreport.cpp" line="259"/>
         <source>en</source>
         <comment>the language report.html is written in</comment>
         <translation>de</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="261"/>
+        <location filename="../classreport.cpp" line="260"/>
         <source>Rekursion II: the class&apos;s submissions</source>
         <translation>Rekursion II: die Abgaben der Klasse</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="265"/>
+        <location filename="../classreport.cpp" line="264"/>
         <source>Each student</source>
         <translation>Jede Abgabe</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="275"/>
+        <location filename="../classreport.cpp" line="274"/>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="289"/>
+        <location filename="../classreport.cpp" line="288"/>
         <source>Every number of disks is right.</source>
         <translation>Für jede Scheibenzahl sind die Transportanweisungen richtig.</translation>
     </message>
@@ -322,7 +322,7 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         <translation>%1 ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="333"/>
+        <location filename="../classcheck.cpp" line="330"/>
         <location filename="../submissionfolder.cpp" line="30"/>
         <location filename="../submissionkit.cpp" line="155"/>
         <source>cannot read %1</source>
@@ -349,7 +349,7 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         <translation>die Datei ist größer als %1 MB</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="417"/>
+        <location filename="../classcheck.cpp" line="414"/>
         <location filename="../submissionkit.cpp" line="119"/>
         <location filename="../submissionkit.cpp" line="163"/>
         <source>cannot write %1</source>

@@ -126,7 +126,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="212"/>
+        <location filename="../classcheck.cpp" line="208"/>
         <source>%n disk(s): not tried: the numbers of disks below it took more than %1 s</source>
         <translation>
             <numerusform>%n disk: not tried: the numbers of disks below it took more than %1 s</numerusform>
@@ -134,49 +134,49 @@
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="273"/>
+        <location filename="../classcheck.cpp" line="270"/>
         <source>%1.
 No submission is judged without a sandbox for files and network; --no-fence judges the class without one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="261"/>
+        <location filename="../classcheck.cpp" line="258"/>
         <source>%1 is not a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="266"/>
+        <location filename="../classcheck.cpp" line="263"/>
         <source>%1 holds no submissions (one subfolder or .cpp file per student)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="280"/>
+        <location filename="../classcheck.cpp" line="277"/>
         <source>without the sandbox each submission runs as a user of its own, and %1 is closed to other users, so none could reach this program&apos;s files under it.
 Judge with the sandbox, or let every user pass through the folder (chmod o+x %1), or put the program&apos;s folder elsewhere.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="351"/>
+        <location filename="../classcheck.cpp" line="348"/>
         <source>%1 was judged in two parts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="374"/>
+        <location filename="../classcheck.cpp" line="371"/>
         <source>cannot make %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="378"/>
+        <location filename="../classcheck.cpp" line="375"/>
         <source>cannot write into %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="317"/>
+        <location filename="../classcheck.cpp" line="314"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="434"/>
+        <location filename="../classcheck.cpp" line="431"/>
         <source>%n student(s) judged, %1 with every number of disks right. The reports are in %2.</source>
         <translation>
             <numerusform>%n student judged, %1 with every number of disks right. The reports are in %2.</numerusform>
@@ -184,7 +184,7 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="446"/>
+        <location filename="../classcheck.cpp" line="443"/>
         <source>every number of disks right</source>
         <translation type="unfinished"></translation>
     </message>
@@ -202,25 +202,25 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         </translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="168"/>
+        <location filename="../classreport.cpp" line="167"/>
         <location filename="../classsummary.cpp" line="117"/>
         <source>First faults:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="229"/>
-        <location filename="../classreport.cpp" line="267"/>
+        <location filename="../classreport.cpp" line="228"/>
+        <location filename="../classreport.cpp" line="266"/>
         <source>name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="229"/>
-        <location filename="../classreport.cpp" line="267"/>
+        <location filename="../classreport.cpp" line="228"/>
+        <location filename="../classreport.cpp" line="266"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classreport.cpp" line="231"/>
+        <location filename="../classreport.cpp" line="230"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n disk</numerusform>
@@ -228,34 +228,34 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         </translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="232"/>
-        <location filename="../classreport.cpp" line="270"/>
+        <location filename="../classreport.cpp" line="231"/>
+        <location filename="../classreport.cpp" line="269"/>
         <source>first fault</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="260"/>
+        <location filename="../classreport.cpp" line="259"/>
         <source>en</source>
         <comment>the language report.html is written in</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="261"/>
+        <location filename="../classreport.cpp" line="260"/>
         <source>Rekursion II: the class&apos;s submissions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="265"/>
+        <location filename="../classreport.cpp" line="264"/>
         <source>Each student</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="275"/>
+        <location filename="../classreport.cpp" line="274"/>
         <source>%1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="289"/>
+        <location filename="../classreport.cpp" line="288"/>
         <source>Every number of disks is right.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -320,7 +320,7 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="333"/>
+        <location filename="../classcheck.cpp" line="330"/>
         <location filename="../submissionfolder.cpp" line="30"/>
         <location filename="../submissionkit.cpp" line="155"/>
         <source>cannot read %1</source>
@@ -347,7 +347,7 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="417"/>
+        <location filename="../classcheck.cpp" line="414"/>
         <location filename="../submissionkit.cpp" line="119"/>
         <location filename="../submissionkit.cpp" line="163"/>
         <source>cannot write %1</source>

@@ -194,7 +194,7 @@
         <translation>Anhalten</translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="80"/>
+        <location filename="../exerciseviewer.cpp" line="81"/>
         <source>%n line(s) per second</source>
         <translation>
             <numerusform>%n Zeile pro Sekunde</numerusform>
