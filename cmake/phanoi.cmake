@@ -33,7 +33,7 @@ endfunction()
 
 # A Windows program reserves the stack its header asks for, 1 MB unless told; Linux gives the main
 # thread 8 MB. The same room on both lets a student's recursion go as deep everywhere.
-function(reserve_linux_stack target)
+function(reserve_windows_stack target)
     if(MSVC)
         target_link_options(${target} PRIVATE /STACK:8388608)
     elseif(WIN32)
@@ -43,7 +43,7 @@ endfunction()
 
 # A trial program runs the routine on the offscreen platform, with the stack the program has.
 function(link_as_trial target)
-    reserve_linux_stack(${target})
+    reserve_windows_stack(${target})
     get_target_property(qt_type Qt6::Core TYPE)
     if(qt_type STREQUAL "STATIC_LIBRARY")
         qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)

@@ -259,7 +259,7 @@ QString endingInWords(const Outcome &outcome)
         return Text::tr("did not return");
     case Ending::LimitPassed:
         return Text::tr("a limit");
-    case Ending::Undefined:
+    case Ending::SanitizerStopped:
         return outcome.caught.kind;
     case Ending::ReportBroken:
         return Text::tr("the routine wrote into the trial program's report");
@@ -309,7 +309,7 @@ Verdict verdictOf(const Outcome &outcome)
                         .arg(disks)
                         .arg(startSeconds),
                 factsOf("no-return", {{"seconds", startSeconds}}));
-    if (outcome.ending == Ending::Undefined)
+    if (outcome.ending == Ending::SanitizerStopped)
         return failed(Status::Crash, Text::tr("undefined"),
                 QStringLiteral("%1: %2").arg(disks, caughtInWords(outcome.caught)),
                 factsOf("undefined",

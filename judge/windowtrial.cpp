@@ -95,9 +95,9 @@ void Trial::start(int disks, bool recordCalls)
 {
     outcome.disks = disks;
     // A launcher may put a fence between this process and the trial.
-    const TrialRequest request {disks, pipe->childEnd(), recordCalls,
+    const trialrequest::TrialRequest request {disks, pipe->childEnd(), recordCalls,
             launcher ? 0 : QCoreApplication::applicationPid()};
-    const QStringList command = QStringList {trialProgram} + trialArguments(request);
+    const QStringList command = QStringList {trialProgram} + trialrequest::trialArguments(request);
     startup.start();
     clock.start();
     if (launcher) {
@@ -195,7 +195,7 @@ void Trial::childEnded()
     }
     const auto shown = report.shown();
     if (const auto caught = report.caught(); caught && !shown) {
-        outcome.ending = exercisecheck::Ending::Undefined;
+        outcome.ending = exercisecheck::Ending::SanitizerStopped;
         outcome.code = child.exitCode();
         outcome.caught = *caught;
         end();

@@ -34,7 +34,8 @@ enum class Ending {
     Exited, // ended without telling what the window showed; code: its exit status
     FailedToStart, // the trial program could not be started
     LimitPassed, // a limit the process was held to ended it; code: which (the holder's own)
-    Undefined, // a sanitizer stopped the routine at what C++ leaves undefined: Outcome::caught
+    SanitizerStopped, // a sanitizer stopped the routine at what C++ leaves undefined:
+                      // Outcome::caught
     ReportBroken, // the report pipe carried a message no trial sends: the routine wrote into it
     EndedBeforeWindow, // ended, not by a signal, before its window was up; code: its exit status
     ReportEnded, // exited with status 0 after Start was pressed, its report of the window missing
@@ -76,7 +77,7 @@ struct Outcome
     // that added it (0 where unknown).
     QString sourceFile;
     QList<int> lineSources;
-    CaughtFault caught; // with Ending::Undefined
+    CaughtFault caught; // with Ending::SanitizerStopped
     // The first line the trial program printed, where it ended before its window was up.
     QString beforeWindow;
     // How long the trial program took to start its window, as its judge measured it; -1 where it

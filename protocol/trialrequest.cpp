@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace windowtrial {
+namespace trialrequest {
 
 namespace {
 
@@ -52,4 +52,4 @@ std::optional<TrialRequest> readTrialArguments(int argc, char **argv)
     return request;
 }
 
-} // namespace windowtrial
+} // namespace trialrequest

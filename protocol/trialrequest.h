@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace windowtrial {
+namespace trialrequest {
 
 struct TrialRequest
 {
@@ -21,4 +21,4 @@ QStringList trialArguments(const TrialRequest &request);
 // None for a command line no judge writes.
 std::optional<TrialRequest> readTrialArguments(int argc, char **argv);
 
-} // namespace windowtrial
+} // namespace trialrequest

@@ -128,7 +128,7 @@ Outcome caught(int disks, const QString &kind, const QString &file = {}, int lin
 {
     Outcome outcome;
     outcome.disks = disks;
-    outcome.ending = exercisecheck::Ending::Undefined;
+    outcome.ending = exercisecheck::Ending::SanitizerStopped;
     outcome.caught = {kind, file, line};
     return outcome;
 }

@@ -232,7 +232,7 @@ void TestTrialProtocol::recordBounded()
 
 namespace {
 
-std::optional<windowtrial::TrialRequest> readArguments(const QStringList &arguments)
+std::optional<trialrequest::TrialRequest> readArguments(const QStringList &arguments)
 {
     QList<QByteArray> bytes {"exercise-trial"};
     for (const QString &argument : arguments)
@@ -240,19 +240,19 @@ std::optional<windowtrial::TrialRequest> readArguments(const QStringList &argume
     std::vector<char *> argv;
     for (QByteArray &argument : bytes)
         argv.push_back(argument.data());
-    return windowtrial::readTrialArguments(int(argv.size()), argv.data());
+    return trialrequest::readTrialArguments(int(argv.size()), argv.data());
 }
 
 } // namespace
 
 void TestTrialProtocol::trialCommandLine()
 {
-    windowtrial::TrialRequest request;
+    trialrequest::TrialRequest request;
     request.disks = 10;
     request.pipe = QStringLiteral("7");
     request.recordCalls = true;
     request.judge = 4242;
-    const auto read = readArguments(windowtrial::trialArguments(request));
+    const auto read = readArguments(trialrequest::trialArguments(request));
     QVERIFY(read);
     QCOMPARE(read->disks, 10);
     QCOMPARE(read->pipe, QStringLiteral("7"));

@@ -246,7 +246,7 @@ exercisecheck::Outcome startWindow(
 
 int run(int &argc, char **argv)
 {
-    const auto asked = windowtrial::readTrialArguments(argc, argv);
+    const auto asked = trialrequest::readTrialArguments(argc, argv);
     if (!asked) {
         std::fputs("usage: exercise-trial --disks N --report PIPE [--record-calls]\n"
                    "  (started by check-exercise and show-exercise, count by count)\n",

@@ -7,7 +7,7 @@
 
 namespace trialchild {
 
-// Runs one trial as the arguments ask (windowtrial::trialArguments); 2 after a line of usage when
+// Runs one trial as the arguments ask (trialrequest::trialArguments); 2 after a line of usage when
 // they ask none.
 int run(int &argc, char **argv);
 

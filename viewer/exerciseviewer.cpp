@@ -424,7 +424,7 @@ QString ExerciseViewer::endingText() const
     if (outcome.ending == exercisecheck::Ending::NeverReturned)
         text = tr("Stopped here: Start did not return within %1 s")
                        .arg(exercisecheck::startSeconds);
-    else if (outcome.ending == exercisecheck::Ending::Undefined)
+    else if (outcome.ending == exercisecheck::Ending::SanitizerStopped)
         text = tr("Stopped here: %1").arg(exercisecheck::caughtInWords(outcome.caught));
     else if (outcome.ending == exercisecheck::Ending::LimitPassed)
         text = tr("Stopped here: the routine exceeded a resource limit");
@@ -439,7 +439,7 @@ int ExerciseViewer::caughtLine() const
 {
     // Where a sanitizer caught the routine, when that is in the routine's file.
     const auto &outcome = run->outcome();
-    const bool inRoutine = outcome.ending == exercisecheck::Ending::Undefined
+    const bool inRoutine = outcome.ending == exercisecheck::Ending::SanitizerStopped
             && !outcome.caught.file.isEmpty()
             && QFileInfo(outcome.sourceFile).fileName() == outcome.caught.file;
     return inRoutine ? outcome.caught.line : 0;
