@@ -39,18 +39,6 @@ QString numbers(const std::vector<int> &disks)
     return numbers.join(QStringLiteral(", "));
 }
 
-Verdict wrong(const QString &summary, const QString &fault, const QJsonObject &facts,
-        const QString &picture = QString(), qsizetype line = -1)
-{
-    return {false, summary, fault, picture, line, {}, Status::Wrong, facts};
-}
-
-Verdict failed(
-        Status status, const QString &summary, const QString &fault, const QJsonObject &facts)
-{
-    return {false, summary, fault, {}, -1, {}, status, facts};
-}
-
 QVariantList leftOn(const std::vector<int> &disks)
 {
     QVariantList list;
@@ -300,108 +288,81 @@ QString caughtInWords(const CaughtFault &caught)
 
 namespace {
 
-Verdict verdictOf(const Outcome &outcome)
+// What the rules found, as data: the status, the fault's kind and facts, and its line from 0.
+struct Fault
 {
-    const QString disks = disksCounted(outcome.disks);
-    if (!outcome.endedInTime())
-        return failed(Status::NoReturn, Text::tr("no return"),
-                Text::tr("%1: Start did not return within %2 s (a loop that never ends?)")
-                        .arg(disks)
-                        .arg(startSeconds),
-                factsOf("no-return", {{"seconds", startSeconds}}));
-    if (outcome.ending == Ending::SanitizerStopped)
-        return failed(Status::Crash, Text::tr("undefined"),
-                QStringLiteral("%1: %2").arg(disks, caughtInWords(outcome.caught)),
-                factsOf("undefined",
-                        {{"caught", outcome.caught.kind}, {"file", outcome.caught.file},
-                                {"fileLine", outcome.caught.line}}));
-    if (outcome.ending == Ending::ReportBroken)
-        return wrong(Text::tr("forged"),
-                Text::tr("%1: the routine wrote into the trial program's report, so the report was "
-                         "discarded")
-                        .arg(disks),
-                factsOf("report-written"));
-    if (outcome.ending == Ending::LimitPassed)
-        return failed(Status::Limit, Text::tr("limit"),
-                Text::tr("%1: the routine exceeded a resource limit").arg(disks), factsOf("limit"));
-    if (outcome.ending == Ending::FailedToStart)
-        return failed(Status::NotTried, Text::tr("not tried"),
-                Text::tr("%1: the trial program could not be started").arg(disks),
-                factsOf("not-started"));
-    if (outcome.ending == Ending::EndedBeforeWindow)
-        return failed(Status::NotTried, Text::tr("not started"),
-                outcome.beforeWindow.isEmpty()
-                        ? Text::tr("%1: the trial program ended before its window started (exit "
-                                   "status %2)")
-                                  .arg(disks)
-                                  .arg(outcome.code)
-                        : Text::tr("%1: the trial program ended before its window started (exit "
-                                   "status %2) and said: %3")
-                                  .arg(disks)
-                                  .arg(outcome.code)
-                                  .arg(outcome.beforeWindow),
-                factsOf("no-window", {{"status", outcome.code}, {"said", outcome.beforeWindow}}));
-    if (outcome.ending == Ending::CrashedBeforeWindow)
-        return failed(Status::NotTried, Text::tr("not started"),
-                Text::tr("%1: the trial program could not start its window (%2)")
-                        .arg(disks)
-                        .arg(native::crashName(outcome.code)),
-                factsOf("no-window", {{"code", outcome.code}}));
-    if (outcome.ending == Ending::ReportEnded)
-        return wrong(Text::tr("report ended"),
-                Text::tr("%1: the trial program ended with status 0 before its report of the "
-                         "window was complete: the routine ended the program or closed the "
-                         "report")
-                        .arg(disks),
-                factsOf("report-ended"));
-    if (!outcome.ran())
-        return failed(Status::Crash, Text::tr("crashed"),
-                Text::tr("%1: the routine crashed the program (%2)")
-                        .arg(disks, endingInWords(outcome)),
-                outcome.ending == Ending::Crashed ? factsOf("crash", {{"signal", outcome.code}})
-                                                  : factsOf("exit", {{"status", outcome.code}}));
-    if (outcome.box == ErrorBox::StackOverflow)
-        return wrong(Text::tr("Stack overflow"),
-                Text::tr("%1: the routine kept calling itself and never stopped (stack overflow)")
-                        .arg(disks),
-                factsOf("stack-overflow"));
-    if (outcome.box == ErrorBox::OutOfMemory)
-        return wrong(Text::tr("Out of memory"),
-                Text::tr("%1: the routine kept adding lines until memory ran out (out of memory)")
-                        .arg(disks),
-                factsOf("out-of-memory"));
-    if (outcome.box != ErrorBox::None)
-        return wrong(Text::tr("error"),
-                Text::tr("%1: Start ended in the error \"%2\"")
-                        .arg(disks, outcome.failure.section(u'.', 0, 0)),
-                factsOf("error-box", {{"message", outcome.failure}}));
+    Status status = Status::Right;
+    QJsonObject facts;
+    qsizetype line = -1;
+};
 
-    Tower tower(outcome.disks);
+Fault crashed(Status status, const char *kind,
+        std::initializer_list<QPair<QString, QJsonValue>> more = {})
+{
+    return {status, factsOf(kind, more)};
+}
+
+Fault wrongBy(const char *kind, std::initializer_list<QPair<QString, QJsonValue>> more = {})
+{
+    return {Status::Wrong, factsOf(kind, more)};
+}
+
+// How the window's process ended, where it ended before Start returned or ended in a box.
+std::optional<Fault> endingFault(const Outcome &outcome)
+{
+    switch (outcome.ending) {
+    case Ending::NeverReturned:
+        return crashed(Status::NoReturn, "no-return", {{"seconds", startSeconds}});
+    case Ending::SanitizerStopped:
+        return crashed(Status::Crash, "undefined",
+                {{"caught", outcome.caught.kind}, {"file", outcome.caught.file},
+                        {"fileLine", outcome.caught.line}});
+    case Ending::ReportBroken:
+        return wrongBy("report-written");
+    case Ending::LimitPassed:
+        return crashed(Status::Limit, "limit");
+    case Ending::FailedToStart:
+        return crashed(Status::NotTried, "not-started");
+    case Ending::EndedBeforeWindow:
+        return crashed(Status::NotTried, "no-window",
+                {{"status", outcome.code}, {"said", outcome.beforeWindow}});
+    case Ending::CrashedBeforeWindow:
+        return crashed(Status::NotTried, "no-window", {{"code", outcome.code}});
+    case Ending::ReportEnded:
+        return wrongBy("report-ended");
+    case Ending::Crashed:
+        return crashed(Status::Crash, "crash", {{"signal", outcome.code}});
+    case Ending::Exited:
+        return crashed(Status::Crash, "exit", {{"status", outcome.code}});
+    case Ending::Returned:
+        break;
+    }
+    if (outcome.box == ErrorBox::StackOverflow)
+        return wrongBy("stack-overflow");
+    if (outcome.box == ErrorBox::OutOfMemory)
+        return wrongBy("out-of-memory");
+    if (outcome.box != ErrorBox::None)
+        return wrongBy("error-box", {{"message", outcome.failure}});
+    return std::nullopt;
+}
+
+// The first line that breaks a rule, replayed on the tower.
+std::optional<Fault> lineFault(const Outcome &outcome, Tower &tower)
+{
     for (qsizetype index = 0; index < outcome.lines.size(); ++index) {
         const QString &line = outcome.lines[index];
-        const QString where = Text::tr("%1, line %2 '%3'").arg(disks).arg(index + 1).arg(line);
         const auto move = readMove(line);
         const Rods before = tower.rods();
-        const QString picture = drawRods(before, outcome.disks, move);
+        const auto atLine = [&](const char *kind,
+                                    std::initializer_list<QPair<QString, QJsonValue>> more = {}) {
+            return Fault {Status::Wrong, lineFacts(kind, before, index, line, move, more), index};
+        };
         if (const auto cut = cutString(line, outcome.literals))
-            return wrong(Text::tr("wrong"),
-                    Text::tr("%1: starts in the middle of the string \"%2\"")
-                            .arg(where, cut->string),
-                    lineFacts("cut-string", before, index, line, move,
-                            {{"string", cut->string}, {"skipped", double(cut->skipped)}}),
-                    picture, index);
+            return atLine(
+                    "cut-string", {{"string", cut->string}, {"skipped", double(cut->skipped)}});
         if (!move) {
             const qsizetype rods = rodsNamed(line).size();
-            return wrong(Text::tr("wrong"),
-                    rods > 2 ? Text::tr("%1: names %2 rods, but a move names two (from and to)")
-                                       .arg(where)
-                                       .arg(rods)
-                             : Text::tr("%1: names no move (two of the rods Q, Z, H, from and to)")
-                                       .arg(where),
-                    rods > 2 ? lineFacts(
-                            "rods-named", before, index, line, move, {{"rods", double(rods)}})
-                             : lineFacts("no-move", before, index, line, move),
-                    picture, index);
+            return rods > 2 ? atLine("rods-named", {{"rods", double(rods)}}) : atLine("no-move");
         }
         const int disk = tower.top(rodIndex(move->from));
         const int below = tower.top(rodIndex(move->to));
@@ -409,68 +370,257 @@ Verdict verdictOf(const Outcome &outcome)
         case Tower::Fault::None:
         case Tower::Fault::NoRod: // readMove names only rods
             if (const auto named = diskNamed(line); named && *named != disk)
-                return wrong(Text::tr("wrong"),
-                        Text::tr("%1: names disk %2, but disk %3 moves")
-                                .arg(where)
-                                .arg(*named)
-                                .arg(disk),
-                        lineFacts("disk-named", before, index, line, move,
-                                {{"named", *named}, {"disk", disk}}),
-                        picture, index);
+                return atLine("disk-named", {{"named", *named}, {"disk", disk}});
             continue;
         case Tower::Fault::SameRod:
-            return wrong(Text::tr("wrong"),
-                    Text::tr("%1: a disk cannot move from %2 onto %2")
-                            .arg(where, QString(move->from)),
-                    lineFacts("same-rod", before, index, line, move), picture, index);
+            return atLine("same-rod");
         case Tower::Fault::EmptyRod:
-            return wrong(Text::tr("wrong"),
-                    Text::tr("%1: there is no disk on %2 to move").arg(where, QString(move->from)),
-                    lineFacts("empty-rod", before, index, line, move), picture, index);
+            return atLine("empty-rod");
         case Tower::Fault::OntoSmaller:
-            return wrong(Text::tr("wrong"),
-                    Text::tr("%1: disk %2 cannot go onto the smaller disk %3")
-                            .arg(where)
-                            .arg(disk)
-                            .arg(below),
-                    lineFacts("onto-smaller", before, index, line, move,
-                            {{"disk", disk}, {"onto", below}}),
-                    picture, index);
+            return atLine("onto-smaller", {{"disk", disk}, {"onto", below}});
         }
     }
+    return std::nullopt;
+}
 
-    const QString atTheEnd = drawRods(tower.rods(), outcome.disks);
+Fault faultOf(const Outcome &outcome)
+{
+    if (auto ended = endingFault(outcome))
+        return *ended;
+    Tower tower(outcome.disks);
+    if (auto atLine = lineFault(outcome, tower))
+        return *atLine;
     const qsizetype moves = (qsizetype(1) << outcome.disks) - 1;
     const qsizetype lines = outcome.lines.size() + outcome.moreLines;
     if (lines != moves)
-        return wrong(Text::tr("wrong"),
-                Text::tr("%1: the list holds %2, but the tower needs %3")
-                        .arg(disks, linesCounted(lines), movesCounted(moves)),
-                factsOf("line-count",
-                        {{"lines", double(lines)}, {"moves", double(moves)},
-                                {"tower", rodsAsData(tower.rods())}}),
-                atTheEnd);
+        return wrongBy("line-count",
+                {{"lines", double(lines)}, {"moves", double(moves)},
+                        {"tower", rodsAsData(tower.rods())}});
     for (const int rod : {0, 2}) {
         const std::vector<int> &left = tower.rods()[std::size_t(rod)];
         if (!left.empty())
-            return wrong(Text::tr("wrong"),
-                    (left.size() == 1 ? Text::tr("%1: after the last line disk %2 is still on %3, "
-                                                 "not on Z")
-                                      : Text::tr("%1: after the last line disks %2 are still on "
-                                                 "%3, not on Z"))
-                            .arg(disks, numbers(left), QString(QLatin1Char(rodLetters[rod]))),
-                    factsOf("not-on-z",
-                            {{"rod", QString(QLatin1Char(rodLetters[rod]))},
-                                    {"left", QJsonArray::fromVariantList(leftOn(left))},
-                                    {"tower", rodsAsData(tower.rods())}}),
-                    atTheEnd);
+            return wrongBy("not-on-z",
+                    {{"rod", QString(QLatin1Char(rodLetters[rod]))},
+                            {"left", QJsonArray::fromVariantList(leftOn(left))},
+                            {"tower", rodsAsData(tower.rods())}});
     }
     if (outcome.movesShown != QString::number(moves))
-        return wrong(Text::tr("wrong"),
-                Text::tr("%1: \"Anzahl der Züge\" shows \"%2\", but the list holds %3")
-                        .arg(disks, outcome.movesShown, movesCounted(moves)),
-                factsOf("counter", {{"shown", outcome.movesShown}, {"moves", double(moves)}}));
-    return {true, Text::tr("right"), QString(), QString(), -1, {}, Status::Right, {}};
+        return wrongBy("counter", {{"shown", outcome.movesShown}, {"moves", double(moves)}});
+    return {};
+}
+
+// A kind of fault in words: the word or two for the table, and the sentence from its facts and
+// the number of disks, already in words.
+struct KindWords
+{
+    const char *kind;
+    QString (*summary)();
+    QString (*sentence)(const QJsonObject &facts, const QString &disks);
+};
+
+int intOf(const QJsonObject &facts, const char *key)
+{
+    return facts.value(QLatin1String(key)).toInt();
+}
+
+QString textOf(const QJsonObject &facts, const char *key)
+{
+    return facts.value(QLatin1String(key)).toString();
+}
+
+qsizetype countOf(const QJsonObject &facts, const char *key)
+{
+    return qsizetype(facts.value(QLatin1String(key)).toDouble());
+}
+
+// The line a fault is in: "2 disks, line 3 'Q -> Z'".
+QString where(const QJsonObject &facts, const QString &disks)
+{
+    return Text::tr("%1, line %2 '%3'")
+            .arg(disks)
+            .arg(intOf(facts, "line"))
+            .arg(textOf(facts, "text"));
+}
+
+QString wrongWord()
+{
+    return Text::tr("wrong");
+}
+
+const KindWords kindWords[] = {
+        {"no-return", [] { return Text::tr("no return"); },
+                [](const QJsonObject &facts, const QString &disks) {
+                    return Text::tr("%1: Start did not return within %2 s (a loop that never "
+                                    "ends?)")
+                            .arg(disks)
+                            .arg(intOf(facts, "seconds"));
+                }},
+        {"undefined", [] { return Text::tr("undefined"); },
+                [](const QJsonObject &facts, const QString &disks) {
+                    return QStringLiteral("%1: %2").arg(disks,
+                            caughtInWords({textOf(facts, "caught"), textOf(facts, "file"),
+                                    intOf(facts, "fileLine")}));
+                }},
+        {"report-written", [] { return Text::tr("forged"); },
+                [](const QJsonObject &, const QString &disks) {
+                    return Text::tr("%1: the routine wrote into the trial program's report, so the "
+                                    "report was discarded")
+                            .arg(disks);
+                }},
+        {"limit", [] { return Text::tr("limit"); },
+                [](const QJsonObject &, const QString &disks) {
+                    return Text::tr("%1: the routine exceeded a resource limit").arg(disks);
+                }},
+        {"not-started", [] { return Text::tr("not tried"); },
+                [](const QJsonObject &, const QString &disks) {
+                    return Text::tr("%1: the trial program could not be started").arg(disks);
+                }},
+        {"no-window", [] { return Text::tr("not started"); },
+                [](const QJsonObject &facts, const QString &disks) {
+                    if (facts.contains(u"code"))
+                        return Text::tr("%1: the trial program could not start its window (%2)")
+                                .arg(disks)
+                                .arg(native::crashName(intOf(facts, "code")));
+                    if (textOf(facts, "said").isEmpty())
+                        return Text::tr("%1: the trial program ended before its window started "
+                                        "(exit status %2)")
+                                .arg(disks)
+                                .arg(intOf(facts, "status"));
+                    return Text::tr("%1: the trial program ended before its window started (exit "
+                                    "status %2) and said: %3")
+                            .arg(disks)
+                            .arg(intOf(facts, "status"))
+                            .arg(textOf(facts, "said"));
+                }},
+        {"report-ended", [] { return Text::tr("report ended"); },
+                [](const QJsonObject &, const QString &disks) {
+                    return Text::tr("%1: the trial program ended with status 0 before its report "
+                                    "of the window was complete: the routine ended the program or "
+                                    "closed the report")
+                            .arg(disks);
+                }},
+        {"crash", [] { return Text::tr("crashed"); },
+                [](const QJsonObject &facts, const QString &disks) {
+                    return Text::tr("%1: the routine crashed the program (%2)")
+                            .arg(disks, native::crashName(intOf(facts, "signal")));
+                }},
+        {"exit", [] { return Text::tr("crashed"); },
+                [](const QJsonObject &facts, const QString &disks) {
+                    return Text::tr("%1: the routine crashed the program (%2)")
+                            .arg(disks, Text::tr("exit status %1").arg(intOf(facts, "status")));
+                }},
+        {"stack-overflow", [] { return Text::tr("Stack overflow"); },
+                [](const QJsonObject &, const QString &disks) {
+                    return Text::tr("%1: the routine kept calling itself and never stopped (stack "
+                                    "overflow)")
+                            .arg(disks);
+                }},
+        {"out-of-memory", [] { return Text::tr("Out of memory"); },
+                [](const QJsonObject &, const QString &disks) {
+                    return Text::tr("%1: the routine kept adding lines until memory ran out (out "
+                                    "of memory)")
+                            .arg(disks);
+                }},
+        {"error-box", [] { return Text::tr("error"); },
+                [](const QJsonObject &facts, const QString &disks) {
+                    return Text::tr("%1: Start ended in the error \"%2\"")
+                            .arg(disks, textOf(facts, "message").section(u'.', 0, 0));
+                }},
+        {"cut-string", wrongWord,
+                [](const QJsonObject &facts, const QString &disks) {
+                    return Text::tr("%1: starts in the middle of the string \"%2\"")
+                            .arg(where(facts, disks), textOf(facts, "string"));
+                }},
+        {"rods-named", wrongWord,
+                [](const QJsonObject &facts, const QString &disks) {
+                    return Text::tr("%1: names %2 rods, but a move names two (from and to)")
+                            .arg(where(facts, disks))
+                            .arg(intOf(facts, "rods"));
+                }},
+        {"no-move", wrongWord,
+                [](const QJsonObject &facts, const QString &disks) {
+                    return Text::tr("%1: names no move (two of the rods Q, Z, H, from and to)")
+                            .arg(where(facts, disks));
+                }},
+        {"disk-named", wrongWord,
+                [](const QJsonObject &facts, const QString &disks) {
+                    return Text::tr("%1: names disk %2, but disk %3 moves")
+                            .arg(where(facts, disks))
+                            .arg(intOf(facts, "named"))
+                            .arg(intOf(facts, "disk"));
+                }},
+        {"same-rod", wrongWord,
+                [](const QJsonObject &facts, const QString &disks) {
+                    return Text::tr("%1: a disk cannot move from %2 onto %2")
+                            .arg(where(facts, disks), textOf(facts, "from"));
+                }},
+        {"empty-rod", wrongWord,
+                [](const QJsonObject &facts, const QString &disks) {
+                    return Text::tr("%1: there is no disk on %2 to move")
+                            .arg(where(facts, disks), textOf(facts, "from"));
+                }},
+        {"onto-smaller", wrongWord,
+                [](const QJsonObject &facts, const QString &disks) {
+                    return Text::tr("%1: disk %2 cannot go onto the smaller disk %3")
+                            .arg(where(facts, disks))
+                            .arg(intOf(facts, "disk"))
+                            .arg(intOf(facts, "onto"));
+                }},
+        {"line-count", wrongWord,
+                [](const QJsonObject &facts, const QString &disks) {
+                    return Text::tr("%1: the list holds %2, but the tower needs %3")
+                            .arg(disks, linesCounted(countOf(facts, "lines")),
+                                    movesCounted(countOf(facts, "moves")));
+                }},
+        {"not-on-z", wrongWord,
+                [](const QJsonObject &facts, const QString &disks) {
+                    std::vector<int> left;
+                    for (const QJsonValue &disk : facts.value(u"left").toArray())
+                        left.push_back(disk.toInt());
+                    return (left.size() == 1 ? Text::tr("%1: after the last line disk %2 is still "
+                                                        "on %3, not on Z")
+                                             : Text::tr("%1: after the last line disks %2 are "
+                                                        "still on %3, not on Z"))
+                            .arg(disks, numbers(left), textOf(facts, "rod"));
+                }},
+        {"counter", wrongWord,
+                [](const QJsonObject &facts, const QString &disks) {
+                    return Text::tr("%1: \"Anzahl der Züge\" shows \"%2\", but the list holds %3")
+                            .arg(disks, textOf(facts, "shown"),
+                                    movesCounted(countOf(facts, "moves")));
+                }},
+};
+
+// The rods the facts hold, with the move marked where they name one; empty where they hold none.
+QString pictureOf(const QJsonObject &facts, int disks)
+{
+    const QJsonArray tower = facts.value(u"tower").toArray();
+    if (tower.size() != 3)
+        return {};
+    Rods rods;
+    for (std::size_t rod = 0; rod < rods.size(); ++rod) {
+        for (const QJsonValue &disk : tower[qsizetype(rod)].toArray())
+            rods[rod].push_back(disk.toInt());
+    }
+    const QString from = textOf(facts, "from");
+    const QString to = textOf(facts, "to");
+    std::optional<Move> move;
+    if (from.size() == 1 && to.size() == 1)
+        move = Move {from[0], to[0]};
+    return drawRods(rods, disks, move);
+}
+
+// The fault in the reader's words.
+Verdict inWords(const Fault &fault, int disks)
+{
+    if (fault.status == Status::Right)
+        return {true, Text::tr("right"), QString(), QString(), -1, {}, Status::Right, {}};
+    const QString kind = textOf(fault.facts, "kind");
+    const auto words = std::find_if(std::begin(kindWords), std::end(kindWords),
+            [&kind](const KindWords &entry) { return kind == QLatin1String(entry.kind); });
+    Q_ASSERT(words != std::end(kindWords));
+    return {false, words->summary(), words->sentence(fault.facts, disksCounted(disks)),
+            pictureOf(fault.facts, disks), fault.line, {}, fault.status, fault.facts};
 }
 
 // n as a call was written: its first argument.
@@ -557,7 +707,7 @@ std::optional<Status> statusOfCode(QStringView code)
 
 Verdict judge(const Outcome &outcome)
 {
-    Verdict verdict = verdictOf(outcome);
+    Verdict verdict = inWords(faultOf(outcome), outcome.disks);
     if (!verdict.right)
         verdict.hint = hintFor(outcome, verdict);
     return verdict;

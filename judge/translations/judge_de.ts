@@ -249,7 +249,7 @@
 <context>
     <name>exercisecheck</name>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="115"/>
+        <location filename="../exercisecheck.cpp" line="103"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n Scheibe</numerusform>
@@ -273,316 +273,310 @@
         </translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="234"/>
+        <location filename="../exercisecheck.cpp" line="222"/>
         <source>from, to</source>
         <translation>von, nach</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="234"/>
+        <location filename="../exercisecheck.cpp" line="222"/>
         <source>from</source>
         <translation>von</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="236"/>
+        <location filename="../exercisecheck.cpp" line="224"/>
         <source>to</source>
         <translation>nach</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="255"/>
+        <location filename="../exercisecheck.cpp" line="243"/>
+        <location filename="../exercisecheck.cpp" line="510"/>
         <source>exit status %1</source>
         <translation>Rückgabewert %1</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="257"/>
+        <location filename="../exercisecheck.cpp" line="245"/>
         <source>the trial program could not be started</source>
         <translation>das Testprogramm ließ sich nicht starten</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="259"/>
+        <location filename="../exercisecheck.cpp" line="247"/>
         <source>did not return</source>
         <translation>nicht zurückgekehrt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="261"/>
+        <location filename="../exercisecheck.cpp" line="249"/>
         <source>a limit</source>
         <translation>ein Limit</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="265"/>
+        <location filename="../exercisecheck.cpp" line="253"/>
         <source>the routine wrote into the trial program&apos;s report</source>
         <translation>die Routine hat in den Bericht des Testprogramms geschrieben</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="267"/>
+        <location filename="../exercisecheck.cpp" line="255"/>
         <source>ended before its window started, exit status %1</source>
         <translation>vor dem Start seines Fensters beendet, Rückgabewert %1</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="269"/>
+        <location filename="../exercisecheck.cpp" line="257"/>
         <source>its report ended early</source>
         <translation>sein Bericht endete vorzeitig</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="271"/>
+        <location filename="../exercisecheck.cpp" line="259"/>
         <source>could not start its window (%1)</source>
         <translation>konnte sein Fenster nicht starten (%1)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="286"/>
+        <location filename="../exercisecheck.cpp" line="274"/>
         <source>the routine wrote past the end of a string or an array</source>
         <translation>Die Routine hat über das Ende einer Zeichenkette oder eines Arrays hinaus geschrieben</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="287"/>
+        <location filename="../exercisecheck.cpp" line="275"/>
         <source>the routine read past the end of a string or an array</source>
         <translation>Die Routine hat über das Ende einer Zeichenkette oder eines Arrays hinaus gelesen</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="289"/>
+        <location filename="../exercisecheck.cpp" line="277"/>
         <source>the routine used memory after it was freed</source>
         <translation>Die Routine hat Speicher benutzt, nachdem er freigegeben war</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="291"/>
+        <location filename="../exercisecheck.cpp" line="279"/>
         <source>the routine used a local variable after its block had ended</source>
         <translation>Die Routine hat eine lokale Variable nach dem Ende ihres Blocks benutzt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="293"/>
+        <location filename="../exercisecheck.cpp" line="281"/>
         <source>the routine let a signed number overflow</source>
         <translation>Die Routine hat eine ganze Zahl mit Vorzeichen überlaufen lassen</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="295"/>
+        <location filename="../exercisecheck.cpp" line="283"/>
         <source>the routine did what C++ leaves undefined (%1)</source>
         <translation>Die Routine hat etwas getan, das in C++ undefiniert ist (%1)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="307"/>
+        <location filename="../exercisecheck.cpp" line="451"/>
         <source>no return</source>
         <translation>nicht zurückgekehrt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="308"/>
+        <location filename="../exercisecheck.cpp" line="453"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation>%1: Start ist nach %2 s nicht zurückgekehrt (eine Endlosschleife?)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="313"/>
+        <location filename="../exercisecheck.cpp" line="458"/>
         <source>undefined</source>
         <translation>undefiniert</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="319"/>
+        <location filename="../exercisecheck.cpp" line="464"/>
         <source>forged</source>
         <translation>gefälscht</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="320"/>
+        <location filename="../exercisecheck.cpp" line="466"/>
         <source>%1: the routine wrote into the trial program&apos;s report, so the report was discarded</source>
         <translation>%1: Die Routine hat in den Bericht des Testprogramms geschrieben; der Bericht wurde darum verworfen</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="325"/>
+        <location filename="../exercisecheck.cpp" line="470"/>
         <source>limit</source>
         <translation>Limit</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="326"/>
+        <location filename="../exercisecheck.cpp" line="472"/>
         <source>%1: the routine exceeded a resource limit</source>
         <translation>%1: Die Routine hat ein Limit überschritten</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="328"/>
+        <location filename="../exercisecheck.cpp" line="474"/>
         <source>not tried</source>
         <translation>nicht versucht</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="329"/>
+        <location filename="../exercisecheck.cpp" line="476"/>
         <source>%1: the trial program could not be started</source>
         <translation>%1: Das Testprogramm ließ sich nicht starten</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="332"/>
-        <location filename="../exercisecheck.cpp" line="345"/>
+        <location filename="../exercisecheck.cpp" line="478"/>
         <source>not started</source>
         <translation>nicht gestartet</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="334"/>
+        <location filename="../exercisecheck.cpp" line="485"/>
         <source>%1: the trial program ended before its window started (exit status %2)</source>
         <translation>%1: Das Testprogramm endete, bevor sein Fenster startete (Rückgabewert %2)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="338"/>
+        <location filename="../exercisecheck.cpp" line="489"/>
         <source>%1: the trial program ended before its window started (exit status %2) and said: %3</source>
         <translation>%1: Das Testprogramm endete, bevor sein Fenster startete (Rückgabewert %2), und meldete: %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="346"/>
+        <location filename="../exercisecheck.cpp" line="481"/>
         <source>%1: the trial program could not start its window (%2)</source>
         <translation>%1: Das Testprogramm konnte sein Fenster nicht starten (%2)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="351"/>
+        <location filename="../exercisecheck.cpp" line="495"/>
         <source>report ended</source>
         <translation>Bericht abgebrochen</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="352"/>
+        <location filename="../exercisecheck.cpp" line="497"/>
         <source>%1: the trial program ended with status 0 before its report of the window was complete: the routine ended the program or closed the report</source>
         <translation>%1: Das Testprogramm endete mit Rückgabewert 0, bevor sein Bericht über das Fenster vollständig war: Die Routine hat das Programm beendet oder den Bericht geschlossen</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="358"/>
+        <location filename="../exercisecheck.cpp" line="502"/>
+        <location filename="../exercisecheck.cpp" line="507"/>
         <source>crashed</source>
         <translation>abgestürzt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="359"/>
+        <location filename="../exercisecheck.cpp" line="504"/>
+        <location filename="../exercisecheck.cpp" line="509"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation>%1: Die Routine hat das Programm abstürzen lassen (%2)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="364"/>
+        <location filename="../exercisecheck.cpp" line="512"/>
         <source>Stack overflow</source>
         <translation>Stapelüberlauf</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="365"/>
+        <location filename="../exercisecheck.cpp" line="514"/>
         <source>%1: the routine kept calling itself and never stopped (stack overflow)</source>
         <translation>%1: Endlosrekursion: Die Routine ruft sich ohne Ende selbst auf (Meldung „Stack overflow.“)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="369"/>
+        <location filename="../exercisecheck.cpp" line="518"/>
         <source>Out of memory</source>
         <translation>Speichermangel</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="370"/>
+        <location filename="../exercisecheck.cpp" line="520"/>
         <source>%1: the routine kept adding lines until memory ran out (out of memory)</source>
         <translation>%1: Die Routine fügt ohne Ende Zeilen hinzu (Meldung „Out of memory.“)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="374"/>
+        <location filename="../exercisecheck.cpp" line="524"/>
         <source>error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="375"/>
+        <location filename="../exercisecheck.cpp" line="526"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation>%1: Start endete mit dem Fehler „%2“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="382"/>
+        <location filename="../exercisecheck.cpp" line="439"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation>%1, Zeile %2 „%3“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="387"/>
-        <location filename="../exercisecheck.cpp" line="395"/>
-        <location filename="../exercisecheck.cpp" line="412"/>
-        <location filename="../exercisecheck.cpp" line="422"/>
-        <location filename="../exercisecheck.cpp" line="427"/>
-        <location filename="../exercisecheck.cpp" line="431"/>
-        <location filename="../exercisecheck.cpp" line="446"/>
-        <location filename="../exercisecheck.cpp" line="456"/>
-        <location filename="../exercisecheck.cpp" line="469"/>
+        <location filename="../exercisecheck.cpp" line="447"/>
         <source>wrong</source>
         <translation>falsch</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="388"/>
+        <location filename="../exercisecheck.cpp" line="531"/>
         <source>%1: starts in the middle of the string &quot;%2&quot;</source>
         <translation>%1: beginnt mitten in der Zeichenkette „%2“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="396"/>
+        <location filename="../exercisecheck.cpp" line="536"/>
         <source>%1: names %2 rods, but a move names two (from and to)</source>
         <translation>%1: Die Zeile nennt %2 Stäbe, ein Zug nennt aber zwei (erst von, dann nach)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="399"/>
+        <location filename="../exercisecheck.cpp" line="542"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation>%1: Die Zeile nennt keinen Zug (zwei der Stäbe Q, Z, H: erst von, dann nach)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="413"/>
+        <location filename="../exercisecheck.cpp" line="547"/>
         <source>%1: names disk %2, but disk %3 moves</source>
         <translation>%1: Die Zeile nennt Scheibe %2, bewegt wird aber Scheibe %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="423"/>
+        <location filename="../exercisecheck.cpp" line="554"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation>%1: Eine Scheibe kann nicht von %2 nach %2 gelegt werden</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="428"/>
+        <location filename="../exercisecheck.cpp" line="559"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation>%1: Auf %2 liegt keine Scheibe, die bewegt werden könnte</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="432"/>
+        <location filename="../exercisecheck.cpp" line="564"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation>%1: Scheibe %2 darf nicht auf die kleinere Scheibe %3 gelegt werden</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="447"/>
+        <location filename="../exercisecheck.cpp" line="571"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation>%1: In den Transportanweisungen stehen %2, der Turm braucht aber %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="457"/>
+        <location filename="../exercisecheck.cpp" line="580"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegt Scheibe %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="459"/>
+        <location filename="../exercisecheck.cpp" line="582"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegen die Scheiben %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="470"/>
+        <location filename="../exercisecheck.cpp" line="588"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation>%1: „Anzahl der Züge“ zeigt „%2“, aber die Liste hat %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="473"/>
+        <location filename="../exercisecheck.cpp" line="617"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="490"/>
+        <location filename="../exercisecheck.cpp" line="640"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
         <translation>Hinweis: %1 wird mit n unter 0 aufgerufen: Bei 0 Scheiben muss die Abbruchbedingung greifen, ohne weiteren Aufruf.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="495"/>
+        <location filename="../exercisecheck.cpp" line="645"/>
         <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
         <translation>Hinweis: %1 wird von %2 aus aufgerufen: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="507"/>
+        <location filename="../exercisecheck.cpp" line="657"/>
         <source>Hint: in C++, &quot;%1&quot; + n does not join the number n to the string: it skips the string&apos;s first n characters. Write &quot;%1&quot; + QString::number(n).</source>
         <translation>Hinweis: In C++ hängt &quot;%1&quot; + n die Zahl n nicht an die Zeichenkette an, sondern überspringt deren erste n Zeichen. Schreibe &quot;%1&quot; + QString::number(n).</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="512"/>
+        <location filename="../exercisecheck.cpp" line="662"/>
         <source>Hint: &quot;Anzahl der Züge&quot; shows the counter i when the routine returns: count each move with ++i.</source>
         <translation>Hinweis: „Anzahl der Züge“ zeigt den Zähler i, wenn die Routine zurückkehrt: Zähle jeden Zug mit ++i.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="519"/>
+        <location filename="../exercisecheck.cpp" line="669"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation>Hinweis: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat, und bei 0 Scheiben muss die Abbruchbedingung greifen, ohne weiteren Aufruf.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="523"/>
+        <location filename="../exercisecheck.cpp" line="673"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation>Hinweis: Zeile %1 ist dieselbe wie die Zeile davor.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="528"/>
+        <location filename="../exercisecheck.cpp" line="678"/>
         <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
         <translation>
             <numerusform>Hinweis: Die Liste enthält die Züge für %n Scheibe, eine weniger als verlangt.</numerusform>

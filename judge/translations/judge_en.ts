@@ -249,7 +249,7 @@
 <context>
     <name>exercisecheck</name>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="115"/>
+        <location filename="../exercisecheck.cpp" line="103"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n disk</numerusform>
@@ -273,316 +273,310 @@
         </translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="234"/>
+        <location filename="../exercisecheck.cpp" line="222"/>
         <source>from, to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="234"/>
+        <location filename="../exercisecheck.cpp" line="222"/>
         <source>from</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="236"/>
+        <location filename="../exercisecheck.cpp" line="224"/>
         <source>to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="255"/>
+        <location filename="../exercisecheck.cpp" line="243"/>
+        <location filename="../exercisecheck.cpp" line="510"/>
         <source>exit status %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="257"/>
+        <location filename="../exercisecheck.cpp" line="245"/>
         <source>the trial program could not be started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="259"/>
+        <location filename="../exercisecheck.cpp" line="247"/>
         <source>did not return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="261"/>
+        <location filename="../exercisecheck.cpp" line="249"/>
         <source>a limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="265"/>
+        <location filename="../exercisecheck.cpp" line="253"/>
         <source>the routine wrote into the trial program&apos;s report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="267"/>
+        <location filename="../exercisecheck.cpp" line="255"/>
         <source>ended before its window started, exit status %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="269"/>
+        <location filename="../exercisecheck.cpp" line="257"/>
         <source>its report ended early</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="271"/>
+        <location filename="../exercisecheck.cpp" line="259"/>
         <source>could not start its window (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="286"/>
+        <location filename="../exercisecheck.cpp" line="274"/>
         <source>the routine wrote past the end of a string or an array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="287"/>
+        <location filename="../exercisecheck.cpp" line="275"/>
         <source>the routine read past the end of a string or an array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="289"/>
+        <location filename="../exercisecheck.cpp" line="277"/>
         <source>the routine used memory after it was freed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="291"/>
+        <location filename="../exercisecheck.cpp" line="279"/>
         <source>the routine used a local variable after its block had ended</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="293"/>
+        <location filename="../exercisecheck.cpp" line="281"/>
         <source>the routine let a signed number overflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="295"/>
+        <location filename="../exercisecheck.cpp" line="283"/>
         <source>the routine did what C++ leaves undefined (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="307"/>
+        <location filename="../exercisecheck.cpp" line="451"/>
         <source>no return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="308"/>
+        <location filename="../exercisecheck.cpp" line="453"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="313"/>
+        <location filename="../exercisecheck.cpp" line="458"/>
         <source>undefined</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="319"/>
+        <location filename="../exercisecheck.cpp" line="464"/>
         <source>forged</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="320"/>
+        <location filename="../exercisecheck.cpp" line="466"/>
         <source>%1: the routine wrote into the trial program&apos;s report, so the report was discarded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="325"/>
+        <location filename="../exercisecheck.cpp" line="470"/>
         <source>limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="326"/>
+        <location filename="../exercisecheck.cpp" line="472"/>
         <source>%1: the routine exceeded a resource limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="328"/>
+        <location filename="../exercisecheck.cpp" line="474"/>
         <source>not tried</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="329"/>
+        <location filename="../exercisecheck.cpp" line="476"/>
         <source>%1: the trial program could not be started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="332"/>
-        <location filename="../exercisecheck.cpp" line="345"/>
+        <location filename="../exercisecheck.cpp" line="478"/>
         <source>not started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="334"/>
+        <location filename="../exercisecheck.cpp" line="485"/>
         <source>%1: the trial program ended before its window started (exit status %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="338"/>
+        <location filename="../exercisecheck.cpp" line="489"/>
         <source>%1: the trial program ended before its window started (exit status %2) and said: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="346"/>
+        <location filename="../exercisecheck.cpp" line="481"/>
         <source>%1: the trial program could not start its window (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="351"/>
+        <location filename="../exercisecheck.cpp" line="495"/>
         <source>report ended</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="352"/>
+        <location filename="../exercisecheck.cpp" line="497"/>
         <source>%1: the trial program ended with status 0 before its report of the window was complete: the routine ended the program or closed the report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="358"/>
+        <location filename="../exercisecheck.cpp" line="502"/>
+        <location filename="../exercisecheck.cpp" line="507"/>
         <source>crashed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="359"/>
+        <location filename="../exercisecheck.cpp" line="504"/>
+        <location filename="../exercisecheck.cpp" line="509"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="364"/>
+        <location filename="../exercisecheck.cpp" line="512"/>
         <source>Stack overflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="365"/>
+        <location filename="../exercisecheck.cpp" line="514"/>
         <source>%1: the routine kept calling itself and never stopped (stack overflow)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="369"/>
+        <location filename="../exercisecheck.cpp" line="518"/>
         <source>Out of memory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="370"/>
+        <location filename="../exercisecheck.cpp" line="520"/>
         <source>%1: the routine kept adding lines until memory ran out (out of memory)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="374"/>
+        <location filename="../exercisecheck.cpp" line="524"/>
         <source>error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="375"/>
+        <location filename="../exercisecheck.cpp" line="526"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="382"/>
+        <location filename="../exercisecheck.cpp" line="439"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="387"/>
-        <location filename="../exercisecheck.cpp" line="395"/>
-        <location filename="../exercisecheck.cpp" line="412"/>
-        <location filename="../exercisecheck.cpp" line="422"/>
-        <location filename="../exercisecheck.cpp" line="427"/>
-        <location filename="../exercisecheck.cpp" line="431"/>
-        <location filename="../exercisecheck.cpp" line="446"/>
-        <location filename="../exercisecheck.cpp" line="456"/>
-        <location filename="../exercisecheck.cpp" line="469"/>
+        <location filename="../exercisecheck.cpp" line="447"/>
         <source>wrong</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="388"/>
+        <location filename="../exercisecheck.cpp" line="531"/>
         <source>%1: starts in the middle of the string &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="396"/>
+        <location filename="../exercisecheck.cpp" line="536"/>
         <source>%1: names %2 rods, but a move names two (from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="399"/>
+        <location filename="../exercisecheck.cpp" line="542"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="413"/>
+        <location filename="../exercisecheck.cpp" line="547"/>
         <source>%1: names disk %2, but disk %3 moves</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="423"/>
+        <location filename="../exercisecheck.cpp" line="554"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="428"/>
+        <location filename="../exercisecheck.cpp" line="559"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="432"/>
+        <location filename="../exercisecheck.cpp" line="564"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="447"/>
+        <location filename="../exercisecheck.cpp" line="571"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="457"/>
+        <location filename="../exercisecheck.cpp" line="580"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="459"/>
+        <location filename="../exercisecheck.cpp" line="582"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="470"/>
+        <location filename="../exercisecheck.cpp" line="588"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="473"/>
+        <location filename="../exercisecheck.cpp" line="617"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="490"/>
+        <location filename="../exercisecheck.cpp" line="640"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="495"/>
+        <location filename="../exercisecheck.cpp" line="645"/>
         <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="507"/>
+        <location filename="../exercisecheck.cpp" line="657"/>
         <source>Hint: in C++, &quot;%1&quot; + n does not join the number n to the string: it skips the string&apos;s first n characters. Write &quot;%1&quot; + QString::number(n).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="512"/>
+        <location filename="../exercisecheck.cpp" line="662"/>
         <source>Hint: &quot;Anzahl der Züge&quot; shows the counter i when the routine returns: count each move with ++i.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="519"/>
+        <location filename="../exercisecheck.cpp" line="669"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="523"/>
+        <location filename="../exercisecheck.cpp" line="673"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="528"/>
+        <location filename="../exercisecheck.cpp" line="678"/>
         <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
         <translation>
             <numerusform>Hint: the list holds the moves for %n disk, one fewer than asked for.</numerusform>

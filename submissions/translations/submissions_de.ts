@@ -292,22 +292,22 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         <translation>die Limits gelten</translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="146"/>
+        <location filename="../containmode.cpp" line="146"/>
         <source>started more than %1 processes</source>
         <translation>Die Routine hat mehr als %1 Prozesse gestartet</translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="148"/>
+        <location filename="../containmode.cpp" line="148"/>
         <source>used more than %1</source>
         <translation>Die Routine hat mehr als %1 Speicher belegt</translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="150"/>
+        <location filename="../containmode.cpp" line="150"/>
         <source>used more than %1 s of CPU time</source>
         <translation>Die Routine hat mehr als %1 s Rechenzeit gebraucht</translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="152"/>
+        <location filename="../containmode.cpp" line="152"/>
         <source>wrote a file larger than %1 MB</source>
         <translation>Die Routine hat eine Datei größer als %1 MB geschrieben</translation>
     </message>

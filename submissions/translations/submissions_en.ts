@@ -290,22 +290,22 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="146"/>
+        <location filename="../containmode.cpp" line="146"/>
         <source>started more than %1 processes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="148"/>
+        <location filename="../containmode.cpp" line="148"/>
         <source>used more than %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="150"/>
+        <location filename="../containmode.cpp" line="150"/>
         <source>used more than %1 s of CPU time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sandbox.cpp" line="152"/>
+        <location filename="../containmode.cpp" line="152"/>
         <source>wrote a file larger than %1 MB</source>
         <translation type="unfinished"></translation>
     </message>
