@@ -180,16 +180,6 @@ QString summaryHtml(const QList<StudentResult> &results)
     return html + QStringLiteral("</section>\n");
 }
 
-// The first wrong number of disks' facts; empty where all are right.
-QJsonObject firstFaultFacts(const StudentResult &result)
-{
-    for (const checkreport::Row &row : result.rows) {
-        if (!row.verdict.right)
-            return row.verdict.facts;
-    }
-    return {};
-}
-
 } // namespace
 
 QString printable(const QString &text)
@@ -289,7 +279,7 @@ QByteArray toHtml(const QList<StudentResult> &results, const QString &note)
             continue;
         }
         html += QStringLiteral("<p>%1</p>\n").arg(escaped(result.firstFault));
-        const QString drawn = rodsPicture(firstFaultFacts(result), result.picture);
+        const QString drawn = rodsPicture(result.firstFaultFacts(), result.picture);
         if (!drawn.isEmpty())
             html += QStringLiteral("<figure>%1</figure>\n").arg(drawn);
         else if (!result.picture.isEmpty())

@@ -15,16 +15,6 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(submissions)
 };
 
-// The first fault's facts; empty where every number of disks is right.
-QJsonObject firstFaultFacts(const StudentResult &result)
-{
-    for (const checkreport::Row &row : result.rows) {
-        if (!row.verdict.right)
-            return row.verdict.facts;
-    }
-    return {};
-}
-
 } // namespace
 
 QString labelOf(const QJsonObject &facts)
@@ -94,7 +84,7 @@ Summary of(const QList<StudentResult> &results)
             ++summary.allRight;
             continue;
         }
-        const QString label = labelOf(firstFaultFacts(result));
+        const QString label = labelOf(result.firstFaultFacts());
         const auto group = groupOf.constFind(label);
         if (group == groupOf.cend()) {
             groupOf.insert(label, summary.faults.size());

@@ -85,8 +85,7 @@ QString unheldNote(bool)
 
 // A Windows submission runs as the teacher does.
 class WorkerUser::Holders
-{
-};
+{ };
 
 WorkerUser::WorkerUser() = default;
 WorkerUser::~WorkerUser() = default;

@@ -8,6 +8,15 @@ int StudentResult::right() const
             [](const checkreport::Row &row) { return row.verdict.right; }));
 }
 
+QJsonObject StudentResult::firstFaultFacts() const
+{
+    for (const checkreport::Row &row : rows) {
+        if (!row.verdict.right)
+            return row.verdict.facts;
+    }
+    return {};
+}
+
 StudentResult unjudged(const QString &name, exercisecheck::Status status, const QString &summary,
         const QString &why)
 {

@@ -16,6 +16,8 @@ struct StudentResult
     QString picture; // the rods at the first fault, when it has them
 
     int right() const;
+    // The first wrong number of disks' facts; empty where every one is right.
+    QJsonObject firstFaultFacts() const;
 };
 
 // A result for a submission that could not be judged: every count carries status, summary and why.
