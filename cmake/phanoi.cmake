@@ -62,15 +62,20 @@ function(embed_routine_source target source)
     target_sources(${target} PRIVATE ${routine_resource})
 endfunction()
 
-# The window unit: Tf_rek2 as source writes it, with its form and its header. type is STATIC, or
-# OBJECT for a unit built with the sanitizers.
-function(add_window_unit target type source)
-    add_library(${target} ${type} ${source} ${PROJECT_SOURCE_DIR}/uhanoi.h
-        ${PROJECT_SOURCE_DIR}/uhanoi.ui)
-    # uhanoi.h includes the header uic generates from uhanoi.ui.
+# The window's header and form in a library: its meta-object, and the header uic generates from
+# the form, which uhanoi.h includes.
+function(add_window_form target)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/uhanoi.h ${PROJECT_SOURCE_DIR}/uhanoi.ui)
     target_include_directories(${target} PUBLIC
         ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include)
     target_link_libraries(${target} PUBLIC phanoi_platform)
+endfunction()
+
+# The window unit: Tf_rek2 as source writes it, with its form and its header. type is STATIC, or
+# OBJECT for a unit built with the sanitizers.
+function(add_window_unit target type source)
+    add_library(${target} ${type} ${source})
+    add_window_form(${target})
 endfunction()
 
 # Qt's headers parsed once for a build that no compiler cache serves, as a student's is: GCC on

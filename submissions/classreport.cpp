@@ -88,7 +88,7 @@ QString rodsPicture(const QJsonObject &facts, const QString &words)
     const int base = top + (disks + 1) * diskHeight;
     const int width = rodGap * 3;
     const auto rodX = [rodGap](int rod) { return rodGap / 2 + rod * rodGap; };
-    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" "
+    QString svg = QStringLiteral("<svg width=\"%1\" "
                                  "height=\"%2\" viewBox=\"0 0 %1 %2\" role=\"img\">"
                                  "<title>%3</title>\n")
                           .arg(width)

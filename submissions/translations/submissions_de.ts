@@ -205,24 +205,24 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
     </message>
     <message>
         <location filename="../classreport.cpp" line="167"/>
-        <location filename="../classsummary.cpp" line="117"/>
+        <location filename="../classsummary.cpp" line="107"/>
         <source>First faults:</source>
         <translation>Erste Fehler:</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="228"/>
-        <location filename="../classreport.cpp" line="266"/>
+        <location filename="../classreport.cpp" line="218"/>
+        <location filename="../classreport.cpp" line="256"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="228"/>
-        <location filename="../classreport.cpp" line="266"/>
+        <location filename="../classreport.cpp" line="218"/>
+        <location filename="../classreport.cpp" line="256"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
     <message numerus="yes">
-        <location filename="../classreport.cpp" line="230"/>
+        <location filename="../classreport.cpp" line="220"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n Scheibe</numerusform>
@@ -230,34 +230,34 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         </translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="231"/>
-        <location filename="../classreport.cpp" line="269"/>
+        <location filename="../classreport.cpp" line="221"/>
+        <location filename="../classreport.cpp" line="259"/>
         <source>first fault</source>
         <translation>erster Fehler</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="259"/>
+        <location filename="../classreport.cpp" line="249"/>
         <source>en</source>
         <comment>the language report.html is written in</comment>
         <translation>de</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="260"/>
+        <location filename="../classreport.cpp" line="250"/>
         <source>Rekursion II: the class&apos;s submissions</source>
         <translation>Rekursion II: die Abgaben der Klasse</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="264"/>
+        <location filename="../classreport.cpp" line="254"/>
         <source>Each student</source>
         <translation>Jede Abgabe</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="274"/>
+        <location filename="../classreport.cpp" line="264"/>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="288"/>
+        <location filename="../classreport.cpp" line="278"/>
         <source>Every number of disks is right.</source>
         <translation>Für jede Scheibenzahl sind die Transportanweisungen richtig.</translation>
     </message>
@@ -381,121 +381,121 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         <translation>keine Ergebnisse von check-submissions</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="35"/>
+        <location filename="../classsummary.cpp" line="25"/>
         <source>the list stays empty (the routine is not written yet)</source>
         <translation>die Transportanweisungen bleiben leer (die Routine ist noch nicht geschrieben)</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="37"/>
+        <location filename="../classsummary.cpp" line="27"/>
         <source>the recursion stops one level too early</source>
         <translation>die Rekursion endet eine Stufe zu früh</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="41"/>
+        <location filename="../classsummary.cpp" line="31"/>
         <source>a number added to a string with +</source>
         <translation>eine Zahl mit + an eine Zeichenkette gehängt</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="43"/>
+        <location filename="../classsummary.cpp" line="33"/>
         <source>a line that names no move</source>
         <translation>eine Zeile, die keinen Zug nennt</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="45"/>
+        <location filename="../classsummary.cpp" line="35"/>
         <source>a line that names more than two rods</source>
         <translation>eine Zeile, die mehr als zwei Stäbe nennt</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="47"/>
+        <location filename="../classsummary.cpp" line="37"/>
         <source>a line that names the wrong disk</source>
         <translation>eine Zeile, die die falsche Scheibe nennt</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="49"/>
+        <location filename="../classsummary.cpp" line="39"/>
         <source>a move from a rod onto itself</source>
         <translation>ein Zug von einem Stab auf denselben</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="51"/>
+        <location filename="../classsummary.cpp" line="41"/>
         <source>a move from an empty rod</source>
         <translation>ein Zug von einem leeren Stab</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="53"/>
+        <location filename="../classsummary.cpp" line="43"/>
         <source>a disk onto a smaller one</source>
         <translation>eine Scheibe auf eine kleinere</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="55"/>
+        <location filename="../classsummary.cpp" line="45"/>
         <source>too many or too few moves</source>
         <translation>zu viele oder zu wenige Züge</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="57"/>
+        <location filename="../classsummary.cpp" line="47"/>
         <source>the tower does not end on Z</source>
         <translation>der Turm steht am Ende nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="59"/>
+        <location filename="../classsummary.cpp" line="49"/>
         <source>&quot;Anzahl der Züge&quot; shows the wrong number</source>
         <translation>„Anzahl der Züge“ zeigt die falsche Zahl</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="60"/>
+        <location filename="../classsummary.cpp" line="50"/>
         <source>never returns</source>
         <translation>kehrt nie zurück</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="62"/>
+        <location filename="../classsummary.cpp" line="52"/>
         <source>calls itself without end</source>
         <translation>ruft sich ohne Ende selbst auf</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="64"/>
+        <location filename="../classsummary.cpp" line="54"/>
         <source>adds lines until memory runs out</source>
         <translation>fügt Zeilen an, bis der Speicher voll ist</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="65"/>
+        <location filename="../classsummary.cpp" line="55"/>
         <source>ends in an error box</source>
         <translation>endet in einer Fehlermeldung</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="66"/>
-        <location filename="../classsummary.cpp" line="67"/>
+        <location filename="../classsummary.cpp" line="56"/>
+        <location filename="../classsummary.cpp" line="57"/>
         <source>crashes the program</source>
         <translation>bringt das Programm zum Absturz</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="69"/>
+        <location filename="../classsummary.cpp" line="59"/>
         <source>does what C++ leaves undefined</source>
         <translation>tut, was in C++ undefiniert ist</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="70"/>
+        <location filename="../classsummary.cpp" line="60"/>
         <source>exceeds a resource limit</source>
         <translation>überschreitet ein Limit</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="72"/>
+        <location filename="../classsummary.cpp" line="62"/>
         <source>writes into the trial program&apos;s report</source>
         <translation>schreibt in den Bericht des Testprogramms</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="74"/>
+        <location filename="../classsummary.cpp" line="64"/>
         <source>ends the program before its report</source>
         <translation>beendet das Programm vor seinem Bericht</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="75"/>
+        <location filename="../classsummary.cpp" line="65"/>
         <source>does not compile</source>
         <translation>lässt sich nicht übersetzen</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="76"/>
-        <location filename="../classsummary.cpp" line="77"/>
-        <location filename="../classsummary.cpp" line="78"/>
-        <location filename="../classsummary.cpp" line="79"/>
+        <location filename="../classsummary.cpp" line="66"/>
+        <location filename="../classsummary.cpp" line="67"/>
+        <location filename="../classsummary.cpp" line="68"/>
+        <location filename="../classsummary.cpp" line="69"/>
         <source>could not be run</source>
         <translation>konnte nicht ausgeführt werden</translation>
     </message>

@@ -203,24 +203,24 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
     </message>
     <message>
         <location filename="../classreport.cpp" line="167"/>
-        <location filename="../classsummary.cpp" line="117"/>
+        <location filename="../classsummary.cpp" line="107"/>
         <source>First faults:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="228"/>
-        <location filename="../classreport.cpp" line="266"/>
+        <location filename="../classreport.cpp" line="218"/>
+        <location filename="../classreport.cpp" line="256"/>
         <source>name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="228"/>
-        <location filename="../classreport.cpp" line="266"/>
+        <location filename="../classreport.cpp" line="218"/>
+        <location filename="../classreport.cpp" line="256"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classreport.cpp" line="230"/>
+        <location filename="../classreport.cpp" line="220"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n disk</numerusform>
@@ -228,34 +228,34 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         </translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="231"/>
-        <location filename="../classreport.cpp" line="269"/>
+        <location filename="../classreport.cpp" line="221"/>
+        <location filename="../classreport.cpp" line="259"/>
         <source>first fault</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="259"/>
+        <location filename="../classreport.cpp" line="249"/>
         <source>en</source>
         <comment>the language report.html is written in</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="260"/>
+        <location filename="../classreport.cpp" line="250"/>
         <source>Rekursion II: the class&apos;s submissions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="264"/>
+        <location filename="../classreport.cpp" line="254"/>
         <source>Each student</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="274"/>
+        <location filename="../classreport.cpp" line="264"/>
         <source>%1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="288"/>
+        <location filename="../classreport.cpp" line="278"/>
         <source>Every number of disks is right.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -379,121 +379,121 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="35"/>
+        <location filename="../classsummary.cpp" line="25"/>
         <source>the list stays empty (the routine is not written yet)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="37"/>
+        <location filename="../classsummary.cpp" line="27"/>
         <source>the recursion stops one level too early</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="41"/>
+        <location filename="../classsummary.cpp" line="31"/>
         <source>a number added to a string with +</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="43"/>
+        <location filename="../classsummary.cpp" line="33"/>
         <source>a line that names no move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="45"/>
+        <location filename="../classsummary.cpp" line="35"/>
         <source>a line that names more than two rods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="47"/>
+        <location filename="../classsummary.cpp" line="37"/>
         <source>a line that names the wrong disk</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="49"/>
+        <location filename="../classsummary.cpp" line="39"/>
         <source>a move from a rod onto itself</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="51"/>
+        <location filename="../classsummary.cpp" line="41"/>
         <source>a move from an empty rod</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="53"/>
+        <location filename="../classsummary.cpp" line="43"/>
         <source>a disk onto a smaller one</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="55"/>
+        <location filename="../classsummary.cpp" line="45"/>
         <source>too many or too few moves</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="57"/>
+        <location filename="../classsummary.cpp" line="47"/>
         <source>the tower does not end on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="59"/>
+        <location filename="../classsummary.cpp" line="49"/>
         <source>&quot;Anzahl der Züge&quot; shows the wrong number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="60"/>
+        <location filename="../classsummary.cpp" line="50"/>
         <source>never returns</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="62"/>
+        <location filename="../classsummary.cpp" line="52"/>
         <source>calls itself without end</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="64"/>
+        <location filename="../classsummary.cpp" line="54"/>
         <source>adds lines until memory runs out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="65"/>
+        <location filename="../classsummary.cpp" line="55"/>
         <source>ends in an error box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="56"/>
+        <location filename="../classsummary.cpp" line="57"/>
+        <source>crashes the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="59"/>
+        <source>does what C++ leaves undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="60"/>
+        <source>exceeds a resource limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="62"/>
+        <source>writes into the trial program&apos;s report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="64"/>
+        <source>ends the program before its report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../classsummary.cpp" line="65"/>
+        <source>does not compile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../classsummary.cpp" line="66"/>
         <location filename="../classsummary.cpp" line="67"/>
-        <source>crashes the program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
+        <location filename="../classsummary.cpp" line="68"/>
         <location filename="../classsummary.cpp" line="69"/>
-        <source>does what C++ leaves undefined</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classsummary.cpp" line="70"/>
-        <source>exceeds a resource limit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classsummary.cpp" line="72"/>
-        <source>writes into the trial program&apos;s report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classsummary.cpp" line="74"/>
-        <source>ends the program before its report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classsummary.cpp" line="75"/>
-        <source>does not compile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classsummary.cpp" line="76"/>
-        <location filename="../classsummary.cpp" line="77"/>
-        <location filename="../classsummary.cpp" line="78"/>
-        <location filename="../classsummary.cpp" line="79"/>
         <source>could not be run</source>
         <translation type="unfinished"></translation>
     </message>

@@ -569,7 +569,8 @@ void TestSubmissions::reports()
     QVERIFY(csv.filter(QRegularExpression(QStringLiteral("[\t;][=+@-]"))).isEmpty());
 
     const QString html = readAll(report + QStringLiteral("/report.html"));
-    QVERIFY(html.contains(QStringLiteral("<pre>")));
+    // The rods at a first fault drawn, where its facts hold them.
+    QVERIFY(html.contains(QStringLiteral("<svg ")));
     QVERIFY(html.contains(QStringLiteral("2 disks, line 2 &#x27;Q -&gt; Z&#x27;"))
             || html.contains(QStringLiteral("2 disks, line 2 'Q -&gt; Z'")));
     // Reads offline: nothing is fetched from elsewhere.
@@ -929,12 +930,15 @@ void TestSubmissions::noFence()
                                         "not available: a watcher counts the memory, and sees "
                                         "only in-memory files that are still open")
                                  .arg(unfenced, seccomp);
-    // The note, and nothing else but the line that ends the run.
+    // The note, and nothing else but the class's first faults and the line that ends the run.
     const QStringList said = run.err.trimmed().split(u'\n');
-    QCOMPARE(said.size(), 2);
-    QCOMPARE(said[0], note);
-    QVERIFY2(said[1].endsWith(QStringLiteral("The reports are in %1.").arg(report)),
-            qPrintable(said[1]));
+    QVERIFY2(said.size() >= 3, qPrintable(run.err));
+    QCOMPARE(said.first(), note);
+    QVERIFY2(said.last().endsWith(QStringLiteral("The reports are in %1.").arg(report)),
+            qPrintable(said.last()));
+    QCOMPARE(said[1], QStringLiteral("First faults:"));
+    for (const QString &kind : said.mid(2, said.size() - 3))
+        QVERIFY2(kind.startsWith(QStringLiteral("  ")), qPrintable(run.err));
     QVERIFY(readAll(report + QStringLiteral("/report.html")).contains(note.toHtmlEscaped()));
     const auto row = [&run](const QString &name, const QString &start) {
         return run.out.contains(QRegularExpression(
