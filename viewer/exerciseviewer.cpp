@@ -67,6 +67,17 @@ ExerciseViewer::ExerciseViewer(std::optional<int> disks, const QString &program,
     , program(program)
 {
     setupUi(this);
+    shapeControls();
+    connectStepping();
+    connectChoices();
+    rodsView->setFocus();
+    searching = !disks;
+    startTrial(disks.value_or(0));
+}
+
+// The icons, the keys a debugger steps with, the speeds and the panels' sizes.
+void ExerciseViewer::shapeControls()
+{
     startButton->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
     backButton->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward));
     // As a debugger steps.
@@ -103,7 +114,11 @@ ExerciseViewer::ExerciseViewer(std::optional<int> disks, const QString &program,
     // A call is never cut: the tree scrolls sideways instead, however deep the call stands.
     callTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     callTree->header()->setStretchLastSection(false);
+}
 
+// The buttons and the rods' keys step through the run, or play it.
+void ExerciseViewer::connectStepping()
+{
     connect(startButton, &QToolButton::clicked, this, [this] { setStep(0); });
     using Stride = replay::Run::Stride;
     const std::pair<QToolButton *, std::pair<Stride, int>> strides[] = {
@@ -127,7 +142,10 @@ ExerciseViewer::ExerciseViewer(std::optional<int> disks, const QString &program,
             [this] { player.setInterval(speedBox->currentData().toInt()); });
     player.setInterval(speedBox->currentData().toInt());
     connect(&player, &QTimer::timeout, this, &ExerciseViewer::playOn);
+}
 
+void ExerciseViewer::connectChoices()
+{
     // Whatever is chosen, a line, a call in the tree or one on the stack, the replay goes there,
     // and every panel follows it. Chosen means selected: a screen reader selects, as the mouse and
     // the keys do.
@@ -160,10 +178,6 @@ ExerciseViewer::ExerciseViewer(std::optional<int> disks, const QString &program,
         // The keys step through the new run, not the count.
         rodsView->setFocus();
     });
-
-    rodsView->setFocus();
-    searching = !disks;
-    startTrial(disks.value_or(0));
 }
 
 void ExerciseViewer::startTrial(int disks)

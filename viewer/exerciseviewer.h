@@ -39,6 +39,10 @@ signals:
     void stepShown(int step);
 
 private:
+    void shapeControls();
+    void connectStepping();
+    // A line, a call in the tree or on the stack, or a number of disks chosen.
+    void connectChoices();
     void startTrial(int disks);
     void trialEnded(const exercisecheck::Outcome &outcome);
     void showRun(exercisecheck::Outcome outcome, exercisecheck::Verdict verdict);
