@@ -3,7 +3,7 @@
 // The checker's table for machines: each count judged, as JSON for scripts and as JUnit XML for the
 // test reports of CI servers and autograders. The same table that check-exercise prints for people.
 
-#include "judge/exercisecheck.h"
+#include "judge/verdict.h"
 
 #include <QByteArray>
 #include <QJsonObject>

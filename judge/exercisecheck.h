@@ -6,6 +6,7 @@
 // a window, so that recorded lists can be judged too.
 
 #include "protocol/outcome.h"
+
 #include <QJsonObject>
 
 #include <QString>
@@ -75,16 +76,6 @@ struct CutString
 };
 std::optional<CutString> cutString(const QString &line, const QStringList &strings);
 
-// How the process ended, in words, where it did not run to its end: "segmentation fault",
-// "exit status 3"; empty for one that returned.
-// "1 disk", "3 disks", in the user's language.
-QString disksCounted(qsizetype count);
-
-QString endingInWords(const Outcome &outcome);
-// What a sanitizer caught, as a sentence of its own with its place: "the routine read past the end
-// of a text or an array (uhanoi.cpp:42)".
-QString caughtInWords(const CaughtFault &caught);
-
 // What became of a count, from a fixed set that a script or a spreadsheet can count on, the same
 // in every language; statusCode names it ("right", "no-return").
 enum class Status {
@@ -99,25 +90,17 @@ enum class Status {
 QString statusCode(Status status);
 std::optional<Status> statusOfCode(QStringView code);
 
-struct Verdict
+// What the rules found, as data: the status, the fault's kind with its facts (the same in every
+// language: "kind", a fixed English code such as "onto-smaller", and what its sentence names),
+// and its line from 0.
+struct Fault
 {
-    bool right = false;
-    QString summary; // a word or two for the table
-    QString fault; // one sentence that says what is wrong; empty when right
-    QString picture; // the rods as text where the fault is, with the wrong move marked
-    qsizetype line = -1; // the line the fault is in, from 0; -1 when the fault is in no one line
-    QString hint; // for a pattern students often make; empty when none fits
-    Status status = Status::Wrong;
-    // The fault for machines, the same in every language: "kind", a fixed English code
-    // ("onto-smaller", "line-count", "crash", ...), and what its sentence names (the line from 1,
-    // the disks, the rods, the signal); empty when right.
+    Status status = Status::Right;
     QJsonObject facts;
+    qsizetype line = -1;
 };
 
-Verdict judge(const Outcome &outcome);
-
-// The rods Q, Z and H with their disks, as lines of text at most 80 columns wide for mostDisks; the
-// move, when given, is marked under its two rods.
-QString drawRods(const Rods &rods, int disks, std::optional<Move> move = std::nullopt);
+// The rules applied to what the window showed: the first fault, or Status::Right.
+Fault faultOf(const Outcome &outcome);
 
 } // namespace exercisecheck

@@ -1,5 +1,5 @@
 #include "judge/checkreport.h"
-#include "judge/exercisecheck.h"
+#include "judge/verdict.h"
 #include "platform/native.h"
 
 #include <QDir>

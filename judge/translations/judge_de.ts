@@ -249,7 +249,7 @@
 <context>
     <name>exercisecheck</name>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="103"/>
+        <location filename="../verdict.cpp" line="62"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n Scheibe</numerusform>
@@ -257,7 +257,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="26"/>
+        <location filename="../verdict.cpp" line="24"/>
         <source>%n line(s)</source>
         <translation>
             <numerusform>%n Zeile</numerusform>
@@ -265,7 +265,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="31"/>
+        <location filename="../verdict.cpp" line="29"/>
         <source>%n move(s)</source>
         <translation>
             <numerusform>%n Zug</numerusform>
@@ -273,310 +273,310 @@
         </translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="222"/>
+        <location filename="../verdict.cpp" line="93"/>
         <source>from, to</source>
         <translation>von, nach</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="222"/>
+        <location filename="../verdict.cpp" line="93"/>
         <source>from</source>
         <translation>von</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="224"/>
+        <location filename="../verdict.cpp" line="95"/>
         <source>to</source>
         <translation>nach</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="243"/>
-        <location filename="../exercisecheck.cpp" line="510"/>
+        <location filename="../verdict.cpp" line="114"/>
+        <location filename="../verdict.cpp" line="260"/>
         <source>exit status %1</source>
         <translation>Rückgabewert %1</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="245"/>
+        <location filename="../verdict.cpp" line="116"/>
         <source>the trial program could not be started</source>
         <translation>das Testprogramm ließ sich nicht starten</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="247"/>
+        <location filename="../verdict.cpp" line="118"/>
         <source>did not return</source>
         <translation>nicht zurückgekehrt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="249"/>
+        <location filename="../verdict.cpp" line="120"/>
         <source>a limit</source>
         <translation>ein Limit</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="253"/>
+        <location filename="../verdict.cpp" line="124"/>
         <source>the routine wrote into the trial program&apos;s report</source>
         <translation>die Routine hat in den Bericht des Testprogramms geschrieben</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="255"/>
+        <location filename="../verdict.cpp" line="126"/>
         <source>ended before its window started, exit status %1</source>
         <translation>vor dem Start seines Fensters beendet, Rückgabewert %1</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="257"/>
+        <location filename="../verdict.cpp" line="128"/>
         <source>its report ended early</source>
         <translation>sein Bericht endete vorzeitig</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="259"/>
+        <location filename="../verdict.cpp" line="130"/>
         <source>could not start its window (%1)</source>
         <translation>konnte sein Fenster nicht starten (%1)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="274"/>
+        <location filename="../verdict.cpp" line="145"/>
         <source>the routine wrote past the end of a string or an array</source>
         <translation>Die Routine hat über das Ende einer Zeichenkette oder eines Arrays hinaus geschrieben</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="275"/>
+        <location filename="../verdict.cpp" line="146"/>
         <source>the routine read past the end of a string or an array</source>
         <translation>Die Routine hat über das Ende einer Zeichenkette oder eines Arrays hinaus gelesen</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="277"/>
+        <location filename="../verdict.cpp" line="148"/>
         <source>the routine used memory after it was freed</source>
         <translation>Die Routine hat Speicher benutzt, nachdem er freigegeben war</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="279"/>
+        <location filename="../verdict.cpp" line="150"/>
         <source>the routine used a local variable after its block had ended</source>
         <translation>Die Routine hat eine lokale Variable nach dem Ende ihres Blocks benutzt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="281"/>
+        <location filename="../verdict.cpp" line="152"/>
         <source>the routine let a signed number overflow</source>
         <translation>Die Routine hat eine ganze Zahl mit Vorzeichen überlaufen lassen</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="283"/>
+        <location filename="../verdict.cpp" line="154"/>
         <source>the routine did what C++ leaves undefined (%1)</source>
         <translation>Die Routine hat etwas getan, das in C++ undefiniert ist (%1)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="451"/>
+        <location filename="../verdict.cpp" line="201"/>
         <source>no return</source>
         <translation>nicht zurückgekehrt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="453"/>
+        <location filename="../verdict.cpp" line="203"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation>%1: Start ist nach %2 s nicht zurückgekehrt (eine Endlosschleife?)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="458"/>
+        <location filename="../verdict.cpp" line="208"/>
         <source>undefined</source>
         <translation>undefiniert</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="464"/>
+        <location filename="../verdict.cpp" line="214"/>
         <source>forged</source>
         <translation>gefälscht</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="466"/>
+        <location filename="../verdict.cpp" line="216"/>
         <source>%1: the routine wrote into the trial program&apos;s report, so the report was discarded</source>
         <translation>%1: Die Routine hat in den Bericht des Testprogramms geschrieben; der Bericht wurde darum verworfen</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="470"/>
+        <location filename="../verdict.cpp" line="220"/>
         <source>limit</source>
         <translation>Limit</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="472"/>
+        <location filename="../verdict.cpp" line="222"/>
         <source>%1: the routine exceeded a resource limit</source>
         <translation>%1: Die Routine hat ein Limit überschritten</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="474"/>
+        <location filename="../verdict.cpp" line="224"/>
         <source>not tried</source>
         <translation>nicht versucht</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="476"/>
+        <location filename="../verdict.cpp" line="226"/>
         <source>%1: the trial program could not be started</source>
         <translation>%1: Das Testprogramm ließ sich nicht starten</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="478"/>
+        <location filename="../verdict.cpp" line="228"/>
         <source>not started</source>
         <translation>nicht gestartet</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="485"/>
+        <location filename="../verdict.cpp" line="235"/>
         <source>%1: the trial program ended before its window started (exit status %2)</source>
         <translation>%1: Das Testprogramm endete, bevor sein Fenster startete (Rückgabewert %2)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="489"/>
+        <location filename="../verdict.cpp" line="239"/>
         <source>%1: the trial program ended before its window started (exit status %2) and said: %3</source>
         <translation>%1: Das Testprogramm endete, bevor sein Fenster startete (Rückgabewert %2), und meldete: %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="481"/>
+        <location filename="../verdict.cpp" line="231"/>
         <source>%1: the trial program could not start its window (%2)</source>
         <translation>%1: Das Testprogramm konnte sein Fenster nicht starten (%2)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="495"/>
+        <location filename="../verdict.cpp" line="245"/>
         <source>report ended</source>
         <translation>Bericht abgebrochen</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="497"/>
+        <location filename="../verdict.cpp" line="247"/>
         <source>%1: the trial program ended with status 0 before its report of the window was complete: the routine ended the program or closed the report</source>
         <translation>%1: Das Testprogramm endete mit Rückgabewert 0, bevor sein Bericht über das Fenster vollständig war: Die Routine hat das Programm beendet oder den Bericht geschlossen</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="502"/>
-        <location filename="../exercisecheck.cpp" line="507"/>
+        <location filename="../verdict.cpp" line="252"/>
+        <location filename="../verdict.cpp" line="257"/>
         <source>crashed</source>
         <translation>abgestürzt</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="504"/>
-        <location filename="../exercisecheck.cpp" line="509"/>
+        <location filename="../verdict.cpp" line="254"/>
+        <location filename="../verdict.cpp" line="259"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation>%1: Die Routine hat das Programm abstürzen lassen (%2)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="512"/>
+        <location filename="../verdict.cpp" line="262"/>
         <source>Stack overflow</source>
         <translation>Stapelüberlauf</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="514"/>
+        <location filename="../verdict.cpp" line="264"/>
         <source>%1: the routine kept calling itself and never stopped (stack overflow)</source>
         <translation>%1: Endlosrekursion: Die Routine ruft sich ohne Ende selbst auf (Meldung „Stack overflow.“)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="518"/>
+        <location filename="../verdict.cpp" line="268"/>
         <source>Out of memory</source>
         <translation>Speichermangel</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="520"/>
+        <location filename="../verdict.cpp" line="270"/>
         <source>%1: the routine kept adding lines until memory ran out (out of memory)</source>
         <translation>%1: Die Routine fügt ohne Ende Zeilen hinzu (Meldung „Out of memory.“)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="524"/>
+        <location filename="../verdict.cpp" line="274"/>
         <source>error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="526"/>
+        <location filename="../verdict.cpp" line="276"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation>%1: Start endete mit dem Fehler „%2“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="439"/>
+        <location filename="../verdict.cpp" line="189"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation>%1, Zeile %2 „%3“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="447"/>
+        <location filename="../verdict.cpp" line="197"/>
         <source>wrong</source>
         <translation>falsch</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="531"/>
+        <location filename="../verdict.cpp" line="281"/>
         <source>%1: starts in the middle of the string &quot;%2&quot;</source>
         <translation>%1: beginnt mitten in der Zeichenkette „%2“</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="536"/>
+        <location filename="../verdict.cpp" line="286"/>
         <source>%1: names %2 rods, but a move names two (from and to)</source>
         <translation>%1: Die Zeile nennt %2 Stäbe, ein Zug nennt aber zwei (erst von, dann nach)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="542"/>
+        <location filename="../verdict.cpp" line="292"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation>%1: Die Zeile nennt keinen Zug (zwei der Stäbe Q, Z, H: erst von, dann nach)</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="547"/>
+        <location filename="../verdict.cpp" line="297"/>
         <source>%1: names disk %2, but disk %3 moves</source>
         <translation>%1: Die Zeile nennt Scheibe %2, bewegt wird aber Scheibe %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="554"/>
+        <location filename="../verdict.cpp" line="304"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation>%1: Eine Scheibe kann nicht von %2 nach %2 gelegt werden</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="559"/>
+        <location filename="../verdict.cpp" line="309"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation>%1: Auf %2 liegt keine Scheibe, die bewegt werden könnte</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="564"/>
+        <location filename="../verdict.cpp" line="314"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation>%1: Scheibe %2 darf nicht auf die kleinere Scheibe %3 gelegt werden</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="571"/>
+        <location filename="../verdict.cpp" line="321"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation>%1: In den Transportanweisungen stehen %2, der Turm braucht aber %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="580"/>
+        <location filename="../verdict.cpp" line="330"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegt Scheibe %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="582"/>
+        <location filename="../verdict.cpp" line="332"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegen die Scheiben %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="588"/>
+        <location filename="../verdict.cpp" line="338"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation>%1: „Anzahl der Züge“ zeigt „%2“, aber die Liste hat %3</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="617"/>
+        <location filename="../verdict.cpp" line="367"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="640"/>
+        <location filename="../verdict.cpp" line="390"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
         <translation>Hinweis: %1 wird mit n unter 0 aufgerufen: Bei 0 Scheiben muss die Abbruchbedingung greifen, ohne weiteren Aufruf.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="645"/>
+        <location filename="../verdict.cpp" line="395"/>
         <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
         <translation>Hinweis: %1 wird von %2 aus aufgerufen: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="657"/>
+        <location filename="../verdict.cpp" line="407"/>
         <source>Hint: in C++, &quot;%1&quot; + n does not join the number n to the string: it skips the string&apos;s first n characters. Write &quot;%1&quot; + QString::number(n).</source>
         <translation>Hinweis: In C++ hängt &quot;%1&quot; + n die Zahl n nicht an die Zeichenkette an, sondern überspringt deren erste n Zeichen. Schreibe &quot;%1&quot; + QString::number(n).</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="662"/>
+        <location filename="../verdict.cpp" line="412"/>
         <source>Hint: &quot;Anzahl der Züge&quot; shows the counter i when the routine returns: count each move with ++i.</source>
         <translation>Hinweis: „Anzahl der Züge“ zeigt den Zähler i, wenn die Routine zurückkehrt: Zähle jeden Zug mit ++i.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="669"/>
+        <location filename="../verdict.cpp" line="419"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation>Hinweis: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat, und bei 0 Scheiben muss die Abbruchbedingung greifen, ohne weiteren Aufruf.</translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="673"/>
+        <location filename="../verdict.cpp" line="423"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation>Hinweis: Zeile %1 ist dieselbe wie die Zeile davor.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="678"/>
+        <location filename="../verdict.cpp" line="428"/>
         <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
         <translation>
             <numerusform>Hinweis: Die Liste enthält die Züge für %n Scheibe, eine weniger als verlangt.</numerusform>

@@ -249,7 +249,7 @@
 <context>
     <name>exercisecheck</name>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="103"/>
+        <location filename="../verdict.cpp" line="62"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n disk</numerusform>
@@ -257,7 +257,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="26"/>
+        <location filename="../verdict.cpp" line="24"/>
         <source>%n line(s)</source>
         <translation>
             <numerusform>%n line</numerusform>
@@ -265,7 +265,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="31"/>
+        <location filename="../verdict.cpp" line="29"/>
         <source>%n move(s)</source>
         <translation>
             <numerusform>%n move</numerusform>
@@ -273,310 +273,310 @@
         </translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="222"/>
+        <location filename="../verdict.cpp" line="93"/>
         <source>from, to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="222"/>
+        <location filename="../verdict.cpp" line="93"/>
         <source>from</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="224"/>
+        <location filename="../verdict.cpp" line="95"/>
         <source>to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="243"/>
-        <location filename="../exercisecheck.cpp" line="510"/>
+        <location filename="../verdict.cpp" line="114"/>
+        <location filename="../verdict.cpp" line="260"/>
         <source>exit status %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="245"/>
+        <location filename="../verdict.cpp" line="116"/>
         <source>the trial program could not be started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="247"/>
+        <location filename="../verdict.cpp" line="118"/>
         <source>did not return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="249"/>
+        <location filename="../verdict.cpp" line="120"/>
         <source>a limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="253"/>
+        <location filename="../verdict.cpp" line="124"/>
         <source>the routine wrote into the trial program&apos;s report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="255"/>
+        <location filename="../verdict.cpp" line="126"/>
         <source>ended before its window started, exit status %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="257"/>
+        <location filename="../verdict.cpp" line="128"/>
         <source>its report ended early</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="259"/>
+        <location filename="../verdict.cpp" line="130"/>
         <source>could not start its window (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="274"/>
+        <location filename="../verdict.cpp" line="145"/>
         <source>the routine wrote past the end of a string or an array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="275"/>
+        <location filename="../verdict.cpp" line="146"/>
         <source>the routine read past the end of a string or an array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="277"/>
+        <location filename="../verdict.cpp" line="148"/>
         <source>the routine used memory after it was freed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="279"/>
+        <location filename="../verdict.cpp" line="150"/>
         <source>the routine used a local variable after its block had ended</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="281"/>
+        <location filename="../verdict.cpp" line="152"/>
         <source>the routine let a signed number overflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="283"/>
+        <location filename="../verdict.cpp" line="154"/>
         <source>the routine did what C++ leaves undefined (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="451"/>
+        <location filename="../verdict.cpp" line="201"/>
         <source>no return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="453"/>
+        <location filename="../verdict.cpp" line="203"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="458"/>
+        <location filename="../verdict.cpp" line="208"/>
         <source>undefined</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="464"/>
+        <location filename="../verdict.cpp" line="214"/>
         <source>forged</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="466"/>
+        <location filename="../verdict.cpp" line="216"/>
         <source>%1: the routine wrote into the trial program&apos;s report, so the report was discarded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="470"/>
+        <location filename="../verdict.cpp" line="220"/>
         <source>limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="472"/>
+        <location filename="../verdict.cpp" line="222"/>
         <source>%1: the routine exceeded a resource limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="474"/>
+        <location filename="../verdict.cpp" line="224"/>
         <source>not tried</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="476"/>
+        <location filename="../verdict.cpp" line="226"/>
         <source>%1: the trial program could not be started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="478"/>
+        <location filename="../verdict.cpp" line="228"/>
         <source>not started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="485"/>
+        <location filename="../verdict.cpp" line="235"/>
         <source>%1: the trial program ended before its window started (exit status %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="489"/>
+        <location filename="../verdict.cpp" line="239"/>
         <source>%1: the trial program ended before its window started (exit status %2) and said: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="481"/>
+        <location filename="../verdict.cpp" line="231"/>
         <source>%1: the trial program could not start its window (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="495"/>
+        <location filename="../verdict.cpp" line="245"/>
         <source>report ended</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="497"/>
+        <location filename="../verdict.cpp" line="247"/>
         <source>%1: the trial program ended with status 0 before its report of the window was complete: the routine ended the program or closed the report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="502"/>
-        <location filename="../exercisecheck.cpp" line="507"/>
+        <location filename="../verdict.cpp" line="252"/>
+        <location filename="../verdict.cpp" line="257"/>
         <source>crashed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="504"/>
-        <location filename="../exercisecheck.cpp" line="509"/>
+        <location filename="../verdict.cpp" line="254"/>
+        <location filename="../verdict.cpp" line="259"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="512"/>
+        <location filename="../verdict.cpp" line="262"/>
         <source>Stack overflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="514"/>
+        <location filename="../verdict.cpp" line="264"/>
         <source>%1: the routine kept calling itself and never stopped (stack overflow)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="518"/>
+        <location filename="../verdict.cpp" line="268"/>
         <source>Out of memory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="520"/>
+        <location filename="../verdict.cpp" line="270"/>
         <source>%1: the routine kept adding lines until memory ran out (out of memory)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="524"/>
+        <location filename="../verdict.cpp" line="274"/>
         <source>error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="526"/>
+        <location filename="../verdict.cpp" line="276"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="439"/>
+        <location filename="../verdict.cpp" line="189"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="447"/>
+        <location filename="../verdict.cpp" line="197"/>
         <source>wrong</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="531"/>
+        <location filename="../verdict.cpp" line="281"/>
         <source>%1: starts in the middle of the string &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="536"/>
+        <location filename="../verdict.cpp" line="286"/>
         <source>%1: names %2 rods, but a move names two (from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="542"/>
+        <location filename="../verdict.cpp" line="292"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="547"/>
+        <location filename="../verdict.cpp" line="297"/>
         <source>%1: names disk %2, but disk %3 moves</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="554"/>
+        <location filename="../verdict.cpp" line="304"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="559"/>
+        <location filename="../verdict.cpp" line="309"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="564"/>
+        <location filename="../verdict.cpp" line="314"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="571"/>
+        <location filename="../verdict.cpp" line="321"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="580"/>
+        <location filename="../verdict.cpp" line="330"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="582"/>
+        <location filename="../verdict.cpp" line="332"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="588"/>
+        <location filename="../verdict.cpp" line="338"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="617"/>
+        <location filename="../verdict.cpp" line="367"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="640"/>
+        <location filename="../verdict.cpp" line="390"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="645"/>
+        <location filename="../verdict.cpp" line="395"/>
         <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="657"/>
+        <location filename="../verdict.cpp" line="407"/>
         <source>Hint: in C++, &quot;%1&quot; + n does not join the number n to the string: it skips the string&apos;s first n characters. Write &quot;%1&quot; + QString::number(n).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="662"/>
+        <location filename="../verdict.cpp" line="412"/>
         <source>Hint: &quot;Anzahl der Züge&quot; shows the counter i when the routine returns: count each move with ++i.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="669"/>
+        <location filename="../verdict.cpp" line="419"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exercisecheck.cpp" line="673"/>
+        <location filename="../verdict.cpp" line="423"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../exercisecheck.cpp" line="678"/>
+        <location filename="../verdict.cpp" line="428"/>
         <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
         <translation>
             <numerusform>Hint: the list holds the moves for %n disk, one fewer than asked for.</numerusform>

@@ -18,7 +18,7 @@
     <name>ExerciseViewer</name>
     <message>
         <location filename="../exerciseviewer.ui" line="9"/>
-        <location filename="../exerciseviewer.cpp" line="190"/>
+        <location filename="../exerciseviewer.cpp" line="204"/>
         <source>See your run</source>
         <translation type="unfinished"></translation>
     </message>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="163"/>
-        <location filename="../exerciseviewer.cpp" line="306"/>
+        <location filename="../exerciseviewer.cpp" line="320"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
@@ -184,17 +184,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="273"/>
+        <location filename="../exerciseviewer.cpp" line="287"/>
         <source>%1 (level %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="306"/>
+        <location filename="../exerciseviewer.cpp" line="320"/>
         <source>Pause</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="81"/>
+        <location filename="../exerciseviewer.cpp" line="92"/>
         <source>%n line(s) per second</source>
         <translation>
             <numerusform>%n line per second</numerusform>
@@ -202,7 +202,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="193"/>
+        <location filename="../exerciseviewer.cpp" line="207"/>
         <source>Looking for the first number of disks that is wrong: %n disk(s)…</source>
         <translation>
             <numerusform>Looking for the first number of disks that is wrong: %n disk…</numerusform>
@@ -210,7 +210,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="198"/>
+        <location filename="../exerciseviewer.cpp" line="212"/>
         <source>Running the routine with %n disk(s)…</source>
         <translation>
             <numerusform>Running the routine with %n disk…</numerusform>
@@ -218,7 +218,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="250"/>
+        <location filename="../exerciseviewer.cpp" line="264"/>
         <source>The tower needs 2%1 − 1 = %n move(s)</source>
         <translation>
             <numerusform>The tower needs 2%1 − 1 = %n move</numerusform>
@@ -226,7 +226,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="286"/>
+        <location filename="../exerciseviewer.cpp" line="300"/>
         <source>See your run with %n disk(s)</source>
         <translation>
             <numerusform>See your run with %n disk</numerusform>
@@ -234,7 +234,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="386"/>
+        <location filename="../exerciseviewer.cpp" line="400"/>
         <source>%n more call(s)</source>
         <translation>
             <numerusform>%n more call</numerusform>
@@ -242,57 +242,57 @@
         </translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="345"/>
+        <location filename="../exerciseviewer.cpp" line="359"/>
         <source>Move %1 of %2 · Call %3 of %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="425"/>
+        <location filename="../exerciseviewer.cpp" line="439"/>
         <source>Stopped here: Start did not return within %1 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="430"/>
+        <location filename="../exerciseviewer.cpp" line="444"/>
         <source>Stopped here: the routine exceeded a resource limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="432"/>
+        <location filename="../exerciseviewer.cpp" line="446"/>
         <source>The program ended here (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="434"/>
+        <location filename="../exerciseviewer.cpp" line="448"/>
         <source>Error box: &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="380"/>
+        <location filename="../exerciseviewer.cpp" line="394"/>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="237"/>
+        <location filename="../exerciseviewer.cpp" line="251"/>
         <source>The run ended without telling what it did, so your code is not shown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="240"/>
+        <location filename="../exerciseviewer.cpp" line="254"/>
         <source>This compiler does not tell where code is written (std::source_location), so your code is not shown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="428"/>
+        <location filename="../exerciseviewer.cpp" line="442"/>
         <source>Stopped here: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="463"/>
+        <location filename="../exerciseviewer.cpp" line="477"/>
         <source>Right: %1 stands on Z after %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="464"/>
+        <location filename="../exerciseviewer.cpp" line="478"/>
         <source>the tower of %n disk(s)</source>
         <translation>
             <numerusform>the tower of %n disk</numerusform>
@@ -300,7 +300,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="466"/>
+        <location filename="../exerciseviewer.cpp" line="480"/>
         <source>%n line(s)</source>
         <translation>
             <numerusform>%n line</numerusform>
