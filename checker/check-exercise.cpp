@@ -116,6 +116,6 @@ int main(int argc, char *argv[])
     if (!options.junit.isEmpty() && !writeJUnit(options.junit, rows))
         return 2;
     const bool allRight = std::all_of(rows.cbegin(), rows.cend(),
-            [](const checkreport::Row &row) { return row.verdict.right; });
+            [](const checkreport::Row &row) { return row.verdict.right(); });
     return allRight ? 0 : 1;
 }

@@ -68,7 +68,7 @@ QList<Row> notTriedAbove(const exercisecheck::Outcome &last, int most)
 void addHintsAcrossCounts(QList<Row> &rows)
 {
     const auto first = std::find_if(
-            rows.begin(), rows.end(), [](const Row &row) { return !row.verdict.right; });
+            rows.begin(), rows.end(), [](const Row &row) { return !row.verdict.right(); });
     if (first == rows.end() || !first->verdict.hint.isEmpty())
         return;
     int counted = 0;
@@ -142,7 +142,7 @@ QJsonObject rowToJson(const Row &row)
             {QStringLiteral("movesShown"), row.movesShown},
             {QStringLiteral("endedBy"), row.endedBy}, {QStringLiteral("boxes"), row.boxes},
             {QStringLiteral("boxesAnswered"), row.boxesAnswered},
-            {QStringLiteral("right"), verdict.right},
+            {QStringLiteral("right"), verdict.right()},
             {QStringLiteral("status"), exercisecheck::statusCode(verdict.status)},
             {QStringLiteral("summary"), verdict.summary}, {QStringLiteral("fault"), verdict.fault},
             {QStringLiteral("picture"), verdict.picture},
@@ -181,7 +181,6 @@ bool rowFromJson(const QJsonObject &object, Row &row)
     row.endedBy = object.value(u"endedBy").toString();
     row.boxes = object.value(u"boxes").toInt();
     row.boxesAnswered = object.value(u"boxesAnswered").toInt();
-    row.verdict.right = object.value(u"right").toBool();
     row.verdict.status = *status;
     row.verdict.summary = object.value(u"summary").toString();
     row.verdict.fault = object.value(u"fault").toString();
@@ -197,7 +196,7 @@ QByteArray toJson(const QList<Row> &rows)
     QJsonArray counts;
     int right = 0;
     for (const Row &row : rows) {
-        right += row.verdict.right ? 1 : 0;
+        right += row.verdict.right() ? 1 : 0;
         counts.append(rowToJson(row));
     }
     const QJsonObject table {{QStringLiteral("right"), right},
@@ -210,7 +209,7 @@ QByteArray toJUnit(const QString &suite, const QList<Row> &rows)
     int failures = 0;
     int skipped = 0;
     for (const Row &row : rows) {
-        failures += row.tried && !row.verdict.right ? 1 : 0;
+        failures += row.tried && !row.verdict.right() ? 1 : 0;
         skipped += row.tried ? 0 : 1;
     }
     QByteArray xml;
@@ -231,7 +230,7 @@ QByteArray toJUnit(const QString &suite, const QList<Row> &rows)
         if (!row.tried) {
             writer.writeEmptyElement(QStringLiteral("skipped"));
             writer.writeAttribute(QStringLiteral("message"), row.verdict.summary);
-        } else if (!row.verdict.right) {
+        } else if (!row.verdict.right()) {
             writer.writeStartElement(QStringLiteral("failure"));
             writer.writeAttribute(QStringLiteral("message"), row.verdict.fault);
             writer.writeAttribute(QStringLiteral("type"), row.verdict.summary);

@@ -86,7 +86,7 @@ QStringList summary(const QList<checkreport::Row> &rows)
     if (!boxes.isEmpty())
         lines << boxes;
     const auto wrong = std::find_if(rows.cbegin(), rows.cend(),
-            [](const checkreport::Row &row) { return !row.verdict.right; });
+            [](const checkreport::Row &row) { return !row.verdict.right(); });
     if (wrong == rows.cend()) {
         lines << (rows.size() == 1 ? Text::tr("That number of disks is right.")
                                    : Text::tr("Every number of disks is right."));

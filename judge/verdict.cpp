@@ -364,12 +364,12 @@ QString pictureOf(const QJsonObject &facts, int disks)
 Verdict inWords(const Fault &fault, int disks)
 {
     if (fault.status == Status::Right)
-        return {true, Text::tr("right"), QString(), QString(), -1, {}, Status::Right, {}};
+        return {Text::tr("right"), QString(), QString(), -1, {}, Status::Right, {}};
     const QString kind = textOf(fault.facts, "kind");
     const auto words = std::find_if(std::begin(kindWords), std::end(kindWords),
             [&kind](const KindWords &entry) { return kind == QLatin1String(entry.kind); });
     Q_ASSERT(words != std::end(kindWords));
-    return {false, words->summary(), words->sentence(fault.facts, disksCounted(disks)),
+    return {words->summary(), words->sentence(fault.facts, disksCounted(disks)),
             pictureOf(fault.facts, disks), fault.line, {}, fault.status, fault.facts};
 }
 
@@ -436,7 +436,7 @@ QString hintFor(const Outcome &outcome, const Verdict &verdict)
 Verdict judge(const Outcome &outcome)
 {
     Verdict verdict = inWords(faultOf(outcome), outcome.disks);
-    if (!verdict.right)
+    if (!verdict.right())
         verdict.hint = hintFor(outcome, verdict);
     return verdict;
 }

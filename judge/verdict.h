@@ -22,7 +22,6 @@ QString caughtInWords(const CaughtFault &caught);
 
 struct Verdict
 {
-    bool right = false;
     QString summary; // a word or two for the table
     QString fault; // one sentence that says what is wrong; empty when right
     QString picture; // the rods as text where the fault is, with the wrong move marked
@@ -33,6 +32,8 @@ struct Verdict
     // ("onto-smaller", "line-count", "crash", ...), and what its sentence names (the line from 1,
     // the disks, the rods, the signal); empty when right.
     QJsonObject facts;
+
+    bool right() const { return status == Status::Right; }
 };
 
 // The rules applied, and their finding put into words.

@@ -264,7 +264,7 @@ QByteArray toHtml(const QList<StudentResult> &results, const QString &note)
                                 Text::tr("%1 of %2").arg(result.right()).arg(result.rows.size()));
         for (const auto &row : result.rows)
             html += QStringLiteral("<td class=\"%1\">%2</td>")
-                            .arg(row.verdict.right ? QStringLiteral("right")
+                            .arg(row.verdict.right() ? QStringLiteral("right")
                                                    : QStringLiteral("wrong"),
                                     escaped(row.verdict.summary));
         html += QStringLiteral("<td>%1</td></tr>\n").arg(escaped(result.firstFault));

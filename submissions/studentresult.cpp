@@ -5,13 +5,13 @@
 int StudentResult::right() const
 {
     return int(std::count_if(rows.cbegin(), rows.cend(),
-            [](const checkreport::Row &row) { return row.verdict.right; }));
+            [](const checkreport::Row &row) { return row.verdict.right(); }));
 }
 
 QJsonObject StudentResult::firstFaultFacts() const
 {
     for (const checkreport::Row &row : rows) {
-        if (!row.verdict.right)
+        if (!row.verdict.right())
             return row.verdict.facts;
     }
     return {};
@@ -24,7 +24,7 @@ StudentResult unjudged(const QString &name, exercisecheck::Status status, const 
     for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks) {
         checkreport::Row row;
         row.disks = disks;
-        row.verdict = {false, summary, why, {}, -1, {}, status,
+        row.verdict = {summary, why, {}, -1, {}, status,
                 {{QStringLiteral("kind"), exercisecheck::statusCode(status)}}};
         result.rows << row;
     }
@@ -35,7 +35,7 @@ StudentResult judged(const QString &name, const QList<checkreport::Row> &rows)
 {
     StudentResult result {name, rows, {}, {}};
     const auto wrong = std::find_if(rows.cbegin(), rows.cend(),
-            [](const checkreport::Row &row) { return !row.verdict.right; });
+            [](const checkreport::Row &row) { return !row.verdict.right(); });
     if (wrong != rows.cend()) {
         result.firstFault = wrong->verdict.fault;
         result.picture = wrong->verdict.picture;

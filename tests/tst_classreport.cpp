@@ -126,10 +126,10 @@ void TestClassReport::statusColumns()
     for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks) {
         checkreport::Row row = checkreport::notTried(disks);
         if (disks < 2)
-            row.verdict = {true, QStringLiteral("richtig"), {}, {}, -1, {}, Status::Right, {}};
+            row.verdict = {QStringLiteral("richtig"), {}, {}, -1, {}, Status::Right, {}};
         else if (disks == 2)
-            row.verdict = {false, QStringLiteral("abgestürzt"), QStringLiteral("Absturz"), {}, -1,
-                    {}, Status::Crash, {}};
+            row.verdict = {QStringLiteral("abgestürzt"), QStringLiteral("Absturz"), {}, -1, {},
+                    Status::Crash, {}};
         rows << row;
     }
     const QStringList csv = QString::fromUtf8(
@@ -160,9 +160,9 @@ StudentResult withFirstFault(const QString &name, const QJsonObject &facts)
         checkreport::Row row;
         row.disks = disks;
         row.verdict = disks < 2
-                ? exercisecheck::Verdict {true, QStringLiteral("right"), {}, {}, -1, {},
+                ? exercisecheck::Verdict {QStringLiteral("right"), {}, {}, -1, {},
                         exercisecheck::Status::Right, {}}
-                : exercisecheck::Verdict {false, QStringLiteral("wrong"),
+                : exercisecheck::Verdict {QStringLiteral("wrong"),
                         QStringLiteral("%1 disks: wrong").arg(disks), QStringLiteral("[1]"), 0, {},
                         exercisecheck::Status::Wrong, facts};
         rows << row;
@@ -184,8 +184,7 @@ void TestClassReport::classSummary()
     for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks) {
         checkreport::Row row;
         row.disks = disks;
-        row.verdict = {
-                true, QStringLiteral("right"), {}, {}, -1, {}, exercisecheck::Status::Right, {}};
+        row.verdict = {QStringLiteral("right"), {}, {}, -1, {}, exercisecheck::Status::Right, {}};
         allRight << row;
     }
     const QList<StudentResult> results {withFirstFault(QStringLiteral("anna"), oneFewer),
@@ -301,9 +300,9 @@ StudentResult everyField()
         row.endedBy = QStringLiteral("exit status %1").arg(disks);
         row.boxes = disks;
         row.boxesAnswered = disks / 2;
-        row.verdict = {disks < 2, QStringLiteral("wrong\n</td>"),
-                QStringLiteral("fault %1").arg(disks), QStringLiteral("[1]\n  Q"), disks - 1,
-                QStringLiteral("hint"), exercisecheck::Status(disks % 7),
+        row.verdict = {QStringLiteral("wrong\n</td>"), QStringLiteral("fault %1").arg(disks),
+                QStringLiteral("[1]\n  Q"), disks - 1, QStringLiteral("hint"),
+                exercisecheck::Status(disks % 7),
                 {{QStringLiteral("kind"), QStringLiteral("onto-smaller")},
                         {QStringLiteral("disk"), disks}}};
         rows << row;

@@ -236,7 +236,7 @@ void TestExerciseCheck::judge()
     QFETCH(QString, fault);
     const auto verdict = exercisecheck::judge(outcome);
     QCOMPARE(verdict.fault, fault);
-    QCOMPARE(verdict.right, fault.isEmpty());
+    QCOMPARE(verdict.right(), fault.isEmpty());
 }
 
 // Each way a count can end, as the status a script counts on.
@@ -468,7 +468,7 @@ void TestExerciseCheck::hintAcrossCounts()
     }
     checkreport::addHintsAcrossCounts(rows);
     const auto wrong = std::find_if(rows.cbegin(), rows.cend(),
-            [](const checkreport::Row &row) { return !row.verdict.right; });
+            [](const checkreport::Row &row) { return !row.verdict.right(); });
     QVERIFY(wrong != rows.cend());
     QCOMPARE(wrong->verdict.hint, hint);
 }

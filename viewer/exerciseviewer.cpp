@@ -223,12 +223,12 @@ void ExerciseViewer::trialEnded(const exercisecheck::Outcome &outcome)
     if (searching) {
         if (outcome.disks == 3)
             threeDisks = {outcome, verdict};
-        if (verdict.right && checkreport::triesNext(outcome)) {
+        if (verdict.right() && checkreport::triesNext(outcome)) {
             startTrial(outcome.disks + 1);
             return;
         }
         searching = false;
-        if (verdict.right && threeDisks) {
+        if (verdict.right() && threeDisks) {
             showRun(threeDisks->first, threeDisks->second);
             return;
         }
@@ -473,7 +473,7 @@ QString ExerciseViewer::verdictText() const
 {
     const auto &verdict = run->verdict();
     const int lines = int(run->outcome().lines.size());
-    QString text = verdict.right
+    QString text = verdict.right()
             ? tr("Right: %1 stands on Z after %2.")
                       .arg(language::plural(tr("the tower of %n disk(s)", nullptr, run->disks()),
                                    run->disks()),
