@@ -60,52 +60,82 @@ QSize RodsView::minimumSizeHint() const
     return {300, 150};
 }
 
+// Where everything stands, for the widget's size and font.
+RodsView::Geometry RodsView::geometry() const
+{
+    Geometry at;
+    at.area = QRectF(rect()).adjusted(8, 8, -8, -8);
+    const QFontMetricsF metrics(font());
+    at.rodWidth = at.area.width() / 3;
+    at.letterHeight = metrics.height() + 4;
+    at.arrowHeight = std::max(40.0, metrics.height() * 2.5);
+    const int shown = std::max(disks, 1);
+    at.diskHeight = std::clamp(
+            (at.area.height() - at.letterHeight - at.arrowHeight) / (shown + 1), 8.0, 40.0);
+    // The drawing stands in the middle of the height it needs no more of.
+    const double needed = at.arrowHeight + at.diskHeight * (shown + 1) + at.letterHeight;
+    at.base = at.area.bottom() - at.letterHeight - std::max(0.0, (at.area.height() - needed) / 2);
+    at.poleTop = at.base - at.diskHeight * (shown + 0.6);
+    at.smallest = std::max(metrics.horizontalAdvance(QStringLiteral("10")) + 12, 24.0);
+    at.widest = at.rodWidth * 0.92;
+    return at;
+}
+
+double RodsView::Geometry::centreOf(int rod) const
+{
+    return area.left() + rodWidth * (rod + 0.5);
+}
+
 void RodsView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area = QRectF(rect()).adjusted(8, 8, -8, -8);
-    const QFontMetricsF metrics(font());
-    const double rodWidth = area.width() / 3;
-    const double letterHeight = metrics.height() + 4;
-    const double arrowHeight = std::max(40.0, metrics.height() * 2.5);
-    const int shown = std::max(disks, 1);
-    const double diskHeight =
-            std::clamp((area.height() - letterHeight - arrowHeight) / (shown + 1), 8.0, 40.0);
-    // The drawing stands in the middle of the height it needs no more of.
-    const double needed = arrowHeight + diskHeight * (shown + 1) + letterHeight;
-    const double base = area.bottom() - letterHeight - std::max(0.0, (area.height() - needed) / 2);
-    const double smallest = std::max(metrics.horizontalAdvance(QStringLiteral("10")) + 12, 24.0);
-    const double widest = rodWidth * 0.92;
-    auto diskWidth = [&](int disk) {
-        return disks <= 1 ? smallest : smallest + (widest - smallest) * (disk - 1) / (disks - 1);
-    };
-    auto centreOf = [&](int rod) { return area.left() + rodWidth * (rod + 0.5); };
-    const QColor ink = palette().color(QPalette::WindowText);
+    const Geometry at = geometry();
+    drawPoles(painter, at);
+    drawDisks(painter, at);
+    drawMove(painter, at);
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
 
-    // The poles, the ground and the letters.
-    const double poleTop = base - diskHeight * (shown + 0.6);
+// The poles, the ground and the letters.
+void RodsView::drawPoles(QPainter &painter, const Geometry &at) const
+{
+    const QColor ink = palette().color(QPalette::WindowText);
     for (int rod = 0; rod < 3; ++rod) {
-        const double x = centreOf(rod);
-        painter.fillRect(QRectF(x - 3, poleTop, 6, base - poleTop), palette().color(QPalette::Mid));
-        painter.fillRect(QRectF(x - rodWidth * 0.47, base, rodWidth * 0.94, 4), ink);
+        const double x = at.centreOf(rod);
+        painter.fillRect(
+                QRectF(x - 3, at.poleTop, 6, at.base - at.poleTop), palette().color(QPalette::Mid));
+        painter.fillRect(QRectF(x - at.rodWidth * 0.47, at.base, at.rodWidth * 0.94, 4), ink);
         painter.setPen(ink);
-        painter.drawText(QRectF(x - rodWidth / 2, base + 4, rodWidth, letterHeight),
+        painter.drawText(QRectF(x - at.rodWidth / 2, at.base + 4, at.rodWidth, at.letterHeight),
                 Qt::AlignCenter, QString(QLatin1Char(exercisecheck::rodLetters[rod])));
     }
+}
 
-    const int from = move ? exercisecheck::rodIndex(move->from) : -1;
-    const int to = move ? exercisecheck::rodIndex(move->to) : -1;
+void RodsView::drawDisks(QPainter &painter, const Geometry &at) const
+{
+    const QColor ink = palette().color(QPalette::WindowText);
+    const auto diskWidth = [&](int disk) {
+        return disks <= 1 ? at.smallest
+                          : at.smallest + (at.widest - at.smallest) * (disk - 1) / (disks - 1);
+    };
     // The disk the move took: on its new rod after a right move, still on the old one before a
     // wrong one.
-    const int markedRod = wrongMove ? from : to;
+    const int markedRod = !move ? -1
+            : wrongMove         ? exercisecheck::rodIndex(move->from)
+                                : exercisecheck::rodIndex(move->to);
     for (int rod = 0; rod < 3; ++rod) {
         const auto &stack = rods[std::size_t(rod)];
         for (std::size_t level = 0; level < stack.size(); ++level) {
             const int disk = stack[level];
             const double width = diskWidth(disk);
-            const QRectF shape(centreOf(rod) - width / 2, base - diskHeight * double(level + 1),
-                    width, diskHeight - 2);
+            const QRectF shape(at.centreOf(rod) - width / 2,
+                    at.base - at.diskHeight * double(level + 1), width, at.diskHeight - 2);
             const QColor colour = diskColours[(disk - 1) % std::size(diskColours)];
             const bool marked = rod == markedRod && level + 1 == stack.size();
             painter.setPen(
@@ -116,33 +146,31 @@ void RodsView::paintEvent(QPaintEvent *)
             painter.drawText(shape, Qt::AlignCenter, QString::number(disk));
         }
     }
+}
 
-    // The move: an arc from rod to rod above the poles, red and dashed where the rules forbid it.
-    if (from >= 0 && to >= 0) {
-        const double y = std::max(area.top() + arrowHeight * 0.8, poleTop - 8);
-        const QPointF start(centreOf(from), y);
-        const QPointF end(centreOf(to), y);
-        QPainterPath arc(start);
-        const double lift = from == to ? arrowHeight * 0.6 : arrowHeight * 0.7;
-        arc.cubicTo(start + QPointF(from == to ? -30 : 0, -lift),
-                end + QPointF(from == to ? 30 : 0, -lift), end);
-        QPen pen(wrongMove ? wrongColour : palette().color(QPalette::Highlight), 3);
-        if (wrongMove)
-            pen.setStyle(Qt::DashLine);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(arc);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(pen.color());
-        painter.drawPolygon(QPolygonF({end, end + QPointF(-7, -12), end + QPointF(7, -12)}));
-    }
-
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(2, 2, -2, -2);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+// The move: an arc from rod to rod above the poles, red and dashed where the rules forbid it.
+void RodsView::drawMove(QPainter &painter, const Geometry &at) const
+{
+    const int from = move ? exercisecheck::rodIndex(move->from) : -1;
+    const int to = move ? exercisecheck::rodIndex(move->to) : -1;
+    if (from < 0 || to < 0)
+        return;
+    const double y = std::max(at.area.top() + at.arrowHeight * 0.8, at.poleTop - 8);
+    const QPointF start(at.centreOf(from), y);
+    const QPointF end(at.centreOf(to), y);
+    QPainterPath arc(start);
+    const double lift = from == to ? at.arrowHeight * 0.6 : at.arrowHeight * 0.7;
+    arc.cubicTo(start + QPointF(from == to ? -30 : 0, -lift),
+            end + QPointF(from == to ? 30 : 0, -lift), end);
+    QPen pen(wrongMove ? wrongColour : palette().color(QPalette::Highlight), 3);
+    if (wrongMove)
+        pen.setStyle(Qt::DashLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(arc);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pen.color());
+    painter.drawPolygon(QPolygonF({end, end + QPointF(-7, -12), end + QPointF(7, -12)}));
 }
 
 void RodsView::keyPressEvent(QKeyEvent *event)

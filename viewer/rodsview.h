@@ -8,9 +8,12 @@
 #include "judge/exercisecheck.h"
 #include "viewer/replay.h"
 
+#include <QRectF>
 #include <QWidget>
 
 #include <optional>
+
+class QPainter;
 
 class RodsView : public QWidget
 {
@@ -37,6 +40,25 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    struct Geometry
+    {
+        QRectF area;
+        double rodWidth = 0;
+        double letterHeight = 0;
+        double arrowHeight = 0;
+        double diskHeight = 0;
+        double base = 0; // the ground's top
+        double poleTop = 0;
+        double smallest = 0; // the widths of disk 1 and of the largest
+        double widest = 0;
+
+        double centreOf(int rod) const;
+    };
+    Geometry geometry() const;
+    void drawPoles(QPainter &painter, const Geometry &at) const;
+    void drawDisks(QPainter &painter, const Geometry &at) const;
+    void drawMove(QPainter &painter, const Geometry &at) const;
+
     replay::Rods rods;
     int disks = 0;
     std::optional<exercisecheck::Move> move;
