@@ -448,6 +448,73 @@ bool unfencedNamespacesHold()
     return hold;
 }
 
+namespace {
+
+// The limits each process of the command is held to, before it starts.
+void holdToLimits(const Limits &limits, uid_t user, bool asWorker, bool fenced)
+{
+    setLimit(RLIMIT_CORE, 0);
+    setLimit(RLIMIT_CPU, rlim_t(limits.cpuSeconds));
+    setLimit(RLIMIT_FSIZE, rlim_t(limits.fileBytes));
+    setLimit(RLIMIT_NOFILE, rlim_t(limits.openFiles));
+    // Each process may map four times what all may hold, so Qt's reservations fit; the watcher
+    // holds the sum.
+    setLimit(RLIMIT_AS, rlim_t(limits.memoryBytes) * 4);
+    // Room for the fence's init and the watcher, or the user's other tasks, and for one past the
+    // limit, so that the watcher sees it passed. A worker's user has no other tasks but those of
+    // its last command still being ended and the judge's process that holds the id, which a
+    // fence's process namespace hides.
+    const long holder = fenced ? 1 : 0;
+    const long others = asWorker ? tasksOfUser(user) + 3 + holder : fenced ? 3 : tasksOfUser(user);
+    setLimit(RLIMIT_NPROC, rlim_t(limits.processes + others + 1));
+}
+
+// Starts the command as the worker's user where there is one, under the seccomp filter; -1 where
+// no process could be made.
+pid_t startCommand(const containmode::Request &request, uid_t user, bool asWorker, bool fenced)
+{
+    const pid_t command = ::fork();
+    if (command != 0)
+        return command;
+    if (asWorker) {
+        if (!fenced) {
+            closeSharedState();
+            hideFolders();
+        }
+        // What a worker makes stays its own and its runner's.
+        ::umask(027);
+        becomeUser(user);
+    }
+    if (!seccomp::refuseSharedState()) {
+        std::fputs("check-submissions: cannot load the seccomp filter\n", stderr);
+        ::_exit(126);
+    }
+    ::execvp(request.command[0], request.command);
+    std::fprintf(stderr, "check-submissions: cannot start %s: %s\n", request.command[0],
+            std::strerror(errno));
+    ::_exit(127);
+}
+
+// The limit the command's processes passed together, as the watcher counts them now.
+std::optional<Limit> passedLimit(const Limits &limits, bool fenced)
+{
+    static const long pageSize = ::sysconf(_SC_PAGESIZE);
+    long tasks = 0;
+    long residentPages = 0;
+    const std::vector<ProcessState> processes = started(fenced);
+    for (const ProcessState &process : processes) {
+        tasks += process.threads;
+        residentPages += process.residentPages;
+    }
+    if (tasks > limits.processes)
+        return Limit::Processes;
+    if (qint64(residentPages) * pageSize + memoryInFiles(processes) > limits.memoryBytes)
+        return Limit::Memory;
+    return std::nullopt;
+}
+
+} // namespace
+
 int contain(int argc, char **argv)
 {
     const auto request = containmode::parse(argc, argv);
@@ -470,47 +537,12 @@ int contain(int argc, char **argv)
     }
     if (fenced && asWorker && ::chown("/tmp/runtime", user, gid_t(user)) != 0)
         std::perror("check-submissions: /tmp/runtime");
-    setLimit(RLIMIT_CORE, 0);
-    setLimit(RLIMIT_CPU, rlim_t(limits.cpuSeconds));
-    setLimit(RLIMIT_FSIZE, rlim_t(limits.fileBytes));
-    setLimit(RLIMIT_NOFILE, rlim_t(limits.openFiles));
-    // Each process may map four times what all may hold, so Qt's reservations fit; the watcher
-    // holds the sum.
-    setLimit(RLIMIT_AS, rlim_t(limits.memoryBytes) * 4);
-    // Room for the fence's init and the watcher, or the user's other tasks, and for one past the
-    // limit, so that the watcher sees it passed. A worker's user has no other tasks but those of
-    // its last command still being ended and the judge's process that holds the id, which a
-    // fence's process namespace hides.
-    const long holder = fenced ? 1 : 0;
-    const long others = asWorker ? tasksOfUser(user) + 3 + holder : fenced ? 3 : tasksOfUser(user);
-    setLimit(RLIMIT_NPROC, rlim_t(limits.processes + others + 1));
-
-    const pid_t command = ::fork();
+    holdToLimits(limits, user, asWorker, fenced);
+    const pid_t command = startCommand(*request, user, asWorker, fenced);
     if (command < 0) {
         std::perror("check-submissions: fork");
         return 2;
     }
-    if (command == 0) {
-        if (asWorker) {
-            if (!fenced) {
-                closeSharedState();
-                hideFolders();
-            }
-            // What a worker makes stays its own and its runner's.
-            ::umask(027);
-            becomeUser(user);
-        }
-        if (!seccomp::refuseSharedState()) {
-            std::fputs("check-submissions: cannot load the seccomp filter\n", stderr);
-            ::_exit(126);
-        }
-        ::execvp(request->command[0], request->command);
-        std::fprintf(stderr, "check-submissions: cannot start %s: %s\n", request->command[0],
-                std::strerror(errno));
-        ::_exit(127);
-    }
-
-    const long pageSize = ::sysconf(_SC_PAGESIZE);
     int status = 0;
     for (;;) {
         if (::waitpid(command, &status, WNOHANG) == command)
@@ -521,20 +553,10 @@ int contain(int argc, char **argv)
             endAll(fenced);
             return 2;
         }
-        long tasks = 0;
-        long residentPages = 0;
-        const std::vector<ProcessState> processes = started(fenced);
-        for (const ProcessState &process : processes) {
-            tasks += process.threads;
-            residentPages += process.residentPages;
-        }
-        const bool tooMany = tasks > limits.processes;
-        const bool tooLarge =
-                qint64(residentPages) * pageSize + memoryInFiles(processes) > limits.memoryBytes;
-        if (tooMany || tooLarge) {
+        if (const auto limit = passedLimit(limits, fenced)) {
             endAll(fenced);
             ::waitpid(command, &status, 0);
-            containmode::reportLimit(*request, tooMany ? Limit::Processes : Limit::Memory);
+            containmode::reportLimit(*request, *limit);
             return 3;
         }
         const timespec pause {0, 5 * 1000 * 1000};
