@@ -107,22 +107,26 @@ bool unfencedNamespacesHold()
     return false;
 }
 
-int contain(int argc, char **argv)
+namespace {
+
+// The command as the system gave it, wide, from the argument after "--" on.
+std::wstring commandLineGiven()
 {
-    const auto request = containmode::parse(argc, argv);
-    if (!request)
-        return 2;
-    const Limits &limits = request->limits;
-    // The command as the system gave it, wide, from the argument after "--" on.
     int count = 0;
     wchar_t **arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     std::wstring commandLine;
     for (int at = containmode::commandArgument; arguments && at < count; ++at)
         commandLine += (commandLine.empty() ? L"" : L" ") + quoted(arguments[at]);
     LocalFree(arguments);
+    return commandLine;
+}
 
-    HANDLE job = CreateJobObjectW(nullptr, nullptr);
-    HANDLE port = CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1);
+// A job object that holds its processes to the limits, and the port that says when one passed;
+// false where Windows would not make them.
+bool makeJob(const Limits &limits, HANDLE &job, HANDLE &port)
+{
+    job = CreateJobObjectW(nullptr, nullptr);
+    port = CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1);
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION limit = {};
     limit.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_ACTIVE_PROCESS
             | JOB_OBJECT_LIMIT_JOB_MEMORY | JOB_OBJECT_LIMIT_PROCESS_TIME
@@ -134,11 +138,23 @@ int contain(int argc, char **argv)
     JOBOBJECT_ASSOCIATE_COMPLETION_PORT association = {};
     association.CompletionKey = job;
     association.CompletionPort = port;
-    if (!job || !port
-            || !SetInformationJobObject(
-                    job, JobObjectExtendedLimitInformation, &limit, sizeof limit)
-            || !SetInformationJobObject(job, JobObjectAssociateCompletionPortInformation,
-                    &association, sizeof association)) {
+    return job && port
+            && SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limit, sizeof limit)
+            && SetInformationJobObject(job, JobObjectAssociateCompletionPortInformation,
+                    &association, sizeof association);
+}
+
+} // namespace
+
+int contain(int argc, char **argv)
+{
+    const auto request = containmode::parse(argc, argv);
+    if (!request)
+        return 2;
+    std::wstring commandLine = commandLineGiven();
+    HANDLE job = nullptr;
+    HANDLE port = nullptr;
+    if (!makeJob(request->limits, job, port)) {
         std::fprintf(stderr, "check-submissions: cannot make a job object (error %lu)\n",
                 GetLastError());
         return 2;
