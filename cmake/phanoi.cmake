@@ -78,6 +78,12 @@ function(add_window_unit target type source)
     add_window_form(${target})
 endfunction()
 
+# The headers the window unit includes, which a submission's build and the tree's both take
+# precompiled.
+set(PHANOI_WINDOW_HEADERS <QtCore/QString> <QtCore/QStringList> <QtWidgets/QApplication>
+    <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QListView> <QtWidgets/QMessageBox>
+    <QtWidgets/QPushButton> <QtWidgets/QWidget> <functional> <memory> <string> <vector>)
+
 # Qt's headers parsed once for a build that no compiler cache serves, as a student's is: GCC on
 # Linux takes one precompiled form for every target built with Qt Widgets. Through a cache the form
 # would only slow it down, and GCC's form for Windows may not load where the system moves it.
@@ -86,12 +92,9 @@ function(add_precompiled_qt_headers target)
             AND NOT CMAKE_CXX_COMPILER_LAUNCHER AND NOT PHANOI_SANITIZE)
         add_library(${target} OBJECT ${PROJECT_SOURCE_DIR}/cmake/precompiled.cpp)
         target_link_libraries(${target} PRIVATE Qt6::Widgets)
-        target_precompile_headers(${target} PRIVATE <QtCore/QByteArray> <QtCore/QDir>
-            <QtCore/QFile> <QtCore/QList> <QtCore/QObject> <QtCore/QProcess> <QtCore/QString>
-            <QtCore/QStringList> <QtCore/QTimer> <QtWidgets/QApplication> <QtWidgets/QLabel>
-            <QtWidgets/QLineEdit> <QtWidgets/QListView> <QtWidgets/QMessageBox>
-            <QtWidgets/QPushButton> <QtWidgets/QWidget> <functional> <memory> <optional> <string>
-            <vector>)
+        target_precompile_headers(${target} PRIVATE ${PHANOI_WINDOW_HEADERS} <QtCore/QByteArray>
+            <QtCore/QDir> <QtCore/QFile> <QtCore/QList> <QtCore/QObject> <QtCore/QProcess>
+            <QtCore/QTimer> <optional>)
     endif()
 endfunction()
 
