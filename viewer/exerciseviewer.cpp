@@ -4,6 +4,7 @@
 #include "judge/language.h"
 #include "judge/windowtrial.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QScreen>
@@ -11,6 +12,9 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -80,10 +84,6 @@ void ExerciseViewer::shapeControls()
 {
     startButton->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
     backButton->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward));
-    // As a debugger steps.
-    forwardButton->setShortcut(QKeySequence(Qt::Key_F11));
-    overButton->setShortcut(QKeySequence(Qt::Key_F10));
-    outButton->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F11));
     playButton->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     forwardButton->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
     endButton->setIcon(style()->standardIcon(QStyle::SP_MediaSkipForward));
@@ -117,27 +117,44 @@ void ExerciseViewer::shapeControls()
 }
 
 // The buttons and the rods' keys step through the run, or play it.
+// Each command is one action, which its button shows and the keys trigger: F11, F10 and Shift+F11
+// as a debugger steps, and the rods' own keys.
 void ExerciseViewer::connectStepping()
 {
-    connect(startButton, &QToolButton::clicked, this, [this] { setStep(0); });
     using Stride = replay::Run::Stride;
-    const std::pair<QToolButton *, std::pair<Stride, int>> strides[] = {
-            {backOutButton, {Stride::Out, -1}}, {backOverButton, {Stride::Over, -1}},
-            {backButton, {Stride::Into, -1}}, {forwardButton, {Stride::Into, 1}},
-            {overButton, {Stride::Over, 1}}, {outButton, {Stride::Out, 1}}};
-    for (const auto &[button, way] : strides) {
+    const auto command = [this](QToolButton *button, QKeySequence keys,
+                                 const std::function<void()> &act) {
+        auto *action = new QAction(button->icon(), button->text(), this);
+        action->setToolTip(button->toolTip());
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, act);
+        button->setDefaultAction(action);
+        return action;
+    };
+    QAction *toStart = command(startButton, {}, [this] { setStep(0); });
+    QAction *toEnd = command(endButton, {}, [this] { setStep(run ? run->lastStep() : 0); });
+    QAction *play = command(playButton, {}, [this] { togglePlaying(); });
+    const std::tuple<QToolButton *, QKeySequence, Stride, int> strides[] = {
+            {backOutButton, {}, Stride::Out, -1}, {backOverButton, {}, Stride::Over, -1},
+            {backButton, {}, Stride::Into, -1},
+            {forwardButton, QKeySequence(Qt::Key_F11), Stride::Into, 1},
+            {overButton, QKeySequence(Qt::Key_F10), Stride::Over, 1},
+            {outButton, QKeySequence(Qt::SHIFT | Qt::Key_F11), Stride::Out, 1}};
+    std::map<std::pair<Stride, int>, QAction *> stepping;
+    for (const auto &[button, keys, stride, direction] : strides) {
         // Copied: a lambda takes no structured binding in every compiler a student has.
-        const auto stride = way;
-        connect(button, &QToolButton::clicked, this,
-                [this, stride] { stepBy(stride.first, stride.second); });
+        const Stride way = stride;
+        const int towards = direction;
+        stepping[{way, towards}] =
+                command(button, keys, [this, way, towards] { stepBy(way, towards); });
     }
-    connect(endButton, &QToolButton::clicked, this, [this] { setStep(run ? run->lastStep() : 0); });
-    connect(playButton, &QToolButton::clicked, this, &ExerciseViewer::togglePlaying);
+    connect(rodsView, &RodsView::stepped, this, [stepping](Stride stride, int direction) {
+        stepping.at({stride, direction})->trigger();
+    });
+    connect(rodsView, &RodsView::toStart, toStart, &QAction::trigger);
+    connect(rodsView, &RodsView::toEnd, toEnd, &QAction::trigger);
+    connect(rodsView, &RodsView::playToggled, play, &QAction::trigger);
     connect(stepSlider, &QSlider::valueChanged, this, &ExerciseViewer::setStep);
-    connect(rodsView, &RodsView::stepped, this, &ExerciseViewer::stepBy);
-    connect(rodsView, &RodsView::toStart, startButton, &QToolButton::click);
-    connect(rodsView, &RodsView::toEnd, endButton, &QToolButton::click);
-    connect(rodsView, &RodsView::playToggled, this, &ExerciseViewer::togglePlaying);
     connect(speedBox, &QComboBox::currentIndexChanged, this,
             [this] { player.setInterval(speedBox->currentData().toInt()); });
     player.setInterval(speedBox->currentData().toInt());
@@ -315,7 +332,7 @@ void ExerciseViewer::setStep(int step)
     step = std::clamp(step, 0, run->lastStep());
     if (step == run->lastStep())
         player.stop();
-    playButton->setIcon(style()->standardIcon(
+    playButton->defaultAction()->setIcon(style()->standardIcon(
             player.isActive() ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     playButton->setAccessibleName(player.isActive() ? tr("Pause") : tr("Play"));
     if (step == shownStep)
@@ -410,10 +427,12 @@ void ExerciseViewer::showStack(const QList<int> &openCalls, bool stoppedHere)
 
 void ExerciseViewer::enableStepping(bool enabled)
 {
-    const QList<QWidget *> controls {startButton, backOutButton, backOverButton, backButton,
-            playButton, forwardButton, overButton, outButton, endButton, stepSlider};
-    for (QWidget *control : controls)
-        control->setEnabled(enabled);
+    // The actions, so that their keys stop with their buttons.
+    const QList<QToolButton *> buttons {startButton, backOutButton, backOverButton, backButton,
+            playButton, forwardButton, overButton, outButton, endButton};
+    for (QToolButton *button : buttons)
+        button->defaultAction()->setEnabled(enabled);
+    stepSlider->setEnabled(enabled);
 }
 
 void ExerciseViewer::togglePlaying()
