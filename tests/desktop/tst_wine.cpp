@@ -115,9 +115,34 @@ void TestWine::initTestCase()
     desktop = std::make_unique<Desktop>(QSize(2560, 2048));
     QVERIFY(desktop->isReady());
     wine({"wineboot", "-i"});
-    // Wine has no Arial; Liberation Sans has the same metrics.
+    // Wine has no Arial; Liberation Sans has the same metrics. GDI takes a substitute, but Qt 6.8
+    // draws through DirectWrite, which wants a font file that answers to the name: a copy of
+    // Liberation Sans named Arial.
     wine({"reg", "add", R"(HKCU\Software\Wine\Fonts\Replacements)", "/v", "Arial", "/d",
             "Liberation Sans", "/f"});
+    const QString fonts = prefix.filePath(QStringLiteral("drive_c/windows/Fonts"));
+    QProcess rename;
+    rename.start(QFile::exists(QStringLiteral("/usr/bin/python3"))
+                    ? QStringLiteral("/usr/bin/python3")
+                    : QStringLiteral("python3"),
+            {QStringLiteral("-c"), QStringLiteral(R"(
+import sys
+from fontTools.ttLib import TTFont
+for style, out in (("Regular", "arial.ttf"), ("Bold", "arialbd.ttf")):
+    font = TTFont(sys.argv[1] + "/LiberationSans-%s.ttf" % style)
+    for record in font["name"].names:
+        if record.nameID in (1, 4, 6, 16):
+            text = record.toUnicode().replace("Liberation Sans", "Arial")
+            record.string = text.replace("LiberationSans", "Arial")
+    font.save(sys.argv[2] + "/" + out)
+)"),
+                    QStringLiteral(LIBERATION_FONTS), fonts});
+    QVERIFY(rename.waitForFinished(60000));
+    QVERIFY2(rename.exitCode() == 0, rename.readAllStandardError().constData());
+    const QString fontKey =
+            QStringLiteral(R"(HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts)");
+    wine({"reg", "add", fontKey, "/v", "Arial (TrueType)", "/d", "arial.ttf", "/f"});
+    wine({"reg", "add", fontKey, "/v", "Arial Bold (TrueType)", "/d", "arialbd.ttf", "/f"});
 }
 
 void TestWine::cleanup()
