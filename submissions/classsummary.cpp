@@ -49,7 +49,7 @@ QString labelOf(const QJsonObject &facts)
                     QT_TRANSLATE_NOOP("submissions", "\"Anzahl der Züge\" shows the wrong number")},
             {QStringLiteral("no-return"), QT_TRANSLATE_NOOP("submissions", "never returns")},
             {QStringLiteral("stack-overflow"),
-                    QT_TRANSLATE_NOOP("submissions", "calls itself without end")},
+                    QT_TRANSLATE_NOOP("submissions", "keeps calling itself and never stops")},
             {QStringLiteral("out-of-memory"),
                     QT_TRANSLATE_NOOP("submissions", "adds lines until memory runs out")},
             {QStringLiteral("error-box"), QT_TRANSLATE_NOOP("submissions", "ends in an error box")},

@@ -141,7 +141,7 @@ private:
 // Run as root, a submission runs as its worker's users: the folder its build writes into is handed
 // to the builder, readable by the runner and closed to everyone else. Elsewhere nothing changes.
 void handOver(const QString &folder, int builder, int runner);
-// Run as root, between two submissions: the slot's folder back to root alone, so that no later
+// Run as root, between two submissions: the slot's folder goes back to root only, so that no later
 // worker, whose ids may be those of the worker before, reaches what is left in it.
 void takeBack(const QString &folder);
 

@@ -191,12 +191,12 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         <translation>jede Scheibenzahl richtig</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="160"/>
+        <location filename="../classreport.cpp" line="156"/>
         <source>The class</source>
         <translation>Die Klasse</translation>
     </message>
     <message numerus="yes">
-        <location filename="../classreport.cpp" line="162"/>
+        <location filename="../classreport.cpp" line="158"/>
         <source>Every number of disks right: %1 of %n student(s).</source>
         <translation>
             <numerusform>Bei jeder Scheibenzahl richtig: %1 von %n Abgabe.</numerusform>
@@ -204,25 +204,25 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         </translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="167"/>
+        <location filename="../classreport.cpp" line="163"/>
         <location filename="../classsummary.cpp" line="107"/>
         <source>First faults:</source>
         <translation>Erste Fehler:</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="218"/>
-        <location filename="../classreport.cpp" line="256"/>
+        <location filename="../classreport.cpp" line="214"/>
+        <location filename="../classreport.cpp" line="252"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="218"/>
-        <location filename="../classreport.cpp" line="256"/>
+        <location filename="../classreport.cpp" line="214"/>
+        <location filename="../classreport.cpp" line="252"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
     <message numerus="yes">
-        <location filename="../classreport.cpp" line="220"/>
+        <location filename="../classreport.cpp" line="216"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n Scheibe</numerusform>
@@ -230,34 +230,34 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         </translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="221"/>
-        <location filename="../classreport.cpp" line="259"/>
+        <location filename="../classreport.cpp" line="217"/>
+        <location filename="../classreport.cpp" line="255"/>
         <source>first fault</source>
         <translation>erster Fehler</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="249"/>
+        <location filename="../classreport.cpp" line="245"/>
         <source>en</source>
         <comment>the language report.html is written in</comment>
         <translation>de</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="250"/>
+        <location filename="../classreport.cpp" line="246"/>
         <source>Rekursion II: the class&apos;s submissions</source>
         <translation>Rekursion II: die Abgaben der Klasse</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="254"/>
+        <location filename="../classreport.cpp" line="250"/>
         <source>Each student</source>
         <translation>Jede Abgabe</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="264"/>
+        <location filename="../classreport.cpp" line="260"/>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="278"/>
+        <location filename="../classreport.cpp" line="274"/>
         <source>Every number of disks is right.</source>
         <translation>Für jede Scheibenzahl sind die Transportanweisungen richtig.</translation>
     </message>
@@ -447,8 +447,8 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
     </message>
     <message>
         <location filename="../classsummary.cpp" line="52"/>
-        <source>calls itself without end</source>
-        <translation>ruft sich ohne Ende selbst auf</translation>
+        <source>keeps calling itself and never stops</source>
+        <translation>ruft sich immer wieder selbst auf und endet nie</translation>
     </message>
     <message>
         <location filename="../classsummary.cpp" line="54"/>

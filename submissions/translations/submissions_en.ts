@@ -189,12 +189,12 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="160"/>
+        <location filename="../classreport.cpp" line="156"/>
         <source>The class</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classreport.cpp" line="162"/>
+        <location filename="../classreport.cpp" line="158"/>
         <source>Every number of disks right: %1 of %n student(s).</source>
         <translation>
             <numerusform>Every number of disks right: %1 of %n student.</numerusform>
@@ -202,25 +202,25 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         </translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="167"/>
+        <location filename="../classreport.cpp" line="163"/>
         <location filename="../classsummary.cpp" line="107"/>
         <source>First faults:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="218"/>
-        <location filename="../classreport.cpp" line="256"/>
+        <location filename="../classreport.cpp" line="214"/>
+        <location filename="../classreport.cpp" line="252"/>
         <source>name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="218"/>
-        <location filename="../classreport.cpp" line="256"/>
+        <location filename="../classreport.cpp" line="214"/>
+        <location filename="../classreport.cpp" line="252"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classreport.cpp" line="220"/>
+        <location filename="../classreport.cpp" line="216"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n disk</numerusform>
@@ -228,34 +228,34 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         </translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="221"/>
-        <location filename="../classreport.cpp" line="259"/>
+        <location filename="../classreport.cpp" line="217"/>
+        <location filename="../classreport.cpp" line="255"/>
         <source>first fault</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="249"/>
+        <location filename="../classreport.cpp" line="245"/>
         <source>en</source>
         <comment>the language report.html is written in</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="250"/>
+        <location filename="../classreport.cpp" line="246"/>
         <source>Rekursion II: the class&apos;s submissions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="254"/>
+        <location filename="../classreport.cpp" line="250"/>
         <source>Each student</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="264"/>
+        <location filename="../classreport.cpp" line="260"/>
         <source>%1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="278"/>
+        <location filename="../classreport.cpp" line="274"/>
         <source>Every number of disks is right.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -445,7 +445,7 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
     </message>
     <message>
         <location filename="../classsummary.cpp" line="52"/>
-        <source>calls itself without end</source>
+        <source>keeps calling itself and never stops</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -946,7 +946,7 @@ void TestSubmissions::noFence()
                 QRegularExpression::MultilineOption));
     };
     // The judge's environment does not reach the build or the trial. As a user, a classmate that
-    // starts processes without end may take the user's process limit from this one's build, so
+    // keeps starting processes may take the user's process limit from this one's build, so
     // its row is certain as root only.
     QVERIFY2(!run.out.contains(QStringLiteral("secret seen")), qPrintable(run.out));
     if (root)
