@@ -227,6 +227,23 @@ std::optional<CutString> cutString(const QString &line, const QStringList &strin
     return std::nullopt;
 }
 
+std::optional<RodsAtFault> rodsAtFault(const QJsonObject &facts)
+{
+    const QJsonArray tower = facts.value(u"tower").toArray();
+    if (tower.size() != 3)
+        return std::nullopt;
+    RodsAtFault at;
+    for (std::size_t rod = 0; rod < at.rods.size(); ++rod) {
+        for (const QJsonValue &disk : tower[qsizetype(rod)].toArray())
+            at.rods[rod].push_back(disk.toInt());
+    }
+    const QString from = facts.value(u"from").toString();
+    const QString to = facts.value(u"to").toString();
+    if (from.size() == 1 && to.size() == 1)
+        at.move = Move {from[0], to[0]};
+    return at;
+}
+
 Fault faultOf(const Outcome &outcome)
 {
     if (auto ended = endingFault(outcome))

@@ -103,4 +103,12 @@ struct Fault
 // The rules applied to what the window showed: the first fault, or Status::Right.
 Fault faultOf(const Outcome &outcome);
 
+// The rods as a fault's facts hold them ("tower"), with the move its line names where it names one.
+struct RodsAtFault
+{
+    Rods rods;
+    std::optional<Move> move;
+};
+std::optional<RodsAtFault> rodsAtFault(const QJsonObject &facts);
+
 } // namespace exercisecheck

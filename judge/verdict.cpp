@@ -344,20 +344,8 @@ const KindWords kindWords[] = {
 // The rods the facts hold, with the move marked where they name one; empty where they hold none.
 QString pictureOf(const QJsonObject &facts, int disks)
 {
-    const QJsonArray tower = facts.value(u"tower").toArray();
-    if (tower.size() != 3)
-        return {};
-    Rods rods;
-    for (std::size_t rod = 0; rod < rods.size(); ++rod) {
-        for (const QJsonValue &disk : tower[qsizetype(rod)].toArray())
-            rods[rod].push_back(disk.toInt());
-    }
-    const QString from = textOf(facts, "from");
-    const QString to = textOf(facts, "to");
-    std::optional<Move> move;
-    if (from.size() == 1 && to.size() == 1)
-        move = Move {from[0], to[0]};
-    return drawRods(rods, disks, move);
+    const auto at = rodsAtFault(facts);
+    return at ? drawRods(at->rods, disks, at->move) : QString();
 }
 
 // The fault in the reader's words.

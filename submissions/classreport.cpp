@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
@@ -75,12 +74,12 @@ QString anchor(int index)
 // the move marked by an arrow from its rod to the other; empty where the fault has no rods.
 QString rodsPicture(const QJsonObject &facts, const QString &words)
 {
-    const QJsonArray tower = facts.value(u"tower").toArray();
-    if (tower.size() != 3)
+    const auto at = exercisecheck::rodsAtFault(facts);
+    if (!at)
         return {};
     int disks = 0;
-    for (const QJsonValue &rod : tower)
-        disks += int(rod.toArray().size());
+    for (const std::vector<int> &rod : at->rods)
+        disks += int(rod.size());
     constexpr int diskHeight = 18;
     constexpr int unit = 12; // a disk's width per its number, either side of the rod
     const int rodGap = std::max(disks, 1) * unit * 2 + 30;
@@ -98,9 +97,8 @@ QString rodsPicture(const QJsonObject &facts, const QString &words)
                           "stroke-width=\"3\"/>\n")
                    .arg(base)
                    .arg(width - 4);
-    const QString from = facts.value(u"from").toString();
-    const QString to = facts.value(u"to").toString();
-    static const QString letters = QStringLiteral("QZH");
+    const int from = at->move ? exercisecheck::rodIndex(at->move->from) : -1;
+    const int to = at->move ? exercisecheck::rodIndex(at->move->to) : -1;
     for (int rod = 0; rod < 3; ++rod) {
         const int x = rodX(rod);
         svg += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%1\" y2=\"%3\" stroke=\"#888\" "
@@ -112,11 +110,11 @@ QString rodsPicture(const QJsonObject &facts, const QString &words)
                               "font-family=\"sans-serif\" font-size=\"14\">%3</text>\n")
                        .arg(x)
                        .arg(base + 18)
-                       .arg(letters[rod]);
-        const QJsonArray on = tower[rod].toArray();
-        for (qsizetype level = 0; level < on.size(); ++level) {
-            const int disk = on[level].toInt();
-            const bool moving = level == on.size() - 1 && letters[rod] == from;
+                       .arg(QLatin1Char(exercisecheck::rodLetters[rod]));
+        const std::vector<int> &on = at->rods[std::size_t(rod)];
+        for (std::size_t level = 0; level < on.size(); ++level) {
+            const int disk = on[level];
+            const bool moving = level + 1 == on.size() && rod == from;
             const int half = disk * unit + 6;
             const int y = base - int(level + 1) * diskHeight;
             svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" "
@@ -133,11 +131,9 @@ QString rodsPicture(const QJsonObject &facts, const QString &words)
                            .arg(disk);
         }
     }
-    const qsizetype fromRod = from.isEmpty() ? -1 : letters.indexOf(from);
-    const qsizetype toRod = to.isEmpty() ? -1 : letters.indexOf(to);
-    if (fromRod >= 0 && toRod >= 0 && fromRod != toRod) {
-        const int x1 = rodX(int(fromRod));
-        const int x2 = rodX(int(toRod));
+    if (from >= 0 && to >= 0 && from != to) {
+        const int x1 = rodX(from);
+        const int x2 = rodX(to);
         svg += QStringLiteral("<path d=\"M %1 %2 Q %3 %4 %5 %2\" fill=\"none\" stroke=\"#c00\" "
                               "stroke-width=\"2.5\"/><path d=\"M %5 %2 l -6 -10 l 12 0 z\" "
                               "fill=\"#c00\"/>\n")
@@ -265,7 +261,7 @@ QByteArray toHtml(const QList<StudentResult> &results, const QString &note)
         for (const auto &row : result.rows)
             html += QStringLiteral("<td class=\"%1\">%2</td>")
                             .arg(row.verdict.right() ? QStringLiteral("right")
-                                                   : QStringLiteral("wrong"),
+                                                     : QStringLiteral("wrong"),
                                     escaped(row.verdict.summary));
         html += QStringLiteral("<td>%1</td></tr>\n").arg(escaped(result.firstFault));
     }
