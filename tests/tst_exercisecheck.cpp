@@ -207,6 +207,9 @@ void TestExerciseCheck::judge_data()
     QTest::newRow("the piece must run to the string's end")
             << withStrings(recorded(1, {"cheibe: Q -> Z"}, "1", {}), {"Scheibe 1"}) << "";
     QTest::newRow("no strings known") << recorded(1, {"cheibe  von Q nach Z"}, "1", {}) << "";
+    QTest::newRow("another error box, its first sentence")
+            << recorded(2, {"Q -> H"}, "1", "Ungültiger Wert. Bitte neu eingeben.")
+            << "2 disks: Start ended in the error \"Ungültiger Wert\"";
     QTest::newRow("out of memory")
             << recorded(4, {"Q -> Z"}, "0", "Out of memory.")
             << "4 disks: the routine kept adding lines until memory ran out (out of memory)";
@@ -257,9 +260,10 @@ void TestExerciseCheck::status_data()
     QTest::newRow("right") << recorded(1, {"Q -> Z"}, "1", {}) << "right"
                            << ""
                            << "{}";
-    QTest::newRow("a wrong list") << recorded(1, {"Q -> H"}, "1", {}) << "wrong"
-                                  << "1 disk: after the last line disk 1 is still on H, not on Z"
-                                  << R"({"kind":"not-on-z","left":[1],"rod":"H","tower":[[],[],[1]]})";
+    QTest::newRow("a wrong list")
+            << recorded(1, {"Q -> H"}, "1", {}) << "wrong"
+            << "1 disk: after the last line disk 1 is still on H, not on Z"
+            << R"({"kind":"not-on-z","left":[1],"rod":"H","tower":[[],[],[1]]})";
     QTest::newRow("onto a smaller disk")
             << recorded(2, {"Q -> Z", "Q -> Z"}, "2", {}) << "wrong"
             << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1"
@@ -278,9 +282,10 @@ void TestExerciseCheck::status_data()
             << "1 disk, line 1 'cheibe  von Q nach Z': starts in the middle of the string "
                "\"Scheibe \""
             << R"({"from":"Q","kind":"cut-string","line":1,"skipped":1,"string":"Scheibe ","text":"cheibe  von Q nach Z","to":"Z","tower":[[1],[],[]]})";
-    QTest::newRow("too few lines") << recorded(2, {"Q -> H", "H -> Z"}, "2", {}) << "wrong"
-                                   << "2 disks: the list holds 2 lines, but the tower needs 3 moves"
-                                   << R"({"kind":"line-count","lines":2,"moves":3,"tower":[[2],[1],[]]})";
+    QTest::newRow("too few lines")
+            << recorded(2, {"Q -> H", "H -> Z"}, "2", {}) << "wrong"
+            << "2 disks: the list holds 2 lines, but the tower needs 3 moves"
+            << R"({"kind":"line-count","lines":2,"moves":3,"tower":[[2],[1],[]]})";
     QTest::newRow("the counter")
             << recorded(1, {"Q -> Z"}, "7", {}) << "wrong"
             << "1 disk: \"Anzahl der Züge\" shows \"7\", but the list holds 1 move"
@@ -777,25 +782,30 @@ void TestExerciseCheck::judgeKeepsItsOwnClock_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("firstFault"); // a pattern
+    // Whether the viewer is offered: not for a count whose trial never ran the routine.
+    QTest::addColumn<bool>("stepByStep");
     QTest::newRow("boxes said to have taken 30 years")
             << QStringList {"start", "boxes 1000000000000", "sleep 60"}
             << QStringList {"--disks", "1"}
-            << "1 disk: Start did not return within 5 s \\(a loop that never ends\\?\\)";
+            << "1 disk: Start did not return within 5 s \\(a loop that never ends\\?\\)" << true;
     // Not blamed on the routine, and said at once: the higher numbers of disks are not tried.
     QTest::newRow("a trial that cannot start its window")
             << QStringList {"echo 'exercise-trial: Qt could not load its platform plugin'",
                        "exit 1"}
             << QStringList {}
             << "0 disks: the trial program ended before its window started \\(exit status 1\\) and "
-               "said: exercise-trial: Qt could not load its platform plugin\n";
+               "said: exercise-trial: Qt could not load its platform plugin\n"
+            << false;
     // As a program whose DLL is missing ends on Windows, or whose Qt aborts before its window.
     QTest::newRow("a trial that crashes before its window")
             << QStringList {"kill -ABRT $$"} << QStringList {}
-            << "0 disks: the trial program could not start its window \\(.+\\)\n";
+            << "0 disks: the trial program could not start its window \\(.+\\)\n"
+            << false;
     QTest::newRow("a start slower than its window may be")
             << QStringList {"sleep 11", "start", rightForNoDisks} << QStringList {}
             << "1 disk: not tried: the trial program took \\d+ s to start its window \\(more than "
-               "10 s\\) with 0 disks";
+               "10 s\\) with 0 disks"
+            << false;
 }
 
 void TestExerciseCheck::judgeKeepsItsOwnClock()
@@ -803,6 +813,7 @@ void TestExerciseCheck::judgeKeepsItsOwnClock()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, arguments);
     QFETCH(QString, firstFault);
+    QFETCH(bool, stepByStep);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString trial = scriptedTrial(dir, steps);
@@ -814,6 +825,7 @@ void TestExerciseCheck::judgeKeepsItsOwnClock()
     const QString printed = QString::fromUtf8(process.readAllStandardOutput());
     QVERIFY2(printed.contains(QRegularExpression(QStringLiteral("First fault: ") + firstFault)),
             qPrintable(printed));
+    QCOMPARE(printed.contains(QStringLiteral("See it step by step")), stepByStep);
 }
 
 void TestExerciseCheck::options_data()
