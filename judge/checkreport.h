@@ -1,7 +1,9 @@
 #pragma once
 
-// The checker's table for machines: each count judged, as JSON for scripts and as JUnit XML for the
-// test reports of CI servers and autograders. The same table that check-exercise prints for people.
+// The checker's table: a row per number of disks, judged; the rule over the numbers of disks that
+// every tool shares, and what the rows together show; the table as JSON for scripts and as JUnit
+// XML for the test reports of CI servers and autograders. check-exercise prints the same rows for
+// people (checktable).
 
 #include "judge/verdict.h"
 

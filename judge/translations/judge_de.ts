@@ -541,42 +541,42 @@
         <translation>%1: „Anzahl der Züge“ zeigt „%2“, aber die Liste hat %3</translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="367"/>
+        <location filename="../verdict.cpp" line="355"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="390"/>
+        <location filename="../verdict.cpp" line="378"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
         <translation>Hinweis: %1 wird mit n unter 0 aufgerufen: Bei 0 Scheiben muss die Abbruchbedingung greifen, ohne weiteren Aufruf.</translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="395"/>
+        <location filename="../verdict.cpp" line="383"/>
         <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
         <translation>Hinweis: %1 wird von %2 aus aufgerufen: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat.</translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="407"/>
+        <location filename="../verdict.cpp" line="395"/>
         <source>Hint: in C++, &quot;%1&quot; + n does not join the number n to the string: it skips the string&apos;s first n characters. Write &quot;%1&quot; + QString::number(n).</source>
         <translation>Hinweis: In C++ hängt &quot;%1&quot; + n die Zahl n nicht an die Zeichenkette an, sondern überspringt deren erste n Zeichen. Schreibe &quot;%1&quot; + QString::number(n).</translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="412"/>
+        <location filename="../verdict.cpp" line="400"/>
         <source>Hint: &quot;Anzahl der Züge&quot; shows the counter i when the routine returns: count each move with ++i.</source>
         <translation>Hinweis: „Anzahl der Züge“ zeigt den Zähler i, wenn die Routine zurückkehrt: Zähle jeden Zug mit ++i.</translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="419"/>
+        <location filename="../verdict.cpp" line="407"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation>Hinweis: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat, und bei 0 Scheiben muss die Abbruchbedingung greifen, ohne weiteren Aufruf.</translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="423"/>
+        <location filename="../verdict.cpp" line="411"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation>Hinweis: Zeile %1 ist dieselbe wie die Zeile davor.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../verdict.cpp" line="428"/>
+        <location filename="../verdict.cpp" line="416"/>
         <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
         <translation>
             <numerusform>Hinweis: Die Liste enthält die Züge für %n Scheibe, eine weniger als verlangt.</numerusform>

@@ -541,42 +541,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="367"/>
+        <location filename="../verdict.cpp" line="355"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="390"/>
+        <location filename="../verdict.cpp" line="378"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="395"/>
+        <location filename="../verdict.cpp" line="383"/>
         <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="407"/>
+        <location filename="../verdict.cpp" line="395"/>
         <source>Hint: in C++, &quot;%1&quot; + n does not join the number n to the string: it skips the string&apos;s first n characters. Write &quot;%1&quot; + QString::number(n).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="412"/>
+        <location filename="../verdict.cpp" line="400"/>
         <source>Hint: &quot;Anzahl der Züge&quot; shows the counter i when the routine returns: count each move with ++i.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="419"/>
+        <location filename="../verdict.cpp" line="407"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="423"/>
+        <location filename="../verdict.cpp" line="411"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../verdict.cpp" line="428"/>
+        <location filename="../verdict.cpp" line="416"/>
         <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
         <translation>
             <numerusform>Hint: the list holds the moves for %n disk, one fewer than asked for.</numerusform>

@@ -18,7 +18,7 @@
     <name>ExerciseViewer</name>
     <message>
         <location filename="../exerciseviewer.ui" line="9"/>
-        <location filename="../exerciseviewer.cpp" line="204"/>
+        <location filename="../exerciseviewer.cpp" line="221"/>
         <source>See your run</source>
         <translation type="unfinished"></translation>
     </message>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="163"/>
-        <location filename="../exerciseviewer.cpp" line="320"/>
+        <location filename="../exerciseviewer.cpp" line="337"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
@@ -184,12 +184,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="287"/>
+        <location filename="../exerciseviewer.cpp" line="304"/>
         <source>%1 (level %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="320"/>
+        <location filename="../exerciseviewer.cpp" line="337"/>
         <source>Pause</source>
         <translation type="unfinished"></translation>
     </message>
@@ -202,7 +202,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="207"/>
+        <location filename="../exerciseviewer.cpp" line="224"/>
         <source>Looking for the first number of disks that is wrong: %n disk(s)…</source>
         <translation>
             <numerusform>Looking for the first number of disks that is wrong: %n disk…</numerusform>
@@ -210,7 +210,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="212"/>
+        <location filename="../exerciseviewer.cpp" line="229"/>
         <source>Running the routine with %n disk(s)…</source>
         <translation>
             <numerusform>Running the routine with %n disk…</numerusform>
@@ -218,7 +218,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="264"/>
+        <location filename="../exerciseviewer.cpp" line="281"/>
         <source>The tower needs 2%1 − 1 = %n move(s)</source>
         <translation>
             <numerusform>The tower needs 2%1 − 1 = %n move</numerusform>
@@ -226,7 +226,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="300"/>
+        <location filename="../exerciseviewer.cpp" line="317"/>
         <source>See your run with %n disk(s)</source>
         <translation>
             <numerusform>See your run with %n disk</numerusform>
@@ -234,7 +234,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="400"/>
+        <location filename="../exerciseviewer.cpp" line="417"/>
         <source>%n more call(s)</source>
         <translation>
             <numerusform>%n more call</numerusform>
@@ -242,57 +242,57 @@
         </translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="359"/>
+        <location filename="../exerciseviewer.cpp" line="376"/>
         <source>Move %1 of %2 · Call %3 of %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="439"/>
+        <location filename="../exerciseviewer.cpp" line="458"/>
         <source>Stopped here: Start did not return within %1 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="444"/>
+        <location filename="../exerciseviewer.cpp" line="463"/>
         <source>Stopped here: the routine exceeded a resource limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="446"/>
+        <location filename="../exerciseviewer.cpp" line="465"/>
         <source>The program ended here (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="448"/>
+        <location filename="../exerciseviewer.cpp" line="467"/>
         <source>Error box: &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="394"/>
+        <location filename="../exerciseviewer.cpp" line="411"/>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="251"/>
+        <location filename="../exerciseviewer.cpp" line="268"/>
         <source>The run ended without telling what it did, so your code is not shown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="254"/>
+        <location filename="../exerciseviewer.cpp" line="271"/>
         <source>This compiler does not tell where code is written (std::source_location), so your code is not shown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="442"/>
+        <location filename="../exerciseviewer.cpp" line="461"/>
         <source>Stopped here: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="477"/>
+        <location filename="../exerciseviewer.cpp" line="496"/>
         <source>Right: %1 stands on Z after %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="478"/>
+        <location filename="../exerciseviewer.cpp" line="497"/>
         <source>the tower of %n disk(s)</source>
         <translation>
             <numerusform>the tower of %n disk</numerusform>
@@ -300,7 +300,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="480"/>
+        <location filename="../exerciseviewer.cpp" line="499"/>
         <source>%n line(s)</source>
         <translation>
             <numerusform>%n line</numerusform>
