@@ -13,12 +13,14 @@
 // on. This program holds no routine of its own.
 
 #include "judge/checkreport.h"
-#include "judge/checktable.h"
 #include "judge/commandline.h"
 #include "judge/exercisecheck.h"
 #include "judge/language.h"
 #include "judge/windowtrial.h"
 #include "platform/reportpipe.h"
+#include "reports/checktable.h"
+#include "reports/junit.h"
+#include "reports/rowjson.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>
@@ -90,7 +92,7 @@ bool writeJUnit(const QString &path, const QList<checkreport::Row> &rows)
 {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)
-            && file.write(checkreport::toJUnit(QStringLiteral("check-exercise"), rows)) >= 0
+            && file.write(junit::toJUnit(QStringLiteral("check-exercise"), rows)) >= 0
             && file.commit())
         return true;
     std::fprintf(stderr, "check-exercise: cannot write %s: %s\n", qUtf8Printable(path),
@@ -110,7 +112,7 @@ int main(int argc, char *argv[])
     QList<checkreport::Row> rows = judgeCounts(options);
     checkreport::addHintsAcrossCounts(rows);
     if (options.json)
-        std::fputs(checkreport::toJson(rows).constData(), stdout);
+        std::fputs(rowjson::toJson(rows).constData(), stdout);
     else
         print(checktable::summary(rows).join(u'\n'));
     if (!options.junit.isEmpty() && !writeJUnit(options.junit, rows))

@@ -1,5 +1,8 @@
 #include "exercisecheck.h"
 
+#include "judge/hints.h"
+#include "platform/native.h"
+
 #include <QJsonArray>
 #include <QRegularExpression>
 
@@ -50,19 +53,19 @@ QJsonObject lineFacts(const char *kind, const Rods &rods, qsizetype index, const
     return facts;
 }
 
-Fault crashed(Status status, const char *kind,
+Verdict crashed(Status status, const char *kind,
         std::initializer_list<QPair<QString, QJsonValue>> more = {})
 {
     return {status, factsOf(kind, more)};
 }
 
-Fault wrongBy(const char *kind, std::initializer_list<QPair<QString, QJsonValue>> more = {})
+Verdict wrongBy(const char *kind, std::initializer_list<QPair<QString, QJsonValue>> more = {})
 {
     return {Status::Wrong, factsOf(kind, more)};
 }
 
 // How the window's process ended, where it ended before Start returned or ended in a box.
-std::optional<Fault> endingFault(const Outcome &outcome)
+std::optional<Verdict> endingFault(const Outcome &outcome)
 {
     switch (outcome.ending) {
     case Ending::NeverReturned:
@@ -81,11 +84,13 @@ std::optional<Fault> endingFault(const Outcome &outcome)
         return crashed(Status::NotTried, "no-window",
                 {{"status", outcome.code}, {"said", outcome.beforeWindow}});
     case Ending::CrashedBeforeWindow:
-        return crashed(Status::NotTried, "no-window", {{"code", outcome.code}});
+        return crashed(Status::NotTried, "no-window",
+                {{"code", outcome.code}, {"crash", native::crashCode(outcome.code)}});
     case Ending::ReportEnded:
         return wrongBy("report-ended");
     case Ending::Crashed:
-        return crashed(Status::Crash, "crash", {{"signal", outcome.code}});
+        return crashed(Status::Crash, "crash",
+                {{"signal", outcome.code}, {"crash", native::crashCode(outcome.code)}});
     case Ending::Exited:
         return crashed(Status::Crash, "exit", {{"status", outcome.code}});
     case Ending::Returned:
@@ -101,7 +106,7 @@ std::optional<Fault> endingFault(const Outcome &outcome)
 }
 
 // The first line that breaks a rule, replayed on the tower.
-std::optional<Fault> lineFault(const Outcome &outcome, Tower &tower)
+std::optional<Verdict> lineFault(const Outcome &outcome, Tower &tower)
 {
     for (qsizetype index = 0; index < outcome.lines.size(); ++index) {
         const QString &line = outcome.lines[index];
@@ -109,7 +114,7 @@ std::optional<Fault> lineFault(const Outcome &outcome, Tower &tower)
         const Rods before = tower.rods();
         const auto atLine = [&](const char *kind,
                                     std::initializer_list<QPair<QString, QJsonValue>> more = {}) {
-            return Fault {Status::Wrong, lineFacts(kind, before, index, line, move, more), index};
+            return Verdict {Status::Wrong, lineFacts(kind, before, index, line, move, more), index};
         };
         if (const auto cut = cutString(line, outcome.literals))
             return atLine(
@@ -244,7 +249,9 @@ std::optional<RodsAtFault> rodsAtFault(const QJsonObject &facts)
     return at;
 }
 
-Fault faultOf(const Outcome &outcome)
+namespace {
+
+Verdict faultOf(const Outcome &outcome)
 {
     if (auto ended = endingFault(outcome))
         return *ended;
@@ -268,6 +275,16 @@ Fault faultOf(const Outcome &outcome)
     if (outcome.movesShown != QString::number(moves))
         return wrongBy("counter", {{"shown", outcome.movesShown}, {"moves", double(moves)}});
     return {};
+}
+
+} // namespace
+
+Verdict verdictOf(const Outcome &outcome)
+{
+    Verdict verdict = faultOf(outcome);
+    if (const QJsonObject hint = hintOf(outcome, verdict); !hint.isEmpty())
+        verdict.facts.insert(QStringLiteral("hint"), hint);
+    return verdict;
 }
 
 namespace {

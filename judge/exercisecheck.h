@@ -90,18 +90,22 @@ enum class Status {
 QString statusCode(Status status);
 std::optional<Status> statusOfCode(QStringView code);
 
-// What the rules found, as data: the status, the fault's kind with its facts (the same in every
-// language: "kind", a fixed English code such as "onto-smaller", and what its sentence names),
-// and its line from 0.
-struct Fault
+// What the rules found, as data and the same in every language: the status, and the fault's
+// facts: "kind", a fixed English code such as "onto-smaller", and what its sentence names (the line
+// from 1, the disks, the rods as they stood: "tower"); "hint", where a mistake students often make
+// fits, its own kind and facts. Put into words only where a person reads it (reports/).
+struct Verdict
 {
     Status status = Status::Right;
-    QJsonObject facts;
-    qsizetype line = -1;
+    QJsonObject facts; // empty when right
+    qsizetype line = -1; // the line the fault is in, from 0; -1 when it is in no one line
+
+    bool right() const { return status == Status::Right; }
 };
 
-// The rules applied to what the window showed: the first fault, or Status::Right.
-Fault faultOf(const Outcome &outcome);
+// The rules applied to what the window showed: the first fault with the hint that fits it, or
+// Status::Right.
+Verdict verdictOf(const Outcome &outcome);
 
 // The rods as a fault's facts hold them ("tower"), with the move its line names where it names one.
 struct RodsAtFault

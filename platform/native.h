@@ -41,8 +41,10 @@ void quietCrashes();
 void endWithParent(qint64 parent);
 
 // What ended a crashed child, from the status QProcess gives (the signal, or the exception code
-// on Windows), in words: "segmentation fault", "access violation".
-QString crashName(int status);
+// on Windows), as a fixed English code the same on every system where it means the same:
+// "segmentation-fault", "access-violation", "dll-not-found"; "signal" or "exception" for one
+// without a code of its own.
+QString crashCode(int status);
 
 // Opens a file to append to, creating it if needed, without ever waiting (a pipe with no reader
 // fails at once).

@@ -1,6 +1,5 @@
 #include "native.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -151,28 +150,27 @@ void endWithParent(qint64 parent)
 #endif
 }
 
-QString crashName(int status)
+QString crashCode(int status)
 {
     switch (status) {
     case SIGSEGV:
-        return QCoreApplication::translate("crash", "segmentation fault");
+        return QStringLiteral("segmentation-fault");
     case SIGBUS:
-        return QCoreApplication::translate("crash", "bus error");
+        return QStringLiteral("bus-error");
     case SIGILL:
-        return QCoreApplication::translate("crash", "illegal instruction");
+        return QStringLiteral("illegal-instruction");
     case SIGFPE:
-        return QCoreApplication::translate(
-                "crash", "floating-point exception, such as a division by zero");
+        return QStringLiteral("floating-point");
     case SIGABRT:
-        return QCoreApplication::translate("crash", "abort");
+        return QStringLiteral("abort");
     case SIGKILL:
-        return QCoreApplication::translate("crash", "killed, perhaps because memory ran out");
+        return QStringLiteral("killed");
     case SIGXCPU:
-        return QCoreApplication::translate("crash", "CPU time limit exceeded");
+        return QStringLiteral("cpu-time");
     case SIGXFSZ:
-        return QCoreApplication::translate("crash", "file size limit exceeded");
+        return QStringLiteral("file-size");
     default:
-        return QCoreApplication::translate("crash", "signal %1").arg(status);
+        return QStringLiteral("signal");
     }
 }
 

@@ -1,6 +1,5 @@
 #include "native.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <windows.h>
@@ -72,42 +71,38 @@ void quietCrashes()
 
 void endWithParent(qint64) { }
 
-QString crashName(int status)
+QString crashCode(int status)
 {
     switch (DWORD(status)) {
     case DWORD(EXCEPTION_ACCESS_VIOLATION):
-        return QCoreApplication::translate("crash", "access violation");
+        return QStringLiteral("access-violation");
     case DWORD(EXCEPTION_STACK_OVERFLOW):
-        return QCoreApplication::translate("crash", "stack overflow");
+        return QStringLiteral("stack-overflow");
     case DWORD(EXCEPTION_INT_DIVIDE_BY_ZERO):
-        return QCoreApplication::translate("crash", "integer division by zero");
+        return QStringLiteral("integer-division-by-zero");
     case DWORD(EXCEPTION_ILLEGAL_INSTRUCTION):
-        return QCoreApplication::translate("crash", "illegal instruction");
+        return QStringLiteral("illegal-instruction");
     case DWORD(EXCEPTION_ARRAY_BOUNDS_EXCEEDED):
-        return QCoreApplication::translate("crash", "array bounds exceeded");
+        return QStringLiteral("array-bounds");
     case DWORD(EXCEPTION_PRIV_INSTRUCTION):
-        return QCoreApplication::translate("crash", "privileged instruction");
+        return QStringLiteral("privileged-instruction");
     case DWORD(EXCEPTION_IN_PAGE_ERROR):
-        return QCoreApplication::translate("crash", "in-page error");
+        return QStringLiteral("in-page-error");
     case DWORD(EXCEPTION_BREAKPOINT):
-        return QCoreApplication::translate("crash", "breakpoint");
+        return QStringLiteral("breakpoint");
     // The loader's own: the program never ran.
     case 0xC0000135UL:
-        return QCoreApplication::translate("crash",
-                "a DLL it needs was not found: put the Qt DLLs beside it, or Qt's bin folder on "
-                "PATH");
+        return QStringLiteral("dll-not-found");
     case 0xC0000139UL:
-        return QCoreApplication::translate(
-                "crash", "a DLL it found is of another version: it was built against another Qt");
+        return QStringLiteral("dll-other-version");
     case 0xC000007BUL:
-        return QCoreApplication::translate("crash", "a DLL it found is not for 64-bit Windows");
+        return QStringLiteral("dll-not-64-bit");
     case 0xC0000374UL:
-        return QCoreApplication::translate("crash", "heap corruption");
+        return QStringLiteral("heap-corruption");
     case 0xC0000409UL:
-        return QCoreApplication::translate("crash", "stack buffer overrun, or abort");
+        return QStringLiteral("stack-buffer-overrun");
     default:
-        return QCoreApplication::translate("crash", "exception 0x%1")
-                .arg(quint32(status), 8, 16, QLatin1Char('0'));
+        return QStringLiteral("exception");
     }
 }
 

@@ -1,8 +1,8 @@
 #include "classcheck.h"
 
-#include "judge/language.h"
 #include "judge/windowtrial.h"
 #include "platform/reportpipe.h"
+#include "reports/junit.h"
 #include "submissions/classparts.h"
 #include "submissions/classsummary.h"
 #include "submissions/sandbox.h"
@@ -39,6 +39,21 @@ constexpr int trialStartMilliseconds = 30 * 1000;
 // With each count's own bound (its start, the routine's time and its boxes'), a submission is
 // judged within a few minutes, whatever it does.
 constexpr int judgingSeconds = 120;
+
+// A verdict's facts: its kind and what its sentence names.
+QJsonObject whyOf(const char *kind, std::initializer_list<QPair<QString, QJsonValue>> more)
+{
+    QJsonObject facts(more);
+    facts.insert(QStringLiteral("kind"), QLatin1String(kind));
+    return facts;
+}
+
+// Which limit ended a stage, and its most as the limits hold it.
+QJsonObject limitFacts(const char *kind, sandbox::Limit limit, const sandbox::Limits &limits)
+{
+    return whyOf(kind,
+            {{"limit", sandbox::codeOf(limit)}, {"most", double(sandbox::mostOf(limit, limits))}});
+}
 
 // Reads a stage's output as it comes, keeping the first sandbox::outputKept bytes of each channel.
 void keepOutput(QProcess &process, QByteArray &out, QByteArray &err)
@@ -105,11 +120,11 @@ public:
         name = submission.name;
         shownAs = QFileInfo(submission.source).fileName();
         if (!submission.problem.isEmpty())
-            return finish(
-                    unjudged(name, Status::NotTried, Text::tr("no file"), submission.problem));
+            return finish(unjudged(
+                    name, Status::NotTried, whyOf("no-file", {{"problem", submission.problem}})));
         QString error;
         if (!slot.receive(submission.source, error))
-            return finish(unjudged(name, Status::NotTried, Text::tr("no file"), error));
+            return finish(unjudged(name, Status::NotTried, whyOf("no-file", {{"problem", error}})));
         out.clear();
         err.clear();
         timedOut = false;
@@ -129,17 +144,17 @@ private:
         const auto watched = contained->watched();
         contained.reset();
         if (timedOut)
-            return finish(unjudged(name, Status::Limit, Text::tr("too long"),
-                    Text::tr("building took longer than %1 s").arg(buildSeconds)));
+            return finish(unjudged(
+                    name, Status::Limit, whyOf("build-time", {{"seconds", buildSeconds}})));
         if (watched.limit)
-            return finish(unjudged(name, Status::Limit, Text::tr("limit"),
-                    sandbox::inWords(*watched.limit, limits)));
+            return finish(unjudged(
+                    name, Status::Limit, limitFacts("build-limit", *watched.limit, limits)));
         const bool ran = process.error() != QProcess::FailedToStart
                 && process.exitStatus() == QProcess::NormalExit;
         if (!ran || process.exitCode() != 0 || !QFileInfo::exists(slot.trialProgram()))
-            return finish(unjudged(name, Status::NotBuilt, Text::tr("not built"),
-                    Text::tr("does not compile: ")
-                            + firstError(out + err, slot.sourceFile(), shownAs)));
+            return finish(unjudged(name, Status::NotBuilt,
+                    whyOf("not-built",
+                            {{"error", firstError(out + err, slot.sourceFile(), shownAs)}})));
         rows.clear();
         judging.start();
         tryCount(0);
@@ -186,13 +201,8 @@ private:
             outcome.code = int(*limit);
         }
         checkreport::Row row = checkreport::rowFor(outcome);
-        if (outcome.ending == exercisecheck::Ending::LimitPassed) {
-            const auto limit = sandbox::Limit(outcome.code);
-            row.verdict.fault = language::plural(
-                    Text::tr("%n disk(s): %1", nullptr, outcome.disks), outcome.disks)
-                                        .arg(sandbox::inWords(limit, limits));
-            row.verdict.facts.insert(QStringLiteral("limit"), sandbox::codeOf(limit));
-        }
+        if (outcome.ending == exercisecheck::Ending::LimitPassed)
+            row.verdict.facts = limitFacts("limit", sandbox::Limit(outcome.code), limits);
         rows << row;
         // Handed on from the event loop: the trial that called this is let go there.
         QTimer::singleShot(0, this, [this, outcome, forged] {
@@ -203,13 +213,8 @@ private:
             if (checkreport::triesNext(outcome) && !forged && !late)
                 return tryCount(outcome.disks + 1);
             for (checkreport::Row &above : checkreport::notTriedAbove(outcome)) {
-                if (late && above.verdict.fault.isEmpty())
-                    above.verdict.fault =
-                            language::plural(Text::tr("%n disk(s): not tried: the numbers of "
-                                                      "disks below it took more than %1 s",
-                                                     nullptr, above.disks),
-                                    above.disks)
-                                    .arg(judgingSeconds);
+                if (late && above.verdict.facts.isEmpty())
+                    above.verdict.facts = whyOf("judging-time", {{"seconds", judgingSeconds}});
                 rows << above;
             }
             checkreport::addHintsAcrossCounts(rows);
@@ -408,7 +413,7 @@ void ClassCheck::writeJUnit(int index)
         return;
     const StudentResult &result = results[index];
     QSaveFile junit(options.out + QStringLiteral("/junit/") + junitNames[index]);
-    const QByteArray xml = checkreport::toJUnit(result.name, result.rows);
+    const QByteArray xml = junit::toJUnit(result.name, result.rows);
     if (!junit.open(QIODevice::WriteOnly) || junit.write(xml) != xml.size() || !junit.commit()) {
         std::fprintf(stderr, "check-submissions: %s\n",
                 qUtf8Printable(Text::tr("cannot write %1").arg(junit.fileName())));
@@ -424,7 +429,7 @@ QString ClassCheck::closingLine() const
         if (result.name.isEmpty())
             continue;
         ++judged;
-        if (result.firstFault.isEmpty())
+        if (!result.firstWrong())
             ++allRight;
     }
     const QString closing =
@@ -440,8 +445,8 @@ QString ClassCheck::closingLine() const
 
 void ClassCheck::printRow(const StudentResult &result)
 {
-    const QString verdict = result.firstFault.isEmpty() ? Text::tr("every number of disks right")
-                                                        : result.firstFault;
+    const QString verdict = result.firstWrong() ? firstFaultInWords(result).fault
+                                                : Text::tr("every number of disks right");
     std::printf("%-24s %2d/%d  %s\n", qUtf8Printable(printable(result.name)), result.right(),
             int(result.rows.size()), qUtf8Printable(printable(verdict)));
     std::fflush(stdout);

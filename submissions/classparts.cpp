@@ -1,5 +1,6 @@
 #include "classparts.h"
 
+#include "reports/rowjson.h"
 #include "submissions/submissionfolder.h"
 
 #include <QCoreApplication>
@@ -48,10 +49,11 @@ QByteArray toJson(const QList<StudentResult> &results, const QString &note)
     for (const StudentResult &result : results) {
         QJsonArray rows;
         for (const checkreport::Row &row : result.rows)
-            rows.append(checkreport::rowToJson(row));
+            rows.append(rowjson::rowToJson(row));
+        const verdictwords::Words first = firstFaultInWords(result);
         students.append(QJsonObject {{QStringLiteral("name"), result.name},
-                {QStringLiteral("firstFault"), result.firstFault},
-                {QStringLiteral("picture"), result.picture}, {QStringLiteral("rows"), rows}});
+                {QStringLiteral("firstFault"), first.fault},
+                {QStringLiteral("picture"), first.picture}, {QStringLiteral("rows"), rows}});
     }
     return QJsonDocument(
             QJsonObject {{QStringLiteral("format"), QLatin1String(format)},
@@ -72,14 +74,12 @@ bool fromJson(const QByteArray &json, QList<StudentResult> &results, QString &no
         const QJsonObject object = student.toObject();
         StudentResult result;
         result.name = object.value(u"name").toString();
-        result.firstFault = object.value(u"firstFault").toString();
-        result.picture = object.value(u"picture").toString();
         const QJsonArray rows = object.value(u"rows").toArray();
         if (result.name.isEmpty() || rows.size() != exercisecheck::mostDisks + 1)
             return false;
         for (const QJsonValue &value : rows) {
             checkreport::Row row;
-            if (!checkreport::rowFromJson(value.toObject(), row) || row.disks != result.rows.size())
+            if (!rowjson::rowFromJson(value.toObject(), row) || row.disks != result.rows.size())
                 return false;
             result.rows << row;
         }

@@ -221,8 +221,8 @@ QByteArray toCsv(const QList<StudentResult> &results)
     for (const StudentResult &result : results) {
         QStringList fields {csvField(result.name), QString::number(result.right())};
         for (const auto &row : result.rows)
-            fields << csvField(row.verdict.summary);
-        fields << csvField(result.firstFault);
+            fields << csvField(verdictwords::inWords(row.verdict, row.disks).summary);
+        fields << csvField(firstFaultInWords(result).fault);
         for (const auto &row : result.rows)
             fields << exercisecheck::statusCode(row.verdict.status);
         text += fields.join(u',') + QStringLiteral("\r\n");
@@ -262,24 +262,23 @@ QByteArray toHtml(const QList<StudentResult> &results, const QString &note)
             html += QStringLiteral("<td class=\"%1\">%2</td>")
                             .arg(row.verdict.right() ? QStringLiteral("right")
                                                      : QStringLiteral("wrong"),
-                                    escaped(row.verdict.summary));
-        html += QStringLiteral("<td>%1</td></tr>\n").arg(escaped(result.firstFault));
+                                    escaped(verdictwords::inWords(row.verdict, row.disks).summary));
+        html += QStringLiteral("<td>%1</td></tr>\n").arg(escaped(firstFaultInWords(result).fault));
     }
     html += QStringLiteral("</table>\n");
     for (int index = 0; index < results.size(); ++index) {
         const StudentResult &result = results[index];
         html += QStringLiteral("<h2 id=\"%1\">%2</h2>\n").arg(anchor(index), escaped(result.name));
-        if (result.firstFault.isEmpty()) {
+        if (!result.firstWrong()) {
             html += QStringLiteral("<p>%1</p>\n")
                             .arg(escaped(Text::tr("Every number of disks is right.")));
             continue;
         }
-        html += QStringLiteral("<p>%1</p>\n").arg(escaped(result.firstFault));
-        const QString drawn = rodsPicture(result.firstFaultFacts(), result.picture);
+        const verdictwords::Words first = firstFaultInWords(result);
+        html += QStringLiteral("<p>%1</p>\n").arg(escaped(first.fault));
+        const QString drawn = rodsPicture(result.firstFaultFacts(), first.picture);
         if (!drawn.isEmpty())
             html += QStringLiteral("<figure>%1</figure>\n").arg(drawn);
-        else if (!result.picture.isEmpty())
-            html += QStringLiteral("<pre>%1</pre>\n").arg(escaped(result.picture));
     }
     html += QStringLiteral("</body>\n</html>\n");
     return html.toUtf8();

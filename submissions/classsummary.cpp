@@ -63,10 +63,15 @@ QString labelOf(const QJsonObject &facts)
             {QStringLiteral("report-ended"),
                     QT_TRANSLATE_NOOP("submissions", "ends the program before its report")},
             {QStringLiteral("not-built"), QT_TRANSLATE_NOOP("submissions", "does not compile")},
+            {QStringLiteral("build-time"),
+                    QT_TRANSLATE_NOOP("submissions", "exceeds a resource limit")},
+            {QStringLiteral("build-limit"),
+                    QT_TRANSLATE_NOOP("submissions", "exceeds a resource limit")},
+            {QStringLiteral("no-file"), QT_TRANSLATE_NOOP("submissions", "could not be run")},
+            {QStringLiteral("judging-time"), QT_TRANSLATE_NOOP("submissions", "could not be run")},
             {QStringLiteral("not-started"), QT_TRANSLATE_NOOP("submissions", "could not be run")},
             {QStringLiteral("no-window"), QT_TRANSLATE_NOOP("submissions", "could not be run")},
-            {QStringLiteral("slow-start"), QT_TRANSLATE_NOOP("submissions", "could not be run")},
-            {QStringLiteral("not-tried"), QT_TRANSLATE_NOOP("submissions", "could not be run")}};
+            {QStringLiteral("slow-start"), QT_TRANSLATE_NOOP("submissions", "could not be run")}};
     const auto label = labels.constFind(kind);
     return label == labels.cend() ? kind : QCoreApplication::translate("submissions", *label);
 }
@@ -80,7 +85,7 @@ Summary of(const QList<StudentResult> &results)
         if (result.name.isEmpty())
             continue;
         ++summary.students;
-        if (result.firstFault.isEmpty()) {
+        if (!result.firstWrong()) {
             ++summary.allRight;
             continue;
         }

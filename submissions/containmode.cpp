@@ -2,7 +2,6 @@
 
 #include "platform/reportpipe.h"
 
-#include <QCoreApplication>
 #include <QProcess>
 
 #include <cstdio>
@@ -14,11 +13,6 @@ namespace sandbox {
 
 namespace {
 
-struct Text
-{
-    Q_DECLARE_TR_FUNCTIONS(submissions)
-};
-
 constexpr char limitWord[] = "limit ";
 constexpr char signalWord[] = "signal ";
 constexpr const char *limitNames[] = {"processes", "memory", "cpu", "file"};
@@ -26,13 +20,6 @@ constexpr const char *limitNames[] = {"processes", "memory", "cpu", "file"};
 void say(const containmode::Request &request, const QByteArray &words)
 {
     writeToReportPipe(request.status, words + '\n');
-}
-
-QString megabytes(qint64 bytes)
-{
-    return bytes >= (qint64(1) << 30) && bytes % (qint64(1) << 30) == 0
-            ? QStringLiteral("%1 GB").arg(bytes >> 30)
-            : QStringLiteral("%1 MB").arg(bytes >> 20);
 }
 
 } // namespace
@@ -139,19 +126,19 @@ void reportSignal(const Request &request, int signal)
 
 } // namespace containmode
 
-QString inWords(Limit limit, const Limits &limits)
+qint64 mostOf(Limit limit, const Limits &limits)
 {
     switch (limit) {
     case Limit::Processes:
-        return Text::tr("started more than %1 processes").arg(limits.processes);
+        return limits.processes;
     case Limit::Memory:
-        return Text::tr("used more than %1").arg(megabytes(limits.memoryBytes));
+        return limits.memoryBytes;
     case Limit::CpuTime:
-        return Text::tr("used more than %1 s of CPU time").arg(limits.cpuSeconds);
+        return limits.cpuSeconds;
     case Limit::FileSize:
-        return Text::tr("wrote a file larger than %1 MB").arg(limits.fileBytes >> 20);
+        return limits.fileBytes;
     }
-    return {};
+    return 0;
 }
 
 QString codeOf(Limit limit)

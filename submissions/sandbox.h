@@ -69,7 +69,8 @@ struct Plan
 constexpr char containArgument[] = "--contain";
 
 enum class Limit { Processes, Memory, CpuTime, FileSize };
-QString inWords(Limit limit, const Limits &limits);
+// The most a limit allows, in its own unit: processes, bytes or seconds.
+qint64 mostOf(Limit limit, const Limits &limits);
 // The limit as a fixed English code, for machines: "processes", "memory", "cpu-time", "file-size".
 QString codeOf(Limit limit);
 

@@ -8,24 +8,26 @@ int StudentResult::right() const
             [](const checkreport::Row &row) { return row.verdict.right(); }));
 }
 
-QJsonObject StudentResult::firstFaultFacts() const
+const checkreport::Row *StudentResult::firstWrong() const
 {
-    for (const checkreport::Row &row : rows) {
-        if (!row.verdict.right())
-            return row.verdict.facts;
-    }
-    return {};
+    const auto wrong = std::find_if(rows.cbegin(), rows.cend(),
+            [](const checkreport::Row &row) { return !row.verdict.right(); });
+    return wrong == rows.cend() ? nullptr : &*wrong;
 }
 
-StudentResult unjudged(const QString &name, exercisecheck::Status status, const QString &summary,
-        const QString &why)
+QJsonObject StudentResult::firstFaultFacts() const
 {
-    StudentResult result {name, {}, why, {}};
+    const checkreport::Row *wrong = firstWrong();
+    return wrong ? wrong->verdict.facts : QJsonObject();
+}
+
+StudentResult unjudged(const QString &name, exercisecheck::Status status, const QJsonObject &why)
+{
+    StudentResult result {name, {}};
     for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks) {
         checkreport::Row row;
         row.disks = disks;
-        row.verdict = {summary, why, {}, -1, {}, status,
-                {{QStringLiteral("kind"), exercisecheck::statusCode(status)}}};
+        row.verdict = {status, why, -1};
         result.rows << row;
     }
     return result;
@@ -33,12 +35,11 @@ StudentResult unjudged(const QString &name, exercisecheck::Status status, const 
 
 StudentResult judged(const QString &name, const QList<checkreport::Row> &rows)
 {
-    StudentResult result {name, rows, {}, {}};
-    const auto wrong = std::find_if(rows.cbegin(), rows.cend(),
-            [](const checkreport::Row &row) { return !row.verdict.right(); });
-    if (wrong != rows.cend()) {
-        result.firstFault = wrong->verdict.fault;
-        result.picture = wrong->verdict.picture;
-    }
-    return result;
+    return {name, rows};
+}
+
+verdictwords::Words firstFaultInWords(const StudentResult &result)
+{
+    const checkreport::Row *wrong = result.firstWrong();
+    return wrong ? verdictwords::inWords(wrong->verdict, wrong->disks) : verdictwords::Words();
 }

@@ -1,3 +1,4 @@
+#include "reports/junit.h"
 #include "submissions/classparts.h"
 #include "submissions/classreport.h"
 #include "submissions/classsummary.h"
@@ -64,8 +65,8 @@ void TestClassReport::csvField()
 {
     QFETCH(QString, name);
     QFETCH(QString, field);
-    const QString csv = QString::fromUtf8(
-            toCsv({unjudged(name, exercisecheck::Status::NotTried, "no file", "=1+1")}));
+    const QString csv = QString::fromUtf8(toCsv({unjudged(
+            name, exercisecheck::Status::NotTried, {{"kind", "no-file"}, {"problem", "=1+1"}})}));
     const QStringList rows = csv.split(QStringLiteral("\r\n"));
     QVERIFY2(rows.value(1).startsWith(field), qPrintable(rows.value(1)));
     // The fault, a field of its own, is quoted as the name is.
@@ -107,8 +108,8 @@ void TestClassReport::reportsShowNoControls()
 {
     const QString name = QStringLiteral("a") + QChar(0) + QStringLiteral("b\x07") + QChar(0x202E)
             + QStringLiteral("c");
-    const StudentResult result =
-            unjudged(name, exercisecheck::Status::NotTried, QStringLiteral("no file"), name);
+    const StudentResult result = unjudged(
+            name, exercisecheck::Status::NotTried, {{"kind", "no-file"}, {"problem", name}});
     for (const QByteArray &report : {toCsv({result}), toHtml({result}, {})}) {
         const QString text = QString::fromUtf8(report);
         QVERIFY(!text.contains(QChar(0)));
@@ -126,27 +127,29 @@ void TestClassReport::statusColumns()
     for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks) {
         checkreport::Row row = checkreport::notTried(disks);
         if (disks < 2)
-            row.verdict = {QStringLiteral("richtig"), {}, {}, -1, {}, Status::Right, {}};
+            row.verdict = {Status::Right, {}, -1};
         else if (disks == 2)
-            row.verdict = {QStringLiteral("abgestürzt"), QStringLiteral("Absturz"), {}, -1, {},
-                    Status::Crash, {}};
+            row.verdict = {Status::Crash,
+                    {{"kind", "crash"}, {"signal", 11}, {"crash", "segmentation-fault"}}, -1};
         rows << row;
     }
     const QStringList csv = QString::fromUtf8(
             toCsv({judged(QStringLiteral("anna"), rows),
                     unjudged(QStringLiteral("ben"), Status::NotBuilt,
-                            QStringLiteral("nicht gebaut"), QStringLiteral("Fehler"))}))
+                            {{"kind", "not-built"}, {"error", "x.cpp:1: error"}})}))
                                     .split(QStringLiteral("\r\n"));
     QVERIFY2(csv.value(0).endsWith(QStringLiteral(",status 0,status 1,status 2,status 3,status 4,"
                                                   "status 5,status 6,status 7,status 8,status 9,"
                                                   "status 10")),
             qPrintable(csv.value(0)));
-    QVERIFY2(csv.value(1).endsWith(QStringLiteral(",Absturz,right,right,crash,not-tried,not-tried,"
+    QVERIFY2(csv.value(1).endsWith(QStringLiteral(",2 disks: the routine crashed the program "
+                                                  "(segmentation fault),right,right,crash,"
+                                                  "not-tried,not-tried,"
                                                   "not-tried,not-tried,not-tried,not-tried,"
                                                   "not-tried,not-tried")),
             qPrintable(csv.value(1)));
-    QVERIFY2(csv.value(2).endsWith(
-                     QStringLiteral(",Fehler") + QStringLiteral(",not-built").repeated(11)),
+    QVERIFY2(csv.value(2).endsWith(QStringLiteral(",does not compile: x.cpp:1: error")
+                     + QStringLiteral(",not-built").repeated(11)),
             qPrintable(csv.value(2)));
 }
 
@@ -159,12 +162,8 @@ StudentResult withFirstFault(const QString &name, const QJsonObject &facts)
     for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks) {
         checkreport::Row row;
         row.disks = disks;
-        row.verdict = disks < 2
-                ? exercisecheck::Verdict {QStringLiteral("right"), {}, {}, -1, {},
-                        exercisecheck::Status::Right, {}}
-                : exercisecheck::Verdict {QStringLiteral("wrong"),
-                        QStringLiteral("%1 disks: wrong").arg(disks), QStringLiteral("[1]"), 0, {},
-                        exercisecheck::Status::Wrong, facts};
+        row.verdict = disks < 2 ? exercisecheck::Verdict {exercisecheck::Status::Right, {}, -1}
+                                : exercisecheck::Verdict {exercisecheck::Status::Wrong, facts, 0};
         rows << row;
     }
     return judged(name, rows);
@@ -184,7 +183,7 @@ void TestClassReport::classSummary()
     for (int disks = 0; disks <= exercisecheck::mostDisks; ++disks) {
         checkreport::Row row;
         row.disks = disks;
-        row.verdict = {QStringLiteral("right"), {}, {}, -1, {}, exercisecheck::Status::Right, {}};
+        row.verdict = {exercisecheck::Status::Right, {}, -1};
         allRight << row;
     }
     const QList<StudentResult> results {withFirstFault(QStringLiteral("anna"), oneFewer),
@@ -194,7 +193,7 @@ void TestClassReport::classSummary()
             withFirstFault(QStringLiteral("emil"), onto),
             withFirstFault(QStringLiteral("frieda"), {{"kind", "exit"}, {"status", 3}}),
             unjudged(QStringLiteral("greta"), exercisecheck::Status::NotBuilt,
-                    QStringLiteral("not built"), QStringLiteral("does not compile"))};
+                    {{"kind", "not-built"}, {"error", "uhanoi.cpp:3: error"}})};
     const classsummary::Summary summary = classsummary::of(results);
     QCOMPARE(summary.students, 7);
     QCOMPARE(summary.allRight, 1);
@@ -230,10 +229,14 @@ void TestClassReport::classSummary()
     QCOMPARE(part.count(QStringLiteral("fill=\"#f2b3b3\"")), 1);
     QCOMPARE(part.count(QStringLiteral("fill=\"#c00\"")), 1);
     QVERIFY(!part.contains(QStringLiteral("<pre>")));
-    // Where the rods are not known, the text picture stays.
+    // Where the rods are not known, none are drawn; the crash is said in words.
     const qsizetype david = html.indexOf(QStringLiteral("<h2 id=\"s3\">"));
-    QVERIFY(html.mid(david, html.indexOf(QStringLiteral("<h2 id=\"s4\">")) - david)
-                    .contains(QStringLiteral("<pre>[1]</pre>")));
+    const QString davids = html.mid(david, html.indexOf(QStringLiteral("<h2 id=\"s4\">")) - david);
+    QVERIFY2(davids.contains(QStringLiteral("2 disks: the routine crashed the program (signal "
+                                            "11)")),
+            qPrintable(davids));
+    QVERIFY(!davids.contains(QStringLiteral("<svg")));
+    QVERIFY(!davids.contains(QStringLiteral("<pre>")));
 }
 
 void TestClassReport::readPart_data()
@@ -297,14 +300,14 @@ StudentResult everyField()
         row.ran = disks % 2 == 0;
         row.lines = disks * 1000;
         row.movesShown = QStringLiteral("\"%1\"").arg(disks);
-        row.endedBy = QStringLiteral("exit status %1").arg(disks);
         row.boxes = disks;
         row.boxesAnswered = disks / 2;
-        row.verdict = {QStringLiteral("wrong\n</td>"), QStringLiteral("fault %1").arg(disks),
-                QStringLiteral("[1]\n  Q"), disks - 1, QStringLiteral("hint"),
-                exercisecheck::Status(disks % 7),
-                {{QStringLiteral("kind"), QStringLiteral("onto-smaller")},
-                        {QStringLiteral("disk"), disks}}};
+        row.verdict = {exercisecheck::Status(disks % 7),
+                {{"kind", "onto-smaller"}, {"disk", disks}, {"onto", 1}, {"line", 2},
+                        {"text", "Q -> Z </td>\n=1+1"}, {"from", "Q"}, {"to", "Z"},
+                        {"tower", QJsonArray {QJsonArray {disks}, QJsonArray {1}, QJsonArray {}}},
+                        {"hint", QJsonObject {{"kind", "same-line"}, {"line", 2}}}},
+                disks - 1};
         rows << row;
     }
     return judged(QStringLiteral("=M\u00fcller\u202e,\"x\""), rows);
@@ -314,8 +317,9 @@ StudentResult everyField()
 
 void TestClassReport::resultsReadBack()
 {
-    const QList<StudentResult> written {
-            everyField(), unjudged("ben", exercisecheck::Status::NotBuilt, "not built", "why")};
+    const QList<StudentResult> written {everyField(),
+            unjudged("ben", exercisecheck::Status::NotBuilt,
+                    {{"kind", "not-built"}, {"error", "why"}})};
     const QByteArray json = classparts::toJson(written, QStringLiteral("a note"));
     QList<StudentResult> read;
     QString note;
@@ -327,8 +331,18 @@ void TestClassReport::resultsReadBack()
     QCOMPARE(toCsv(read), toCsv(written));
     QCOMPARE(toHtml(read, note), toHtml(written, note));
     for (qsizetype index = 0; index < read.size(); ++index)
-        QCOMPARE(checkreport::toJUnit(read[index].name, read[index].rows),
-                checkreport::toJUnit(written[index].name, written[index].rows));
+        QCOMPARE(junit::toJUnit(read[index].name, read[index].rows),
+                junit::toJUnit(written[index].name, written[index].rows));
+    QCOMPARE(classparts::toJson(read, note), json);
+
+    // The sentences are said again from the facts, in the reader's language, whatever the
+    // judging machine wrote.
+    QByteArray otherWords = json;
+    otherWords.replace("\"fault\": \"", "\"fault\": \"in other words: ")
+            .replace("\"summary\": \"", "\"summary\": \"other: ");
+    QVERIFY(otherWords != json);
+    read.clear();
+    QVERIFY2(classparts::fromJson(otherWords, read, note, error), qPrintable(error));
     QCOMPARE(classparts::toJson(read, note), json);
 }
 
@@ -347,7 +361,7 @@ void TestClassReport::notResults_data()
     QTest::newRow("a field of another type")
             << QByteArray(good).replace("\"tried\": false", "\"tried\": 0");
     QTest::newRow("a field missing")
-            << QByteArray(good).replace("\"hint\": \"hint\"", "\"tip\": \"hint\"");
+            << QByteArray(good).replace("\"hint\": \"Hint:", "\"tip\": \"Hint:");
 }
 
 void TestClassReport::notResults()

@@ -1,6 +1,6 @@
 #include "judge/checkreport.h"
-#include "judge/verdict.h"
-#include "platform/native.h"
+#include "reports/rowjson.h"
+#include "reports/verdictwords.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +20,16 @@
 using exercisecheck::Outcome;
 
 // The checker's rules on recorded lists, and the checker itself on routines that are wrong.
+namespace {
+
+// The verdict on outcome as a person reads it.
+verdictwords::Words inWords(const exercisecheck::Outcome &outcome)
+{
+    return verdictwords::inWords(exercisecheck::verdictOf(outcome), outcome.disks);
+}
+
+} // namespace
+
 class TestExerciseCheck : public QObject
 {
     Q_OBJECT
@@ -237,8 +247,8 @@ void TestExerciseCheck::judge()
 {
     QFETCH(Outcome, outcome);
     QFETCH(QString, fault);
-    const auto verdict = exercisecheck::judge(outcome);
-    QCOMPARE(verdict.fault, fault);
+    const auto verdict = exercisecheck::verdictOf(outcome);
+    QCOMPARE(inWords(outcome).fault, fault);
     QCOMPARE(verdict.right(), fault.isEmpty());
 }
 
@@ -267,7 +277,7 @@ void TestExerciseCheck::status_data()
     QTest::newRow("onto a smaller disk")
             << recorded(2, {"Q -> Z", "Q -> Z"}, "2", {}) << "wrong"
             << "2 disks, line 2 'Q -> Z': disk 2 cannot go onto the smaller disk 1"
-            << R"({"disk":2,"from":"Q","kind":"onto-smaller","line":2,"onto":1,"text":"Q -> Z","to":"Z","tower":[[2],[1],[]]})";
+            << R"({"disk":2,"from":"Q","hint":{"kind":"same-line","line":2},"kind":"onto-smaller","line":2,"onto":1,"text":"Q -> Z","to":"Z","tower":[[2],[1],[]]})";
     QTest::newRow("the wrong disk named")
             << recorded(1, {"Scheibe 2 von Q nach Z"}, "1", {}) << "wrong"
             << "1 disk, line 1 'Scheibe 2 von Q nach Z': names disk 2, but disk 1 moves"
@@ -281,7 +291,7 @@ void TestExerciseCheck::status_data()
             << "wrong"
             << "1 disk, line 1 'cheibe  von Q nach Z': starts in the middle of the string "
                "\"Scheibe \""
-            << R"({"from":"Q","kind":"cut-string","line":1,"skipped":1,"string":"Scheibe ","text":"cheibe  von Q nach Z","to":"Z","tower":[[1],[],[]]})";
+            << R"({"from":"Q","hint":{"kind":"cut-string","string":"Scheibe "},"kind":"cut-string","line":1,"skipped":1,"string":"Scheibe ","text":"cheibe  von Q nach Z","to":"Z","tower":[[1],[],[]]})";
     QTest::newRow("too few lines")
             << recorded(2, {"Q -> H", "H -> Z"}, "2", {}) << "wrong"
             << "2 disks: the list holds 2 lines, but the tower needs 3 moves"
@@ -293,7 +303,7 @@ void TestExerciseCheck::status_data()
     QTest::newRow("the error box of a recursion without end")
             << recorded(0, {}, "0", "Stack overflow.") << "wrong"
             << "0 disks: the routine kept calling itself and never stopped (stack overflow)"
-            << R"({"kind":"stack-overflow"})";
+            << R"({"hint":{"kind":"stack-overflow"},"kind":"stack-overflow"})";
     QTest::newRow("never returned") << ended(Ending::NeverReturned) << "no-return"
                                     << "2 disks: Start did not return within 5 s (a loop that "
                                        "never ends?)"
@@ -301,8 +311,8 @@ void TestExerciseCheck::status_data()
     QTest::newRow("ended by a signal")
             << ended(Ending::Crashed, 11) << "crash"
             << QStringLiteral("2 disks: the routine crashed the program (%1)")
-                       .arg(native::crashName(11))
-            << R"({"kind":"crash","signal":11})";
+                       .arg(QStringLiteral("segmentation fault"))
+            << R"({"crash":"segmentation-fault","kind":"crash","signal":11})";
     QTest::newRow("ended with an exit status") << ended(Ending::Exited, 3) << "crash"
                                                << "2 disks: the routine crashed the program "
                                                   "(exit status 3)"
@@ -351,9 +361,9 @@ void TestExerciseCheck::status()
     QFETCH(QString, status);
     QFETCH(QString, fault);
     QFETCH(QString, facts);
-    const auto verdict = exercisecheck::judge(outcome);
+    const auto verdict = exercisecheck::verdictOf(outcome);
     QCOMPARE(exercisecheck::statusCode(verdict.status), status);
-    QCOMPARE(verdict.fault, fault);
+    QCOMPARE(inWords(outcome).fault, fault);
     QCOMPARE(QString::fromUtf8(QJsonDocument(verdict.facts).toJson(QJsonDocument::Compact)), facts);
     QCOMPARE(checkreport::rowFor(outcome).verdict.status, verdict.status);
 }
@@ -401,7 +411,7 @@ void TestExerciseCheck::hint()
 {
     QFETCH(Outcome, outcome);
     QFETCH(QString, hint);
-    QCOMPARE(exercisecheck::judge(outcome).hint, hint);
+    QCOMPARE(inWords(outcome).hint, hint);
 }
 
 // The counts above one that stalled: only a slow start is the fault of theirs; one that never
@@ -431,7 +441,7 @@ void TestExerciseCheck::notTriedAfter()
     stalled.startMilliseconds = startMilliseconds;
     const checkreport::Row row = checkreport::notTriedAfter(stalled, 2);
     QCOMPARE(row.verdict.status, exercisecheck::Status::NotTried);
-    QCOMPARE(row.verdict.fault, fault);
+    QCOMPARE(verdictwords::inWords(row.verdict, row.disks).fault, fault);
 }
 
 // The counts judged together: a row for each count from 0 disks, with so many lines each.
@@ -475,7 +485,7 @@ void TestExerciseCheck::hintAcrossCounts()
     const auto wrong = std::find_if(rows.cbegin(), rows.cend(),
             [](const checkreport::Row &row) { return !row.verdict.right(); });
     QVERIFY(wrong != rows.cend());
-    QCOMPARE(wrong->verdict.hint, hint);
+    QCOMPARE(verdictwords::inWords(wrong->verdict, wrong->disks).hint, hint);
 }
 
 void TestExerciseCheck::picture_data()
@@ -502,13 +512,13 @@ void TestExerciseCheck::picture()
 {
     QFETCH(Outcome, outcome);
     QFETCH(QString, picture);
-    QCOMPARE(exercisecheck::judge(outcome).picture, picture);
+    QCOMPARE(inWords(outcome).picture, picture);
 }
 
 void TestExerciseCheck::tenDisksFitTheWidth()
 {
     const exercisecheck::Tower tower(exercisecheck::mostDisks);
-    const QString picture = exercisecheck::drawRods(
+    const QString picture = verdictwords::drawRods(
             tower.rods(), exercisecheck::mostDisks, exercisecheck::Move {u'Q', u'H'});
     for (const QString &line : picture.split(u'\n'))
         QVERIFY2(line.size() <= 80, qPrintable(line));
@@ -994,8 +1004,8 @@ void TestExerciseCheck::jsonInEveryLanguage()
             keys = these;
         QCOMPARE(these, keys);
         checkreport::Row row;
-        QVERIFY(checkreport::rowFromJson(count.toObject(), row));
-        QCOMPARE(checkreport::rowToJson(row), count.toObject());
+        QVERIFY(rowjson::rowFromJson(count.toObject(), row));
+        QCOMPARE(rowjson::rowToJson(row), count.toObject());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "judge/checkreport.h"
 #include "judge/language.h"
 #include "judge/windowtrial.h"
+#include "reports/verdictwords.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -236,7 +237,7 @@ void ExerciseViewer::startTrial(int disks)
 
 void ExerciseViewer::trialEnded(const exercisecheck::Outcome &outcome)
 {
-    auto verdict = exercisecheck::judge(outcome);
+    auto verdict = exercisecheck::verdictOf(outcome);
     if (searching) {
         if (outcome.disks == 3)
             threeDisks = {outcome, verdict};
@@ -458,11 +459,11 @@ QString ExerciseViewer::endingText() const
         text = tr("Stopped here: Start did not return within %1 s")
                        .arg(exercisecheck::startSeconds);
     else if (outcome.ending == exercisecheck::Ending::SanitizerStopped)
-        text = tr("Stopped here: %1").arg(exercisecheck::caughtInWords(outcome.caught));
+        text = tr("Stopped here: %1").arg(verdictwords::caughtInWords(outcome.caught));
     else if (outcome.ending == exercisecheck::Ending::LimitPassed)
         text = tr("Stopped here: the routine exceeded a resource limit");
     else if (!outcome.ran())
-        text = tr("The program ended here (%1)").arg(exercisecheck::endingInWords(outcome));
+        text = tr("The program ended here (%1)").arg(verdictwords::endedBy(run->verdict().facts));
     else
         text = tr("Error box: \"%1\"").arg(outcome.failure);
     return text;
@@ -491,17 +492,18 @@ void ExerciseViewer::playOn()
 QString ExerciseViewer::verdictText() const
 {
     const auto &verdict = run->verdict();
+    const verdictwords::Words words = verdictwords::inWords(verdict, run->disks());
     const int lines = int(run->outcome().lines.size());
     QString text = verdict.right()
             ? tr("Right: %1 stands on Z after %2.")
                       .arg(language::plural(tr("the tower of %n disk(s)", nullptr, run->disks()),
                                    run->disks()),
                               language::plural(tr("%n line(s)", nullptr, lines), lines))
-            : verdict.fault;
-    if (!verdict.hint.isEmpty())
-        text += u'\n' + verdict.hint;
+            : words.fault;
+    if (!words.hint.isEmpty())
+        text += u'\n' + words.hint;
     const QString boxes =
-            checkreport::boxesNote(run->outcome().boxes, run->outcome().boxesAnswered);
+            verdictwords::boxesNote(run->outcome().boxes, run->outcome().boxesAnswered);
     if (!boxes.isEmpty())
         text += u' ' + boxes;
     return text;

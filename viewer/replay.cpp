@@ -5,7 +5,7 @@
 namespace replay {
 
 Run::Run(exercisecheck::Outcome outcome)
-    : Run(outcome, exercisecheck::judge(outcome))
+    : Run(outcome, exercisecheck::verdictOf(outcome))
 { }
 
 Run::Run(exercisecheck::Outcome outcome, exercisecheck::Verdict verdict)

@@ -6,7 +6,7 @@
 // the rods before it and the move it names. A run that ended in an error box, crashed, or never
 // returned ends in a step of its own after the last thing it did, with the calls still open then.
 
-#include "judge/verdict.h"
+#include "judge/exercisecheck.h"
 
 #include <QList>
 

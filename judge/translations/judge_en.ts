@@ -4,27 +4,29 @@
 <context>
     <name>checkreport</name>
     <message>
-        <location filename="../checkreport.cpp" line="43"/>
+        <location filename="../../reports/verdictwords.cpp" line="234"/>
         <source>%1: not tried: the trial program took %2 s to start its window (more than %3 s) with %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checkreport.cpp" line="94"/>
+        <location filename="../../reports/verdictwords.cpp" line="304"/>
         <source>Hint: the list stays empty for every number of disks. The exercise is the body of transportiere in uhanoi.cpp: write it, build again and check again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checkreport.cpp" line="98"/>
+        <location filename="../../reports/verdictwords.cpp" line="308"/>
         <source>Hint: for every number of disks the list holds the moves for one disk fewer: the recursion stops one level too early, so a call with 1 disk moves nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checkreport.cpp" line="108"/>
+        <location filename="../../reports/verdictwords.cpp" line="232"/>
+        <location filename="../../reports/verdictwords.cpp" line="241"/>
+        <location filename="../../reports/verdictwords.cpp" line="332"/>
         <source>not tried</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="128"/>
+        <location filename="../../reports/verdictwords.cpp" line="342"/>
         <source>The routine opened %n box(es) (message boxes or other dialogs)</source>
         <translation>
             <numerusform>The routine opened %n box (message boxes or other dialogs)</numerusform>
@@ -32,7 +34,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="131"/>
+        <location filename="../../reports/verdictwords.cpp" line="345"/>
         <source>%1; each was answered with the default button.</source>
         <translation>
             <numerusform>%1; it was answered with the default button.</numerusform>
@@ -40,7 +42,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../checkreport.cpp" line="133"/>
+        <location filename="../../reports/verdictwords.cpp" line="347"/>
         <source>%1; %n of them was answered with the default button.</source>
         <translation>
             <numerusform>%1; %n of them was answered with the default button.</numerusform>
@@ -51,32 +53,32 @@
 <context>
     <name>checktable</name>
     <message>
-        <location filename="../checktable.cpp" line="25"/>
+        <location filename="../../reports/checktable.cpp" line="26"/>
         <source>disks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="26"/>
+        <location filename="../../reports/checktable.cpp" line="27"/>
         <source>lines</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="27"/>
+        <location filename="../../reports/checktable.cpp" line="28"/>
         <source>moves shown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="28"/>
+        <location filename="../../reports/checktable.cpp" line="29"/>
         <source>verdict</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="50"/>
+        <location filename="../../reports/checktable.cpp" line="51"/>
         <source>usage: check-exercise [--disks N] [--json] [--junit FILE] (N from 0 to 10)</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../checktable.cpp" line="78"/>
+        <location filename="../../reports/checktable.cpp" line="79"/>
         <source>%n disk(s): not tried</source>
         <translation>
             <numerusform>%n disk: not tried</numerusform>
@@ -84,27 +86,27 @@
         </translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="79"/>
+        <location filename="../../reports/checktable.cpp" line="80"/>
         <source>%1 to %2 disks: not tried</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="91"/>
+        <location filename="../../reports/checktable.cpp" line="93"/>
         <source>That number of disks is right.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="92"/>
+        <location filename="../../reports/checktable.cpp" line="94"/>
         <source>Every number of disks is right.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="95"/>
+        <location filename="../../reports/checktable.cpp" line="98"/>
         <source>First fault: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../checktable.cpp" line="104"/>
+        <location filename="../../reports/checktable.cpp" line="107"/>
         <source>See it step by step: %1 --disks %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -135,113 +137,112 @@
 <context>
     <name>crash</name>
     <message>
-        <location filename="../../platform/native_posix.cpp" line="158"/>
+        <location filename="../../reports/endingwords.cpp" line="31"/>
         <source>segmentation fault</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_posix.cpp" line="160"/>
+        <location filename="../../reports/endingwords.cpp" line="32"/>
         <source>bus error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_posix.cpp" line="162"/>
-        <location filename="../../platform/native_windows.cpp" line="85"/>
+        <location filename="../../reports/endingwords.cpp" line="34"/>
         <source>illegal instruction</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_posix.cpp" line="164"/>
+        <location filename="../../reports/endingwords.cpp" line="36"/>
         <source>floating-point exception, such as a division by zero</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_posix.cpp" line="167"/>
+        <location filename="../../reports/endingwords.cpp" line="38"/>
         <source>abort</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_posix.cpp" line="169"/>
+        <location filename="../../reports/endingwords.cpp" line="40"/>
         <source>killed, perhaps because memory ran out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_posix.cpp" line="171"/>
+        <location filename="../../reports/endingwords.cpp" line="41"/>
         <source>CPU time limit exceeded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_posix.cpp" line="173"/>
+        <location filename="../../reports/endingwords.cpp" line="42"/>
         <source>file size limit exceeded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_posix.cpp" line="175"/>
+        <location filename="../../reports/endingwords.cpp" line="70"/>
         <source>signal %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="79"/>
+        <location filename="../../reports/endingwords.cpp" line="43"/>
         <source>access violation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="81"/>
+        <location filename="../../reports/endingwords.cpp" line="44"/>
         <source>stack overflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="83"/>
+        <location filename="../../reports/endingwords.cpp" line="46"/>
         <source>integer division by zero</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="87"/>
+        <location filename="../../reports/endingwords.cpp" line="47"/>
         <source>array bounds exceeded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="89"/>
+        <location filename="../../reports/endingwords.cpp" line="49"/>
         <source>privileged instruction</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="91"/>
+        <location filename="../../reports/endingwords.cpp" line="50"/>
         <source>in-page error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="93"/>
+        <location filename="../../reports/endingwords.cpp" line="51"/>
         <source>breakpoint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="96"/>
+        <location filename="../../reports/endingwords.cpp" line="53"/>
         <source>a DLL it needs was not found: put the Qt DLLs beside it, or Qt&apos;s bin folder on PATH</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="100"/>
+        <location filename="../../reports/endingwords.cpp" line="57"/>
         <source>a DLL it found is of another version: it was built against another Qt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="103"/>
+        <location filename="../../reports/endingwords.cpp" line="61"/>
         <source>a DLL it found is not for 64-bit Windows</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="105"/>
+        <location filename="../../reports/endingwords.cpp" line="62"/>
         <source>heap corruption</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="107"/>
+        <location filename="../../reports/endingwords.cpp" line="64"/>
         <source>stack buffer overrun, or abort</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/native_windows.cpp" line="109"/>
+        <location filename="../../reports/endingwords.cpp" line="68"/>
         <source>exception 0x%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -249,7 +250,7 @@
 <context>
     <name>exercisecheck</name>
     <message numerus="yes">
-        <location filename="../verdict.cpp" line="62"/>
+        <location filename="../../reports/verdictwords.cpp" line="58"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n disk</numerusform>
@@ -257,7 +258,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../verdict.cpp" line="24"/>
+        <location filename="../../reports/verdictwords.cpp" line="38"/>
         <source>%n line(s)</source>
         <translation>
             <numerusform>%n line</numerusform>
@@ -265,7 +266,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../verdict.cpp" line="29"/>
+        <location filename="../../reports/verdictwords.cpp" line="43"/>
         <source>%n move(s)</source>
         <translation>
             <numerusform>%n move</numerusform>
@@ -273,310 +274,315 @@
         </translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="93"/>
+        <location filename="../../reports/rodspicture.cpp" line="70"/>
         <source>from, to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="93"/>
+        <location filename="../../reports/rodspicture.cpp" line="70"/>
         <source>from</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="95"/>
+        <location filename="../../reports/rodspicture.cpp" line="72"/>
         <source>to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="114"/>
-        <location filename="../verdict.cpp" line="260"/>
+        <location filename="../../reports/verdictwords.cpp" line="150"/>
+        <location filename="../../reports/endingwords.cpp" line="118"/>
         <source>exit status %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="116"/>
+        <location filename="../../reports/endingwords.cpp" line="120"/>
         <source>the trial program could not be started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="118"/>
-        <source>did not return</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../verdict.cpp" line="120"/>
+        <location filename="../../reports/endingwords.cpp" line="122"/>
         <source>a limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="124"/>
+        <location filename="../../reports/endingwords.cpp" line="126"/>
         <source>the routine wrote into the trial program&apos;s report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="126"/>
+        <location filename="../../reports/endingwords.cpp" line="131"/>
         <source>ended before its window started, exit status %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="128"/>
+        <location filename="../../reports/endingwords.cpp" line="134"/>
         <source>its report ended early</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="130"/>
+        <location filename="../../reports/endingwords.cpp" line="128"/>
         <source>could not start its window (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="145"/>
+        <location filename="../../reports/endingwords.cpp" line="86"/>
+        <source>the routine exceeded a resource limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../reports/endingwords.cpp" line="97"/>
         <source>the routine wrote past the end of a string or an array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="146"/>
+        <location filename="../../reports/endingwords.cpp" line="98"/>
         <source>the routine read past the end of a string or an array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="148"/>
+        <location filename="../../reports/endingwords.cpp" line="100"/>
         <source>the routine used memory after it was freed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="150"/>
+        <location filename="../../reports/endingwords.cpp" line="102"/>
         <source>the routine used a local variable after its block had ended</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="152"/>
+        <location filename="../../reports/endingwords.cpp" line="104"/>
         <source>the routine let a signed number overflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="154"/>
+        <location filename="../../reports/endingwords.cpp" line="106"/>
         <source>the routine did what C++ leaves undefined (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="201"/>
+        <location filename="../../reports/verdictwords.cpp" line="87"/>
         <source>no return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="203"/>
+        <location filename="../../reports/verdictwords.cpp" line="89"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="208"/>
+        <location filename="../../reports/verdictwords.cpp" line="94"/>
         <source>undefined</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="214"/>
+        <location filename="../../reports/verdictwords.cpp" line="100"/>
         <source>forged</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="216"/>
+        <location filename="../../reports/verdictwords.cpp" line="102"/>
         <source>%1: the routine wrote into the trial program&apos;s report, so the report was discarded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="220"/>
+        <location filename="../../reports/verdictwords.cpp" line="106"/>
         <source>limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="222"/>
+        <location filename="../../reports/verdictwords.cpp" line="109"/>
         <source>%1: the routine exceeded a resource limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="224"/>
+        <location filename="../../reports/verdictwords.cpp" line="113"/>
         <source>not tried</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="226"/>
+        <location filename="../../reports/verdictwords.cpp" line="115"/>
         <source>%1: the trial program could not be started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="228"/>
+        <location filename="../../reports/verdictwords.cpp" line="117"/>
         <source>not started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="235"/>
+        <location filename="../../reports/verdictwords.cpp" line="124"/>
         <source>%1: the trial program ended before its window started (exit status %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="239"/>
+        <location filename="../../reports/verdictwords.cpp" line="128"/>
         <source>%1: the trial program ended before its window started (exit status %2) and said: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="231"/>
+        <location filename="../../reports/verdictwords.cpp" line="120"/>
         <source>%1: the trial program could not start its window (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="245"/>
+        <location filename="../../reports/verdictwords.cpp" line="134"/>
         <source>report ended</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="247"/>
+        <location filename="../../reports/verdictwords.cpp" line="136"/>
         <source>%1: the trial program ended with status 0 before its report of the window was complete: the routine ended the program or closed the report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="252"/>
-        <location filename="../verdict.cpp" line="257"/>
+        <location filename="../../reports/verdictwords.cpp" line="141"/>
+        <location filename="../../reports/verdictwords.cpp" line="147"/>
         <source>crashed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="254"/>
-        <location filename="../verdict.cpp" line="259"/>
+        <location filename="../../reports/verdictwords.cpp" line="143"/>
+        <location filename="../../reports/verdictwords.cpp" line="149"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="262"/>
+        <location filename="../../reports/verdictwords.cpp" line="152"/>
         <source>Stack overflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="264"/>
+        <location filename="../../reports/verdictwords.cpp" line="154"/>
         <source>%1: the routine kept calling itself and never stopped (stack overflow)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="268"/>
+        <location filename="../../reports/verdictwords.cpp" line="158"/>
         <source>Out of memory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="270"/>
+        <location filename="../../reports/verdictwords.cpp" line="160"/>
         <source>%1: the routine kept adding lines until memory ran out (out of memory)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="274"/>
+        <location filename="../../reports/verdictwords.cpp" line="164"/>
         <source>error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="276"/>
+        <location filename="../../reports/verdictwords.cpp" line="166"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="189"/>
+        <location filename="../../reports/verdictwords.cpp" line="75"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="197"/>
+        <location filename="../../reports/verdictwords.cpp" line="83"/>
         <source>wrong</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="281"/>
+        <location filename="../../reports/verdictwords.cpp" line="171"/>
         <source>%1: starts in the middle of the string &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="286"/>
+        <location filename="../../reports/verdictwords.cpp" line="176"/>
         <source>%1: names %2 rods, but a move names two (from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="292"/>
+        <location filename="../../reports/verdictwords.cpp" line="182"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="297"/>
+        <location filename="../../reports/verdictwords.cpp" line="187"/>
         <source>%1: names disk %2, but disk %3 moves</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="304"/>
+        <location filename="../../reports/verdictwords.cpp" line="194"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="309"/>
+        <location filename="../../reports/verdictwords.cpp" line="199"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="314"/>
+        <location filename="../../reports/verdictwords.cpp" line="204"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="321"/>
+        <location filename="../../reports/verdictwords.cpp" line="211"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="330"/>
+        <location filename="../../reports/verdictwords.cpp" line="220"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="332"/>
+        <location filename="../../reports/verdictwords.cpp" line="222"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="338"/>
+        <location filename="../../reports/verdictwords.cpp" line="228"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="355"/>
+        <location filename="../../reports/verdictwords.cpp" line="243"/>
+        <source>%1: not tried: the numbers of disks below it took more than %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../reports/verdictwords.cpp" line="326"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="378"/>
+        <location filename="../../reports/verdictwords.cpp" line="284"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="383"/>
+        <location filename="../../reports/verdictwords.cpp" line="288"/>
         <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="395"/>
+        <location filename="../../reports/verdictwords.cpp" line="276"/>
         <source>Hint: in C++, &quot;%1&quot; + n does not join the number n to the string: it skips the string&apos;s first n characters. Write &quot;%1&quot; + QString::number(n).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="400"/>
+        <location filename="../../reports/verdictwords.cpp" line="281"/>
         <source>Hint: &quot;Anzahl der Züge&quot; shows the counter i when the routine returns: count each move with ++i.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="407"/>
+        <location filename="../../reports/verdictwords.cpp" line="292"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../verdict.cpp" line="411"/>
+        <location filename="../../reports/verdictwords.cpp" line="295"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../verdict.cpp" line="416"/>
+        <location filename="../../reports/verdictwords.cpp" line="299"/>
         <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
         <translation>
             <numerusform>Hint: the list holds the moves for %n disk, one fewer than asked for.</numerusform>
@@ -587,23 +593,76 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../checker/check-exercise.cpp" line="42"/>
+        <location filename="../../checker/check-exercise.cpp" line="44"/>
         <source>Runs the transport routine through the exercise window for 0 to %1 disks and says whether each list is right.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../checker/check-exercise.cpp" line="47"/>
+        <location filename="../../checker/check-exercise.cpp" line="49"/>
         <source>Prints the table as JSON.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../checker/check-exercise.cpp" line="49"/>
+        <location filename="../../checker/check-exercise.cpp" line="51"/>
         <source>Also writes the table as JUnit XML into FILE.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../checker/check-exercise.cpp" line="50"/>
+        <location filename="../../checker/check-exercise.cpp" line="52"/>
         <source>FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>submissions</name>
+    <message>
+        <location filename="../../reports/verdictwords.cpp" line="249"/>
+        <source>no file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../reports/verdictwords.cpp" line="253"/>
+        <source>too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../reports/verdictwords.cpp" line="255"/>
+        <source>building took longer than %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../reports/verdictwords.cpp" line="258"/>
+        <source>limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../reports/verdictwords.cpp" line="262"/>
+        <source>not built</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../reports/verdictwords.cpp" line="264"/>
+        <source>does not compile: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../reports/endingwords.cpp" line="76"/>
+        <source>started more than %1 processes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../reports/endingwords.cpp" line="79"/>
+        <source>used more than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../reports/endingwords.cpp" line="81"/>
+        <source>used more than %1 s of CPU time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../reports/endingwords.cpp" line="84"/>
+        <source>wrote a file larger than %1 MB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

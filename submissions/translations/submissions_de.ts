@@ -82,103 +82,56 @@
 <context>
     <name>submissions</name>
     <message>
-        <location filename="../classcheck.cpp" line="65"/>
+        <location filename="../classcheck.cpp" line="80"/>
         <source>the build failed without an error message</source>
         <translation>das Übersetzen schlug ohne Meldung fehl</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="109"/>
-        <location filename="../classcheck.cpp" line="112"/>
-        <source>no file</source>
-        <translation>keine Datei</translation>
-    </message>
-    <message>
-        <location filename="../classcheck.cpp" line="132"/>
-        <source>too long</source>
-        <translation>zu lange gedauert</translation>
-    </message>
-    <message>
-        <location filename="../classcheck.cpp" line="133"/>
-        <source>building took longer than %1 s</source>
-        <translation>das Übersetzen dauerte länger als %1 s</translation>
-    </message>
-    <message>
-        <location filename="../classcheck.cpp" line="135"/>
-        <source>limit</source>
-        <translation>Limit</translation>
-    </message>
-    <message>
-        <location filename="../classcheck.cpp" line="140"/>
-        <source>not built</source>
-        <translation>nicht übersetzt</translation>
-    </message>
-    <message>
-        <location filename="../classcheck.cpp" line="141"/>
-        <source>does not compile: </source>
-        <translation>Die Abgabe lässt sich nicht übersetzen: </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../classcheck.cpp" line="192"/>
-        <source>%n disk(s): %1</source>
-        <translation>
-            <numerusform>%n Scheibe: %1</numerusform>
-            <numerusform>%n Scheiben: %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../classcheck.cpp" line="208"/>
-        <source>%n disk(s): not tried: the numbers of disks below it took more than %1 s</source>
-        <translation>
-            <numerusform>%n Scheibe: nicht versucht: Die kleineren Scheibenzahlen brauchten zusammen mehr als %1 s</numerusform>
-            <numerusform>%n Scheiben: nicht versucht: Die kleineren Scheibenzahlen brauchten zusammen mehr als %1 s</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../classcheck.cpp" line="270"/>
+        <location filename="../classcheck.cpp" line="274"/>
         <source>%1.
 No submission is judged without a sandbox for files and network; --no-fence judges the class without one.</source>
         <translation>%1.
 Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence wird die Klasse ohne sie bewertet.</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="258"/>
+        <location filename="../classcheck.cpp" line="262"/>
         <source>%1 is not a folder</source>
         <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="263"/>
+        <location filename="../classcheck.cpp" line="267"/>
         <source>%1 holds no submissions (one subfolder or .cpp file per student)</source>
         <translation>%1 enthält keine Abgaben (je Schüler ein Ordner oder eine .cpp-Datei)</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="277"/>
+        <location filename="../classcheck.cpp" line="281"/>
         <source>without the sandbox each submission runs as a user of its own, and %1 is closed to other users, so none could reach this program&apos;s files under it.
 Judge with the sandbox, or let every user pass through the folder (chmod o+x %1), or put the program&apos;s folder elsewhere.</source>
         <translation>Ohne Abschottung läuft jede Abgabe als eigener Benutzer, und %1 ist für andere Benutzer gesperrt, sodass keine Abgabe die Dateien dieses Programms darunter erreichen könnte.
 Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch den Ordner (chmod o+x %1) oder legen Sie den Ordner des Programms woandershin.</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="348"/>
+        <location filename="../classcheck.cpp" line="352"/>
         <source>%1 was judged in two parts</source>
         <translation>%1 wurde in zwei Teilen beurteilt</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="371"/>
+        <location filename="../classcheck.cpp" line="375"/>
         <source>cannot make %1</source>
         <translation>%1 lässt sich nicht anlegen</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="375"/>
+        <location filename="../classcheck.cpp" line="379"/>
         <source>cannot write into %1</source>
         <translation>In %1 lässt sich nicht schreiben</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="314"/>
+        <location filename="../classcheck.cpp" line="318"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation>Jeder Platz zum Übersetzen der Abgaben ist belegt</translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="431"/>
+        <location filename="../classcheck.cpp" line="435"/>
         <source>%n student(s) judged, %1 with every number of disks right. The reports are in %2.</source>
         <translation>
             <numerusform>%n Abgabe bewertet, %1 davon bei jeder Scheibenzahl richtig. Die Berichte liegen in %2.</numerusform>
@@ -186,7 +139,7 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="443"/>
+        <location filename="../classcheck.cpp" line="448"/>
         <source>every number of disks right</source>
         <translation>jede Scheibenzahl richtig</translation>
     </message>
@@ -205,7 +158,7 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
     </message>
     <message>
         <location filename="../classreport.cpp" line="163"/>
-        <location filename="../classsummary.cpp" line="107"/>
+        <location filename="../classsummary.cpp" line="112"/>
         <source>First faults:</source>
         <translation>Erste Fehler:</translation>
     </message>
@@ -292,26 +245,6 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         <translation>die Limits gelten</translation>
     </message>
     <message>
-        <location filename="../containmode.cpp" line="146"/>
-        <source>started more than %1 processes</source>
-        <translation>Die Routine hat mehr als %1 Prozesse gestartet</translation>
-    </message>
-    <message>
-        <location filename="../containmode.cpp" line="148"/>
-        <source>used more than %1</source>
-        <translation>Die Routine hat mehr als %1 Speicher belegt</translation>
-    </message>
-    <message>
-        <location filename="../containmode.cpp" line="150"/>
-        <source>used more than %1 s of CPU time</source>
-        <translation>Die Routine hat mehr als %1 s Rechenzeit gebraucht</translation>
-    </message>
-    <message>
-        <location filename="../containmode.cpp" line="152"/>
-        <source>wrote a file larger than %1 MB</source>
-        <translation>Die Routine hat eine Datei größer als %1 MB geschrieben</translation>
-    </message>
-    <message>
         <location filename="../submissionfolder.cpp" line="19"/>
         <source>%1 is a link, which is not followed</source>
         <translation>%1 ist eine Verknüpfung, der nicht gefolgt wird</translation>
@@ -322,7 +255,7 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         <translation>%1 ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="330"/>
+        <location filename="../classcheck.cpp" line="334"/>
         <location filename="../submissionfolder.cpp" line="30"/>
         <location filename="../submissionkit.cpp" line="155"/>
         <source>cannot read %1</source>
@@ -349,7 +282,7 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         <translation>die Datei ist größer als %1 MB</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="414"/>
+        <location filename="../classcheck.cpp" line="418"/>
         <location filename="../submissionkit.cpp" line="119"/>
         <location filename="../submissionkit.cpp" line="163"/>
         <source>cannot write %1</source>
@@ -376,7 +309,7 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         <translation>--no-fence: Dateien und Netz sind nicht abgeschottet; die Limits gelten</translation>
     </message>
     <message>
-        <location filename="../classparts.cpp" line="64"/>
+        <location filename="../classparts.cpp" line="66"/>
         <source>not the results of check-submissions</source>
         <translation>keine Ergebnisse von check-submissions</translation>
     </message>
@@ -473,6 +406,8 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
     </message>
     <message>
         <location filename="../classsummary.cpp" line="60"/>
+        <location filename="../classsummary.cpp" line="67"/>
+        <location filename="../classsummary.cpp" line="69"/>
         <source>exceeds a resource limit</source>
         <translation>überschreitet ein Limit</translation>
     </message>
@@ -492,10 +427,11 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         <translation>lässt sich nicht übersetzen</translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="66"/>
-        <location filename="../classsummary.cpp" line="67"/>
-        <location filename="../classsummary.cpp" line="68"/>
-        <location filename="../classsummary.cpp" line="69"/>
+        <location filename="../classsummary.cpp" line="70"/>
+        <location filename="../classsummary.cpp" line="71"/>
+        <location filename="../classsummary.cpp" line="72"/>
+        <location filename="../classsummary.cpp" line="73"/>
+        <location filename="../classsummary.cpp" line="74"/>
         <source>could not be run</source>
         <translation>konnte nicht ausgeführt werden</translation>
     </message>

@@ -82,101 +82,54 @@
 <context>
     <name>submissions</name>
     <message>
-        <location filename="../classcheck.cpp" line="65"/>
+        <location filename="../classcheck.cpp" line="80"/>
         <source>the build failed without an error message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="109"/>
-        <location filename="../classcheck.cpp" line="112"/>
-        <source>no file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classcheck.cpp" line="132"/>
-        <source>too long</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classcheck.cpp" line="133"/>
-        <source>building took longer than %1 s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classcheck.cpp" line="135"/>
-        <source>limit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classcheck.cpp" line="140"/>
-        <source>not built</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../classcheck.cpp" line="141"/>
-        <source>does not compile: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../classcheck.cpp" line="192"/>
-        <source>%n disk(s): %1</source>
-        <translation>
-            <numerusform>%n disk: %1</numerusform>
-            <numerusform>%n disks: %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../classcheck.cpp" line="208"/>
-        <source>%n disk(s): not tried: the numbers of disks below it took more than %1 s</source>
-        <translation>
-            <numerusform>%n disk: not tried: the numbers of disks below it took more than %1 s</numerusform>
-            <numerusform>%n disks: not tried: the numbers of disks below it took more than %1 s</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../classcheck.cpp" line="270"/>
+        <location filename="../classcheck.cpp" line="274"/>
         <source>%1.
 No submission is judged without a sandbox for files and network; --no-fence judges the class without one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="258"/>
+        <location filename="../classcheck.cpp" line="262"/>
         <source>%1 is not a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="263"/>
+        <location filename="../classcheck.cpp" line="267"/>
         <source>%1 holds no submissions (one subfolder or .cpp file per student)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="277"/>
+        <location filename="../classcheck.cpp" line="281"/>
         <source>without the sandbox each submission runs as a user of its own, and %1 is closed to other users, so none could reach this program&apos;s files under it.
 Judge with the sandbox, or let every user pass through the folder (chmod o+x %1), or put the program&apos;s folder elsewhere.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="348"/>
+        <location filename="../classcheck.cpp" line="352"/>
         <source>%1 was judged in two parts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="371"/>
+        <location filename="../classcheck.cpp" line="375"/>
         <source>cannot make %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="375"/>
+        <location filename="../classcheck.cpp" line="379"/>
         <source>cannot write into %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="314"/>
+        <location filename="../classcheck.cpp" line="318"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="431"/>
+        <location filename="../classcheck.cpp" line="435"/>
         <source>%n student(s) judged, %1 with every number of disks right. The reports are in %2.</source>
         <translation>
             <numerusform>%n student judged, %1 with every number of disks right. The reports are in %2.</numerusform>
@@ -184,7 +137,7 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="443"/>
+        <location filename="../classcheck.cpp" line="448"/>
         <source>every number of disks right</source>
         <translation type="unfinished"></translation>
     </message>
@@ -203,7 +156,7 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
     </message>
     <message>
         <location filename="../classreport.cpp" line="163"/>
-        <location filename="../classsummary.cpp" line="107"/>
+        <location filename="../classsummary.cpp" line="112"/>
         <source>First faults:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -290,26 +243,6 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../containmode.cpp" line="146"/>
-        <source>started more than %1 processes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../containmode.cpp" line="148"/>
-        <source>used more than %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../containmode.cpp" line="150"/>
-        <source>used more than %1 s of CPU time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../containmode.cpp" line="152"/>
-        <source>wrote a file larger than %1 MB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../submissionfolder.cpp" line="19"/>
         <source>%1 is a link, which is not followed</source>
         <translation type="unfinished"></translation>
@@ -320,7 +253,7 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="330"/>
+        <location filename="../classcheck.cpp" line="334"/>
         <location filename="../submissionfolder.cpp" line="30"/>
         <location filename="../submissionkit.cpp" line="155"/>
         <source>cannot read %1</source>
@@ -347,7 +280,7 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="414"/>
+        <location filename="../classcheck.cpp" line="418"/>
         <location filename="../submissionkit.cpp" line="119"/>
         <location filename="../submissionkit.cpp" line="163"/>
         <source>cannot write %1</source>
@@ -374,7 +307,7 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classparts.cpp" line="64"/>
+        <location filename="../classparts.cpp" line="66"/>
         <source>not the results of check-submissions</source>
         <translation type="unfinished"></translation>
     </message>
@@ -471,6 +404,8 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
     </message>
     <message>
         <location filename="../classsummary.cpp" line="60"/>
+        <location filename="../classsummary.cpp" line="67"/>
+        <location filename="../classsummary.cpp" line="69"/>
         <source>exceeds a resource limit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -490,10 +425,11 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classsummary.cpp" line="66"/>
-        <location filename="../classsummary.cpp" line="67"/>
-        <location filename="../classsummary.cpp" line="68"/>
-        <location filename="../classsummary.cpp" line="69"/>
+        <location filename="../classsummary.cpp" line="70"/>
+        <location filename="../classsummary.cpp" line="71"/>
+        <location filename="../classsummary.cpp" line="72"/>
+        <location filename="../classsummary.cpp" line="73"/>
+        <location filename="../classsummary.cpp" line="74"/>
         <source>could not be run</source>
         <translation type="unfinished"></translation>
     </message>

@@ -18,7 +18,7 @@
     <name>ExerciseViewer</name>
     <message>
         <location filename="../exerciseviewer.ui" line="9"/>
-        <location filename="../exerciseviewer.cpp" line="221"/>
+        <location filename="../exerciseviewer.cpp" line="222"/>
         <source>See your run</source>
         <translation>Dein Programm Schritt für Schritt</translation>
     </message>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="163"/>
-        <location filename="../exerciseviewer.cpp" line="337"/>
+        <location filename="../exerciseviewer.cpp" line="338"/>
         <source>Play</source>
         <translation>Abspielen</translation>
     </message>
@@ -184,17 +184,17 @@
         <translation>Tempo</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="304"/>
+        <location filename="../exerciseviewer.cpp" line="305"/>
         <source>%1 (level %2)</source>
         <translation>%1 (Rekursionstiefe %2)</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="337"/>
+        <location filename="../exerciseviewer.cpp" line="338"/>
         <source>Pause</source>
         <translation>Anhalten</translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="92"/>
+        <location filename="../exerciseviewer.cpp" line="93"/>
         <source>%n line(s) per second</source>
         <translation>
             <numerusform>%n Zeile pro Sekunde</numerusform>
@@ -202,7 +202,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="224"/>
+        <location filename="../exerciseviewer.cpp" line="225"/>
         <source>Looking for the first number of disks that is wrong: %n disk(s)…</source>
         <translation>
             <numerusform>Suche die erste falsche Scheibenzahl: %n Scheibe …</numerusform>
@@ -210,7 +210,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="229"/>
+        <location filename="../exerciseviewer.cpp" line="230"/>
         <source>Running the routine with %n disk(s)…</source>
         <translation>
             <numerusform>Die Routine läuft mit %n Scheibe …</numerusform>
@@ -218,7 +218,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="281"/>
+        <location filename="../exerciseviewer.cpp" line="282"/>
         <source>The tower needs 2%1 − 1 = %n move(s)</source>
         <translation>
             <numerusform>Der Turm braucht 2%1 − 1 = %n Zug</numerusform>
@@ -226,7 +226,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="317"/>
+        <location filename="../exerciseviewer.cpp" line="318"/>
         <source>See your run with %n disk(s)</source>
         <translation>
             <numerusform>Dein Programm mit %n Scheibe</numerusform>
@@ -234,7 +234,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="417"/>
+        <location filename="../exerciseviewer.cpp" line="418"/>
         <source>%n more call(s)</source>
         <translation>
             <numerusform>%n weiterer Aufruf</numerusform>
@@ -242,57 +242,57 @@
         </translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="376"/>
+        <location filename="../exerciseviewer.cpp" line="377"/>
         <source>Move %1 of %2 · Call %3 of %4</source>
         <translation>Zug %1 von %2 · Aufruf %3 von %4</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="458"/>
+        <location filename="../exerciseviewer.cpp" line="459"/>
         <source>Stopped here: Start did not return within %1 s</source>
         <translation>Hier angehalten: Start ist nach %1 s nicht zurückgekehrt</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="463"/>
+        <location filename="../exerciseviewer.cpp" line="464"/>
         <source>Stopped here: the routine exceeded a resource limit</source>
         <translation>Hier angehalten: Die Routine hat ein Limit überschritten</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="465"/>
+        <location filename="../exerciseviewer.cpp" line="466"/>
         <source>The program ended here (%1)</source>
         <translation>Hier endete das Programm (%1)</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="467"/>
+        <location filename="../exerciseviewer.cpp" line="468"/>
         <source>Error box: &quot;%1&quot;</source>
         <translation>Fehlermeldung: „%1“</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="411"/>
+        <location filename="../exerciseviewer.cpp" line="412"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="268"/>
+        <location filename="../exerciseviewer.cpp" line="269"/>
         <source>The run ended without telling what it did, so your code is not shown.</source>
         <translation>Der Lauf endete, ohne zu berichten, was er getan hat; dein Code wird daher nicht angezeigt.</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="271"/>
+        <location filename="../exerciseviewer.cpp" line="272"/>
         <source>This compiler does not tell where code is written (std::source_location), so your code is not shown.</source>
         <translation>Dieser Compiler gibt nicht an, wo Code steht (std::source_location); dein Code wird daher nicht angezeigt.</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="461"/>
+        <location filename="../exerciseviewer.cpp" line="462"/>
         <source>Stopped here: %1</source>
         <translation>Hier angehalten: %1</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="496"/>
+        <location filename="../exerciseviewer.cpp" line="498"/>
         <source>Right: %1 stands on Z after %2.</source>
         <translation>Richtig: Nach %2 steht %1 auf Z.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="497"/>
+        <location filename="../exerciseviewer.cpp" line="499"/>
         <source>the tower of %n disk(s)</source>
         <translation>
             <numerusform>der Turm aus %n Scheibe</numerusform>
@@ -300,7 +300,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="499"/>
+        <location filename="../exerciseviewer.cpp" line="501"/>
         <source>%n line(s)</source>
         <translation>
             <numerusform>%n Zeile</numerusform>

@@ -1,6 +1,7 @@
 #include "checktable.h"
 
 #include "judge/language.h"
+#include "reports/verdictwords.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,7 +70,7 @@ QString row(const checkreport::Row &row)
                     columns.width(columns.lines, linesDigits))
             .arg(row.ran ? row.movesShown.left(11) : QStringLiteral("-"),
                     -columns.width(columns.moves, 11))
-            .arg(row.verdict.summary);
+            .arg(verdictwords::inWords(row.verdict, row.disks).summary);
 }
 
 QString notTried(int from, int most)
@@ -82,7 +83,8 @@ QString notTried(int from, int most)
 QStringList summary(const QList<checkreport::Row> &rows)
 {
     QStringList lines;
-    const QString boxes = checkreport::boxesNote(rows);
+    const checkreport::Boxes opened = checkreport::boxesOf(rows);
+    const QString boxes = verdictwords::boxesNote(opened.opened, opened.answered);
     if (!boxes.isEmpty())
         lines << boxes;
     const auto wrong = std::find_if(rows.cbegin(), rows.cend(),
@@ -92,11 +94,12 @@ QStringList summary(const QList<checkreport::Row> &rows)
                                    : Text::tr("Every number of disks is right."));
         return lines;
     }
-    lines << Text::tr("First fault: %1").arg(wrong->verdict.fault);
-    if (!wrong->verdict.picture.isEmpty())
-        lines << QString() << wrong->verdict.picture;
-    if (!wrong->verdict.hint.isEmpty())
-        lines << QString() << wrong->verdict.hint;
+    const verdictwords::Words words = verdictwords::inWords(wrong->verdict, wrong->disks);
+    lines << Text::tr("First fault: %1").arg(words.fault);
+    if (!words.picture.isEmpty())
+        lines << QString() << words.picture;
+    if (!words.hint.isEmpty())
+        lines << QString() << words.hint;
     // A trial program that could not run shows nothing to see step by step either.
     if (wrong->verdict.status == exercisecheck::Status::NotTried)
         return lines;

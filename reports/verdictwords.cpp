@@ -1,7 +1,7 @@
-#include "verdict.h"
+#include "verdictwords.h"
 
 #include "judge/language.h"
-#include "platform/native.h"
+#include "reports/facts.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -10,13 +10,27 @@
 #include <iterator>
 #include <vector>
 
-namespace exercisecheck {
+namespace verdictwords {
+
+using exercisecheck::Status;
 
 namespace {
 
 struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(exercisecheck)
+};
+
+// The words of what only the numbers of disks together show.
+struct CountsText
+{
+    Q_DECLARE_TR_FUNCTIONS(checkreport)
+};
+
+// The words of a submission the class checker could not judge.
+struct ClassText
+{
+    Q_DECLARE_TR_FUNCTIONS(submissions)
 };
 
 QString linesCounted(qsizetype count)
@@ -37,124 +51,11 @@ QString numbers(const std::vector<int> &disks)
     return numbers.join(QStringLiteral(", "));
 }
 
-// A disk as a bar two columns wider for each size, its number in the middle: "[1]", "[=2=]".
-QString diskBar(int disk)
-{
-    const int width = 2 * disk + 1;
-    const QString number = QString::number(disk);
-    QString bar(width, u'=');
-    bar[0] = u'[';
-    bar[width - 1] = u']';
-    bar.replace((width - int(number.size())) / 2, number.size(), number);
-    return bar;
-}
-
-QString centred(const QString &text, int width)
-{
-    const int left = (width - int(text.size())) / 2;
-    return QString(left, u' ') + text + QString(width - left - int(text.size()), u' ');
-}
-
 } // namespace
 
 QString disksCounted(qsizetype count)
 {
     return language::plural(Text::tr("%n disk(s)", nullptr, int(count)), int(count));
-}
-
-QString drawRods(const Rods &rods, int disks, std::optional<Move> move)
-{
-    const std::vector<int> *stacks[] = {&rods[0], &rods[1], &rods[2]};
-    const int width = 2 * std::max(disks, 1) + 1;
-    const QString indent = QStringLiteral("  ");
-    const QString gap = QStringLiteral("   ");
-    std::size_t height = 0;
-    for (const auto *stack : stacks)
-        height = std::max(height, stack->size());
-
-    QStringList lines;
-    // From the tip of the poles down to the bottom disks.
-    for (std::size_t level = height + 1; level-- > 0;) {
-        QStringList row;
-        for (const auto *stack : stacks)
-            row << centred(
-                    level < stack->size() ? diskBar((*stack)[level]) : QStringLiteral("|"), width);
-        lines << indent + row.join(gap);
-    }
-    QStringList bases;
-    QStringList marks;
-    for (int rod = 0; rod < 3; ++rod) {
-        QString base(width, u'-');
-        const QChar letter = QLatin1Char(rodLetters[rod]);
-        base[width / 2] = letter;
-        bases << base;
-        QString mark;
-        if (move && move->from == letter)
-            mark = move->to == letter ? Text::tr("from, to") : Text::tr("from");
-        else if (move && move->to == letter)
-            mark = Text::tr("to");
-        marks << centred(mark, width);
-    }
-    lines << indent + bases.join(gap);
-    if (move)
-        lines << indent + marks.join(gap);
-    for (QString &line : lines) {
-        while (line.endsWith(u' '))
-            line.chop(1);
-    }
-    return lines.join(u'\n');
-}
-
-QString endingInWords(const Outcome &outcome)
-{
-    switch (outcome.ending) {
-    case Ending::Crashed:
-        return native::crashName(outcome.code);
-    case Ending::Exited:
-        return Text::tr("exit status %1").arg(outcome.code);
-    case Ending::FailedToStart:
-        return Text::tr("the trial program could not be started");
-    case Ending::NeverReturned:
-        return Text::tr("did not return");
-    case Ending::LimitPassed:
-        return Text::tr("a limit");
-    case Ending::SanitizerStopped:
-        return outcome.caught.kind;
-    case Ending::ReportBroken:
-        return Text::tr("the routine wrote into the trial program's report");
-    case Ending::EndedBeforeWindow:
-        return Text::tr("ended before its window started, exit status %1").arg(outcome.code);
-    case Ending::ReportEnded:
-        return Text::tr("its report ended early");
-    case Ending::CrashedBeforeWindow:
-        return Text::tr("could not start its window (%1)").arg(native::crashName(outcome.code));
-    case Ending::Returned:
-        break;
-    }
-    return {};
-}
-
-QString caughtInWords(const CaughtFault &caught)
-{
-    // The sanitizers' own names: AddressSanitizer's with the access, UBSan's as they are.
-    const QString &kind = caught.kind;
-    const bool write = kind.endsWith(u" write");
-    QString deed;
-    if (kind.contains(u"buffer-overflow") || kind.contains(u"buffer-underflow")
-            || kind.startsWith(u"container-overflow") || kind == u"out-of-bounds")
-        deed = write ? Text::tr("the routine wrote past the end of a string or an array")
-                     : Text::tr("the routine read past the end of a string or an array");
-    else if (kind.startsWith(u"heap-use-after-free") || kind.startsWith(u"double-free"))
-        deed = Text::tr("the routine used memory after it was freed");
-    else if (kind.startsWith(u"stack-use-after"))
-        deed = Text::tr("the routine used a local variable after its block had ended");
-    else if (kind == u"signed-integer-overflow")
-        deed = Text::tr("the routine let a signed number overflow");
-    else
-        deed = Text::tr("the routine did what C++ leaves undefined (%1)").arg(kind);
-    if (caught.file.isEmpty())
-        return deed;
-    return QStringLiteral("%1 (%2:%3)").arg(deed, caught.file).arg(caught.line);
 }
 
 namespace {
@@ -167,21 +68,6 @@ struct KindWords
     QString (*summary)();
     QString (*sentence)(const QJsonObject &facts, const QString &disks);
 };
-
-int intOf(const QJsonObject &facts, const char *key)
-{
-    return facts.value(QLatin1String(key)).toInt();
-}
-
-QString textOf(const QJsonObject &facts, const char *key)
-{
-    return facts.value(QLatin1String(key)).toString();
-}
-
-qsizetype countOf(const QJsonObject &facts, const char *key)
-{
-    return qsizetype(facts.value(QLatin1String(key)).toDouble());
-}
 
 // The line a fault is in: "2 disks, line 3 'Q -> Z'".
 QString where(const QJsonObject &facts, const QString &disks)
@@ -218,8 +104,11 @@ const KindWords kindWords[] = {
                             .arg(disks);
                 }},
         {"limit", [] { return Text::tr("limit"); },
-                [](const QJsonObject &, const QString &disks) {
-                    return Text::tr("%1: the routine exceeded a resource limit").arg(disks);
+                [](const QJsonObject &facts, const QString &disks) {
+                    if (!facts.contains(u"limit"))
+                        return Text::tr("%1: the routine exceeded a resource limit").arg(disks);
+                    return QStringLiteral("%1: %2").arg(
+                            disks, limitInWords(textOf(facts, "limit"), countOf(facts, "most")));
                 }},
         {"not-started", [] { return Text::tr("not tried"); },
                 [](const QJsonObject &, const QString &disks) {
@@ -230,7 +119,7 @@ const KindWords kindWords[] = {
                     if (facts.contains(u"code"))
                         return Text::tr("%1: the trial program could not start its window (%2)")
                                 .arg(disks)
-                                .arg(native::crashName(intOf(facts, "code")));
+                                .arg(crashInWords(textOf(facts, "crash"), intOf(facts, "code")));
                     if (textOf(facts, "said").isEmpty())
                         return Text::tr("%1: the trial program ended before its window started "
                                         "(exit status %2)")
@@ -252,7 +141,8 @@ const KindWords kindWords[] = {
         {"crash", [] { return Text::tr("crashed"); },
                 [](const QJsonObject &facts, const QString &disks) {
                     return Text::tr("%1: the routine crashed the program (%2)")
-                            .arg(disks, native::crashName(intOf(facts, "signal")));
+                            .arg(disks,
+                                    crashInWords(textOf(facts, "crash"), intOf(facts, "signal")));
                 }},
         {"exit", [] { return Text::tr("crashed"); },
                 [](const QJsonObject &facts, const QString &disks) {
@@ -339,94 +229,122 @@ const KindWords kindWords[] = {
                             .arg(disks, textOf(facts, "shown"),
                                     movesCounted(countOf(facts, "moves")));
                 }},
+        {"slow-start", [] { return CountsText::tr("not tried"); },
+                [](const QJsonObject &facts, const QString &disks) {
+                    return CountsText::tr("%1: not tried: the trial program took %2 s to start its "
+                                          "window (more than %3 s) with %4")
+                            .arg(disks)
+                            .arg(intOf(facts, "seconds"))
+                            .arg(exercisecheck::stalledStartSeconds)
+                            .arg(disksCounted(intOf(facts, "after")));
+                }},
+        {"judging-time", [] { return CountsText::tr("not tried"); },
+                [](const QJsonObject &facts, const QString &disks) {
+                    return Text::tr("%1: not tried: the numbers of disks below it took more than "
+                                    "%2 s")
+                            .arg(disks)
+                            .arg(intOf(facts, "seconds"));
+                }},
+        // A submission not judged says the same at every number of disks.
+        {"no-file", [] { return ClassText::tr("no file"); },
+                [](const QJsonObject &facts, const QString &) { return textOf(facts, "problem"); }},
+        {"build-time", [] { return ClassText::tr("too long"); },
+                [](const QJsonObject &facts, const QString &) {
+                    return ClassText::tr("building took longer than %1 s")
+                            .arg(intOf(facts, "seconds"));
+                }},
+        {"build-limit", [] { return ClassText::tr("limit"); },
+                [](const QJsonObject &facts, const QString &) {
+                    return limitInWords(textOf(facts, "limit"), countOf(facts, "most"));
+                }},
+        {"not-built", [] { return ClassText::tr("not built"); },
+                [](const QJsonObject &facts, const QString &) {
+                    return ClassText::tr("does not compile: ") + textOf(facts, "error");
+                }},
 };
 
-// The rods the facts hold, with the move marked where they name one; empty where they hold none.
-QString pictureOf(const QJsonObject &facts, int disks)
+// A hint in words, from its facts.
+QString hintInWords(const QJsonObject &hint)
 {
-    const auto at = rodsAtFault(facts);
-    return at ? drawRods(at->rods, disks, at->move) : QString();
-}
-
-// The fault in the reader's words.
-Verdict inWords(const Fault &fault, int disks)
-{
-    if (fault.status == Status::Right)
-        return {Text::tr("right"), QString(), QString(), -1, {}, Status::Right, {}};
-    const QString kind = textOf(fault.facts, "kind");
-    const auto words = std::find_if(std::begin(kindWords), std::end(kindWords),
-            [&kind](const KindWords &entry) { return kind == QLatin1String(entry.kind); });
-    Q_ASSERT(words != std::end(kindWords));
-    return {words->summary(), words->sentence(fault.facts, disksCounted(disks)),
-            pictureOf(fault.facts, disks), fault.line, {}, fault.status, fault.facts};
-}
-
-// n as a call was written: its first argument.
-int disksOf(const Call &call)
-{
-    return call.arguments.section(u',', 0, 0).toInt();
-}
-
-// Where the calls were recorded: the first that shows why a recursion never ends.
-QString hintFromCalls(const QList<Call> &calls)
-{
-    const auto written = [](const Call &call) {
-        return QStringLiteral("transportiere(%1)").arg(call.arguments);
+    const QString kind = textOf(hint, "kind");
+    const auto written = [&hint](const char *key) {
+        return QStringLiteral("transportiere(%1)").arg(textOf(hint, key));
     };
-    for (const Call &call : calls) {
-        if (disksOf(call) < 0)
-            return Text::tr("Hint: %1 is called with n below 0: a call with 0 disks must not call "
-                            "again.")
-                    .arg(written(call));
-        if (call.parent >= 0 && call.parent < calls.size()
-                && disksOf(call) >= disksOf(calls[call.parent]))
-            return Text::tr("Hint: %1 is called from %2: each call must pass on fewer disks than "
-                            "it got.")
-                    .arg(written(call), written(calls[call.parent]));
-    }
-    return {};
-}
-
-// What students often get wrong, where the fault looks like it.
-QString hintFor(const Outcome &outcome, const Verdict &verdict)
-{
-    const QString kind = verdict.facts.value(QStringLiteral("kind")).toString();
     if (kind == u"cut-string")
         return Text::tr("Hint: in C++, \"%1\" + n does not join the number n to the string: it "
                         "skips the string's first n characters. Write \"%1\" + "
                         "QString::number(n).")
-                .arg(verdict.facts.value(QStringLiteral("string")).toString());
-    if (kind == u"counter" && outcome.movesShown == u"0")
+                .arg(textOf(hint, "string"));
+    if (kind == u"count-each-move")
         return Text::tr("Hint: \"Anzahl der Züge\" shows the counter i when the routine returns: "
                         "count each move with ++i.");
-    if (outcome.box == ErrorBox::StackOverflow || !outcome.endedInTime()) {
-        if (const QString hint = hintFromCalls(outcome.calls); !hint.isEmpty())
-            return hint;
-    }
-    if (outcome.box == ErrorBox::StackOverflow)
+    if (kind == u"call-below-zero")
+        return Text::tr("Hint: %1 is called with n below 0: a call with 0 disks must not call "
+                        "again.")
+                .arg(written("call"));
+    if (kind == u"call-not-fewer")
+        return Text::tr("Hint: %1 is called from %2: each call must pass on fewer disks than "
+                        "it got.")
+                .arg(written("call"), written("from"));
+    if (kind == u"stack-overflow")
         return Text::tr("Hint: each call must pass on fewer disks than it got, and a call with 0 "
                         "disks must not call again.");
-    const qsizetype line = verdict.line;
-    if (line >= 1 && line < outcome.lines.size() && outcome.lines[line] == outcome.lines[line - 1])
-        return Text::tr("Hint: line %1 is the same as the line before it.").arg(line + 1);
-    const qsizetype lines = outcome.lines.size() + outcome.moreLines;
-    if (outcome.ran() && outcome.box == ErrorBox::None && outcome.disks >= 2 && line < 0
-            && lines == (qsizetype(1) << (outcome.disks - 1)) - 1)
+    if (kind == u"same-line")
+        return Text::tr("Hint: line %1 is the same as the line before it.")
+                .arg(intOf(hint, "line"));
+    if (kind == u"one-fewer") {
+        const int disks = intOf(hint, "disks");
         return language::plural(
                 Text::tr("Hint: the list holds the moves for %n disk(s), one fewer than asked for.",
-                        nullptr, outcome.disks - 1),
-                outcome.disks - 1);
+                        nullptr, disks),
+                disks);
+    }
+    if (kind == u"list-empty")
+        return CountsText::tr("Hint: the list stays empty for every number of disks. The "
+                              "exercise is the body of transportiere in uhanoi.cpp: "
+                              "write it, build again and check again.");
+    if (kind == u"one-fewer-every-count")
+        return CountsText::tr("Hint: for every number of disks the list holds the moves "
+                              "for one disk fewer: the recursion stops one level too "
+                              "early, so a call with 1 disk moves nothing.");
     return {};
+}
+
+// The rods the facts hold, with the move marked where they name one; empty where they hold none.
+QString pictureOf(const QJsonObject &facts, int disks)
+{
+    const auto at = exercisecheck::rodsAtFault(facts);
+    return at ? drawRods(at->rods, disks, at->move) : QString();
 }
 
 } // namespace
 
-Verdict judge(const Outcome &outcome)
+Words inWords(const exercisecheck::Verdict &verdict, int disks)
 {
-    Verdict verdict = inWords(faultOf(outcome), outcome.disks);
-    if (!verdict.right())
-        verdict.hint = hintFor(outcome, verdict);
-    return verdict;
+    if (verdict.right())
+        return {Text::tr("right"), {}, {}, {}, {}};
+    const QString kind = textOf(verdict.facts, "kind");
+    const auto words = std::find_if(std::begin(kindWords), std::end(kindWords),
+            [&kind](const KindWords &entry) { return kind == QLatin1String(entry.kind); });
+    // A count not tried, for none of the reasons above, says no more.
+    if (words == std::end(kindWords))
+        return {CountsText::tr("not tried"), {}, {}, {}, {}};
+    return {words->summary(), words->sentence(verdict.facts, disksCounted(disks)),
+            pictureOf(verdict.facts, disks), hintInWords(verdict.facts.value(u"hint").toObject()),
+            endedBy(verdict.facts)};
 }
 
-} // namespace exercisecheck
+QString boxesNote(int opened, int answered)
+{
+    if (opened == 0)
+        return {};
+    const QString openedText = CountsText::tr(
+            "The routine opened %n box(es) (message boxes or other dialogs)", nullptr, opened);
+    if (answered == opened)
+        return CountsText::tr("%1; each was answered with the default button.", nullptr, opened)
+                .arg(openedText);
+    return CountsText::tr("%1; %n of them was answered with the default button.", nullptr, answered)
+            .arg(openedText);
+}
+
+} // namespace verdictwords
