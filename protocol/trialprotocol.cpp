@@ -24,14 +24,14 @@ constexpr char caughtMessage[] = "caught ";
 // Far above ten disks' record; a child that writes more is not read on. A routine that adds lines
 // without end sends about this much in its 5 s.
 constexpr qint64 mostRead = qint64(256) << 20;
-// The text a record's calls and lines hold in all; ten disks make 2,047 calls and 1,023 lines. The
-// rest is read and dropped, so the judge stays small whatever a trial sends.
+// The text a record's calls hold in all, and its lines (recordedLineText); ten disks make 2,047
+// calls and 1,023 lines. The rest is read and dropped, so the judge stays small whatever a trial
+// sends.
 constexpr qsizetype recordedText = 2 * shownBytes;
-// What a line of the list is sent with at most, and what a message may hold: the report of the
+// What a message may hold: the report of the
 // window sends at most shownBytes of its lines' text and the routine's strings, each character
 // escaped at worst to six. A longer message is no trial's: nothing more is read, and nothing of it
 // is parsed.
-constexpr qsizetype longestLine = 64 * 1024;
 constexpr qsizetype longestMessage = 6 * (shownBytes + mostLiterals * longestLiteral) + 64 * 1024;
 
 const char *boxName(exercisecheck::ErrorBox box)
@@ -76,9 +76,9 @@ void Writer::boxesClosed(qint64 milliseconds) const
     send(boxesMessage + QByteArray::number(milliseconds));
 }
 
-void Writer::shown(const exercisecheck::Outcome &outcome) const
+void Writer::shown(const exercisecheck::Outcome &outcome, qsizetype asRecorded) const
 {
-    send(shownMessage + encode(outcome));
+    send(shownMessage + encode(outcome, asRecorded));
 }
 
 // Texts are sent percent-encoded: a routine's line may hold the message's own separators.
@@ -155,12 +155,19 @@ void Reader::message(const QByteArray &line)
         boxIsOpen = false;
         boxesMilliseconds = line.sliced(qsizetype(sizeof boxesMessage - 1)).toLongLong();
     } else if (line.startsWith(shownMessage)) {
-        auto outcome = decode(QByteArray::fromRawData(line.constData() + sizeof shownMessage - 1,
-                line.size() - qsizetype(sizeof shownMessage - 1)));
-        if (outcome)
-            window = std::move(outcome);
-        else
+        const QByteArray report =
+                QByteArray::fromRawData(line.constData() + sizeof shownMessage - 1,
+                        line.size() - qsizetype(sizeof shownMessage - 1));
+        qsizetype recorded = -1;
+        auto outcome = decode(report, &recorded);
+        // A trial names no more recorded lines than it sent.
+        if (!outcome || recorded > record.lines.size()) {
             isBroken = true;
+            return;
+        }
+        if (recorded >= 0)
+            outcome->lines = record.lines.mid(0, recorded);
+        window = std::move(outcome);
     } else if (!recordStep(line)) {
         isBroken = true;
     }
@@ -168,13 +175,14 @@ void Reader::message(const QByteArray &line)
 
 bool Reader::recordStep(const QByteArray &line)
 {
-    const auto textOf = [this](const QByteArray &field, qsizetype longest) {
-        const QString text =
-                QString::fromUtf8(QByteArray::fromPercentEncoding(field)).left(longest);
+    const auto textOf = [](const QByteArray &field, qsizetype longest) {
+        return QString::fromUtf8(QByteArray::fromPercentEncoding(field)).left(longest);
+    };
+    const auto callText = [this, &textOf](const QByteArray &field) {
+        const QString text = textOf(field, longestLine);
         recordedBytes += text.size();
         return text;
     };
-    const bool roomLeft = recordedBytes < recordedText;
     // Split only where the kind and the count of fields fit: a message of many fields is no step.
     const QByteArray kind = line.left(line.indexOf(' ') + 1);
     const qsizetype count = line.count(' ') + 1;
@@ -187,8 +195,8 @@ bool Reader::recordStep(const QByteArray &line)
     if (kind == sourceMessage) {
         record.sourceFile = textOf(fields[1], longestLine);
     } else if (kind == callMessage) {
-        if (record.calls.size() < mostRecorded && roomLeft)
-            record.calls << exercisecheck::Call {fields[1].toInt(), textOf(fields[3], longestLine),
+        if (record.calls.size() < mostRecorded && recordedBytes < recordedText)
+            record.calls << exercisecheck::Call {fields[1].toInt(), callText(fields[3]),
                     std::max<qsizetype>(0, fields[2].toLongLong()), false};
     } else if (kind == leftMessage) {
         const int call = fields[1].toInt();
@@ -201,12 +209,13 @@ bool Reader::recordStep(const QByteArray &line)
         // A list cleared on the way starts anew.
         const qsizetype index =
                 std::clamp<qsizetype>(fields[1].toLongLong(), 0, record.lines.size());
-        if (index >= mostRecorded || !roomLeft)
+        if (index >= mostRecorded || recordedLineBytes >= recordedLineText)
             return true;
         record.lines.resize(index);
         record.lineCalls.resize(index);
         record.lineSources.resize(index);
         record.lines << textOf(fields[4], longestLine);
+        recordedLineBytes += record.lines.last().size();
         record.lineCalls << fields[2].toInt();
         record.lineSources << fields[3].toInt();
     }
@@ -223,12 +232,15 @@ void Reader::addRecordTo(exercisecheck::Outcome &outcome, bool withLines) const
     outcome.sourceFile = record.sourceFile;
 }
 
-QByteArray encode(const exercisecheck::Outcome &outcome)
+QByteArray encode(const exercisecheck::Outcome &outcome, qsizetype asRecorded)
 {
     QJsonArray lines;
-    for (const QString &line : outcome.lines)
-        lines.append(line);
+    if (asRecorded < 0) {
+        for (const QString &line : outcome.lines)
+            lines.append(line);
+    }
     QJsonObject report {{QStringLiteral("lines"), lines},
+            {QStringLiteral("recorded"), double(asRecorded)},
             {QStringLiteral("literals"), QJsonArray::fromStringList(outcome.literals)},
             {QStringLiteral("more"), outcome.moreLines},
             {QStringLiteral("moves"), outcome.movesShown},
@@ -238,7 +250,7 @@ QByteArray encode(const exercisecheck::Outcome &outcome)
     return QJsonDocument(report).toJson(QJsonDocument::Compact);
 }
 
-std::optional<exercisecheck::Outcome> decode(const QByteArray &report)
+std::optional<exercisecheck::Outcome> decode(const QByteArray &report, qsizetype *asRecorded)
 {
     // Counted before it is parsed: the report's values but the lines are a few, and the window
     // sends no more lines than a record keeps; a parse of millions of values would take the judge
@@ -278,6 +290,10 @@ std::optional<exercisecheck::Outcome> decode(const QByteArray &report)
     outcome.failure = shown.value(QStringLiteral("failure")).toString();
     outcome.boxes = shown.value(QStringLiteral("boxes")).toInt();
     outcome.boxesAnswered = shown.value(QStringLiteral("answered")).toInt();
+    if (asRecorded) {
+        const QJsonValue recorded = shown.value(QStringLiteral("recorded"));
+        *asRecorded = recorded.isDouble() ? std::max(qint64(-1), recorded.toInteger()) : -1;
+    }
     return outcome;
 }
 

@@ -22,6 +22,11 @@ namespace trialprotocol {
 constexpr qsizetype shownBytes = 256 * 1024;
 // The most lines the report of the window holds, and calls and lines a record keeps.
 constexpr qsizetype mostRecorded = 65536;
+// The most text of the lines a record keeps, counted as they are sent, lines a cleared list lost
+// among them; a report of the window that names its lines as recorded stays within it.
+constexpr qsizetype recordedLineText = 2 * shownBytes;
+// What a line of the list is sent with at most as a step of the record.
+constexpr qsizetype longestLine = 64 * 1024;
 // The most string literals of the routine's file it holds, and the longest.
 constexpr qsizetype mostLiterals = 256;
 constexpr qsizetype longestLiteral = 256;
@@ -38,8 +43,10 @@ public:
     void boxOpened() const;
     // How long the boxes closed so far were open, in all.
     void boxesClosed(qint64 milliseconds) const;
-    // What the window showed; the ending and the count are the judge's to tell.
-    void shown(const exercisecheck::Outcome &outcome) const;
+    // What the window showed; the ending and the count are the judge's to tell. Where the calls
+    // were recorded and the list holds its first recorded lines just as they were sent, only how
+    // many: each line crosses the pipe once.
+    void shown(const exercisecheck::Outcome &outcome, qsizetype asRecorded = -1) const;
 
     // As the run goes, when calls are recorded: the routine's file, a call made (its index is the
     // count of calls before it), a call returned, and a line added at index of the list.
@@ -87,7 +94,8 @@ private:
 
     QByteArray pending;
     qint64 taken = 0;
-    qsizetype recordedBytes = 0;
+    qsizetype recordedBytes = 0; // of the calls' text
+    qsizetype recordedLineBytes = 0;
     bool isBroken = false;
     bool wasStarted = false;
     bool boxIsOpen = false;
@@ -99,7 +107,10 @@ private:
 };
 
 // A report of what the window showed, and back; decode gives none for a text that is no report.
-QByteArray encode(const exercisecheck::Outcome &outcome);
-std::optional<exercisecheck::Outcome> decode(const QByteArray &report);
+// With asRecorded, the report holds no lines but how many of the record's the list shows; decode
+// gives that number back in asRecorded, or -1 where the report holds its own.
+QByteArray encode(const exercisecheck::Outcome &outcome, qsizetype asRecorded = -1);
+std::optional<exercisecheck::Outcome> decode(
+        const QByteArray &report, qsizetype *asRecorded = nullptr);
 
 } // namespace trialprotocol

@@ -1,4 +1,5 @@
 #include "judge/checkreport.h"
+#include "protocol/trialprotocol.h"
 #include "reports/rowjson.h"
 #include "reports/verdictwords.h"
 
@@ -54,6 +55,7 @@ private slots:
     void sanitizerNamesTheLine();
     void rowsAsTheyCome();
     void trialGoesBeforeItStarts();
+    void recordedLinesCrossOnce();
     void judgeKeepsItsOwnClock_data();
     void judgeKeepsItsOwnClock();
     void options_data();
@@ -755,6 +757,37 @@ void TestExerciseCheck::trialGoesBeforeItStarts()
     if (!ended)
         ::kill(pid_t(pid), SIGKILL);
     QVERIFY2(ended, "the trial outlived its checker");
+}
+
+// With the calls recorded, each line reaches the judge once, as the routine adds it; the report of
+// the window only says how many of them the list holds.
+void TestExerciseCheck::recordedLinesCrossOnce()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString report = dir.filePath(QStringLiteral("report"));
+    // The report pipe as a file on the descriptor the trial is told of.
+    QProcess trial;
+    trial.start(QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"),
+                    QStringLiteral("exec 5>\"$1\"; exec \"$2\" --disks 3 --report 5 "
+                                   "--record-calls"),
+                    QStringLiteral("sh"), report, QStringLiteral(TRIAL_ONEFEWER)});
+    QVERIFY(trial.waitForFinished(60000));
+    QCOMPARE(trial.exitCode(), 0);
+    QFile file(report);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray sent = file.readAll();
+    // "Q -> H" three times, percent-encoded in the steps and nowhere else.
+    QCOMPARE(sent.count("Q%20-%3E%20H"), 3);
+    QCOMPARE(sent.count("Q -> H"), 0);
+    QVERIFY2(sent.contains("\"recorded\":3"), sent.constData());
+    trialprotocol::Reader reader;
+    reader.take(sent);
+    QVERIFY(!reader.broken());
+    QVERIFY(reader.shown());
+    QCOMPARE(reader.shown()->lines, QStringList(3, QStringLiteral("Q -> H")));
+    QCOMPARE(reader.shown()->movesShown, QStringLiteral("3"));
 }
 
 namespace {

@@ -17,6 +17,7 @@ private slots:
     void roundTrip();
     void messagesInAnyPieces();
     void recordAsTheRunGoes();
+    void reportOfRecordedLines();
     void notAReport_data();
     void notAReport();
     void tooLongAMessage();
@@ -141,6 +142,37 @@ void TestTrialProtocol::recordAsTheRunGoes()
     QCOMPARE(sent.calls[1].linesBefore, 1);
     QVERIFY(sent.calls[1].returned);
     QVERIFY(!sent.calls[0].returned);
+}
+
+// With the calls recorded, a report names how many of the lines the record holds instead of
+// sending them again; a report that names more than were sent is no trial's.
+void TestTrialProtocol::reportOfRecordedLines()
+{
+    ReportPipe pipe;
+    QVERIFY(pipe.isOpen());
+    const trialprotocol::Writer writer(pipe.childEnd());
+    writer.started();
+    writer.added(0, QStringLiteral("Zug 1: Q nach Z"), -1, 36);
+    writer.added(1, QStringLiteral("Zug 2: Q nach H"), -1, 36);
+    writer.added(2, QStringLiteral("Zug 3: Z nach H"), -1, 36);
+    Outcome shown = recorded();
+    shown.lines =
+            QStringList {QStringLiteral("Zug 1: Q nach Z"), QStringLiteral("Zug 2: Q nach H")};
+    writer.shown(shown, 2);
+    const QByteArray sent = pipe.readAvailable();
+    QCOMPARE(sent.count("Zug%202"), 1);
+    QCOMPARE(sent.count("Zug 2"), 0);
+    trialprotocol::Reader reader;
+    reader.take(sent);
+    QVERIFY(!reader.broken());
+    QVERIFY(reader.shown());
+    compareShown(*reader.shown(), shown);
+
+    trialprotocol::Reader claimsMore;
+    claimsMore.take(
+            "line 0 -1 36 Q%20-%3E%20Z\nshown " + trialprotocol::encode(recorded(), 2) + '\n');
+    QVERIFY(claimsMore.broken());
+    QVERIFY(!claimsMore.shown());
 }
 
 void TestTrialProtocol::notAReport_data()

@@ -171,8 +171,26 @@ public:
             return;
         // A line added from another file than the routine's is no line of the routine.
         const bool inRoutine = QString::fromUtf8(where.file_name()) == sourceFile;
-        report.added(line, list.itemText(int(line)), open.isEmpty() ? -1 : open.last(),
-                inRoutine ? int(where.line()) : 0);
+        const QString text = list.itemText(int(line));
+        report.added(
+                line, text, open.isEmpty() ? -1 : open.last(), inRoutine ? int(where.line()) : 0);
+        // The record as its judge keeps it: a cleared list starts anew.
+        sent.resize(std::min(line, sent.size()));
+        sent << asReceived(text.left(trialprotocol::longestLine));
+        sentText += sent.last().size();
+    }
+
+    // Whether the judge holds lines, the list's first ones, just as they were sent: then the
+    // report need not send them again.
+    bool holdsAsSent(const QStringList &lines) const
+    {
+        if (sentText >= trialprotocol::recordedLineText || lines.size() > sent.size())
+            return false;
+        for (qsizetype index = 0; index < lines.size(); ++index) {
+            if (asReceived(lines[index]) != sent[index])
+                return false;
+        }
+        return true;
     }
 
 private:
@@ -182,6 +200,11 @@ private:
     QList<int> open; // the open calls, innermost last; -1 for one beyond those told
     QList<std::uintptr_t> openFrames; // where each open call stands on the stack
     QString sourceFile;
+    QStringList sent; // the lines sent, at their places
+    qsizetype sentText = 0; // all the lines' text sent
+
+    // A text as the judge reads it back from UTF-8, which has no half of a surrogate pair.
+    static QString asReceived(const QString &text) { return QString::fromUtf8(text.toUtf8()); }
 };
 
 // What the error box Start ended in says, in its first sentence.
@@ -197,8 +220,8 @@ exercisecheck::ErrorBox errorBox(const QString &text)
     return exercisecheck::ErrorBox::Other;
 }
 
-exercisecheck::Outcome startWindow(
-        Tf_rek2 &window, int disks, bool recordCalls, const trialprotocol::Writer &report)
+// Presses Start and reports what the window showed.
+void startWindow(Tf_rek2 &window, int disks, bool recordCalls, const trialprotocol::Writer &report)
 {
     auto *list = window.findChild<TListBox *>(QStringLiteral("lbtransportiere"));
     auto *moves = window.findChild<QLineEdit *>(QStringLiteral("ezuege"));
@@ -239,7 +262,8 @@ exercisecheck::Outcome startWindow(
     outcome.boxes = boxes.opened;
     outcome.boxesAnswered = boxes.answered;
     outcome.literals = routineliterals::ofRoutine();
-    return outcome;
+    report.shown(
+            outcome, recordCalls && calls.holdsAsSent(outcome.lines) ? outcome.lines.size() : -1);
 }
 
 } // namespace
@@ -267,7 +291,7 @@ int run(int &argc, char **argv)
     window.show();
     const trialprotocol::Writer report(asked->pipe);
     judge = &report;
-    report.shown(startWindow(window, asked->disks, asked->recordCalls, report));
+    startWindow(window, asked->disks, asked->recordCalls, report);
     judge = nullptr;
     return 0;
 }
