@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 class QFile;
@@ -29,6 +30,10 @@ qint64 memoryAvailable();
 // left below its memory.max; the largest number where no group sets a limit. POSIX builds only:
 // memoryAvailable() asks for it there.
 qint64 cgroupMemoryLeft(const QString &cgroupFile, const QString &root);
+
+// Whether stream (stdout, stderr) is written to a terminal, where a person reads it as it comes,
+// rather than to a file or a pipe.
+bool writesToTerminal(std::FILE *stream);
 
 // A crash of this process ends it without a dialog of the system or a core file: a checker that
 // runs it as a child reports the crash itself.

@@ -150,6 +150,11 @@ void endWithParent(qint64 parent)
 #endif
 }
 
+bool writesToTerminal(std::FILE *stream)
+{
+    return ::isatty(::fileno(stream)) == 1;
+}
+
 QString crashCode(int status)
 {
     switch (status) {

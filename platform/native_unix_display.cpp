@@ -35,7 +35,10 @@ QString windowSystemFailure(const QString &platform)
 }
 
 // Qt ends without a box of its own here: its message says it.
-bool platformPluginMissing(const QString &) { return false; }
+bool platformPluginMissing(const QString &)
+{
+    return false;
+}
 
 // Qt's own choice there is already the style the window was laid out for.
 void chooseControlStyle() { }

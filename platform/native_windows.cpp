@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <io.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -70,6 +72,11 @@ void quietCrashes()
 }
 
 void endWithParent(qint64) { }
+
+bool writesToTerminal(std::FILE *stream)
+{
+    return ::_isatty(::_fileno(stream)) != 0;
+}
 
 QString crashCode(int status)
 {

@@ -11,6 +11,7 @@
 
 #include "judge/commandline.h"
 #include "judge/language.h"
+#include "platform/native.h"
 #include "platform/reportpipe.h"
 #include "submissions/classcheck.h"
 #include "submissions/classparts.h"
@@ -88,6 +89,7 @@ Command parse()
     }
     options.out = parser.value(out);
     options.junit = parser.isSet(junit);
+    options.rowsAtEnd = native::writesToTerminal(stdout);
     options.fence = !parser.isSet(noFence);
     options.jobs = std::max(1, QThread::idealThreadCount());
     if (parser.isSet(jobs)) {
@@ -117,8 +119,7 @@ int main(int argc, char *argv[])
     ClassCheck check(command.options);
     // A report that could not be written is a failure, whatever the class scored.
     QObject::connect(&check, &ClassCheck::finished, &application, [&check] {
-        // On standard error: standard output holds a row per student, for a script to read.
-        std::fprintf(stderr, "%s\n", qUtf8Printable(check.closingLine()));
+        check.printEnd();
         QCoreApplication::exit(check.wroteEverything() ? 0 : 1);
     });
     QString error;

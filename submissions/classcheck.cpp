@@ -1,6 +1,7 @@
 #include "classcheck.h"
 
 #include "judge/windowtrial.h"
+#include "platform/native.h"
 #include "platform/reportpipe.h"
 #include "reports/junit.h"
 #include "submissions/classparts.h"
@@ -362,7 +363,8 @@ bool ClassCheck::merge(const QStringList &folders, QString &error)
         return false;
     for (qsizetype index = 0; index < results.size(); ++index) {
         writeJUnit(int(index));
-        printRow(results[index]);
+        if (!options.rowsAtEnd)
+            printRow(results[index]);
     }
     // Handed on from the event loop, which is to end with it.
     QTimer::singleShot(0, this, &ClassCheck::finished);
@@ -402,7 +404,10 @@ void ClassCheck::record(int index, const StudentResult &result)
                 stderr, "check-submissions: cannot write into %s\n", qUtf8Printable(options.out));
         everythingWritten = false;
     }
-    printRow(result);
+    if (options.rowsAtEnd)
+        printProgress();
+    else
+        printRow(result);
     if (++judgedCount == results.size())
         emit finished();
 }
@@ -432,18 +437,48 @@ QString ClassCheck::closingLine() const
         if (!result.firstWrong())
             ++allRight;
     }
-    const QString closing =
-            Text::tr("%n student(s) judged, %1 with every number of disks right. The reports are "
-                     "in %2.",
-                    nullptr, judged)
-                    .arg(allRight)
-                    .arg(QDir::toNativeSeparators(QDir(options.out).absolutePath()));
-    // What the class got wrong as a whole, above.
-    const QString faults = classsummary::inLines(classsummary::of(results));
-    return faults.isEmpty() ? closing : faults + u'\n' + closing;
+    return Text::tr("%n student(s) judged, %1 with every number of disks right. The reports are "
+                    "in %2.",
+            nullptr, judged)
+            .arg(allRight)
+            .arg(QDir::toNativeSeparators(QDir(options.out).absolutePath()));
 }
 
-void ClassCheck::printRow(const StudentResult &result)
+void ClassCheck::printEnd() const
+{
+    // What the class got wrong as a whole: above the closing line after the rows, for a script;
+    // before the rows, under the count, for a person.
+    const QString faults = classsummary::inLines(classsummary::of(results));
+    if (!options.rowsAtEnd) {
+        std::fprintf(stderr, "%s\n",
+                qUtf8Printable(faults.isEmpty() ? closingLine() : faults + u'\n' + closingLine()));
+        return;
+    }
+    // The progress line, blanked.
+    if (native::writesToTerminal(stderr))
+        std::fprintf(stderr, "\r%*s\r", 60, "");
+    std::fprintf(stderr, "%s\n", qUtf8Printable(closingLine()));
+    if (!faults.isEmpty())
+        std::fprintf(stderr, "%s\n", qUtf8Printable(faults));
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+    for (const StudentResult &result : results) {
+        if (!result.name.isEmpty())
+            printRow(result);
+    }
+}
+
+void ClassCheck::printProgress() const
+{
+    if (!native::writesToTerminal(stderr))
+        return;
+    std::fprintf(stderr, "\r%s",
+            qUtf8Printable(Text::tr("%1 of %n submission(s) judged …", nullptr, int(results.size()))
+                                   .arg(judgedCount + 1)));
+    std::fflush(stderr);
+}
+
+void ClassCheck::printRow(const StudentResult &result) const
 {
     const QString verdict = result.firstWrong() ? firstFaultInWords(result).fault
                                                 : Text::tr("every number of disks right");

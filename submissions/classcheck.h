@@ -27,6 +27,9 @@ public:
         // The part of the class judged here, from 0, and the parts it is split into.
         int part = 0;
         int parts = 1;
+        // For a person at a terminal: while judging only how far it got, then the class's
+        // summary and the rows. Otherwise the rows as each student is judged, for a script.
+        bool rowsAtEnd = false;
     };
 
     explicit ClassCheck(const Options &options, QObject *parent = nullptr);
@@ -39,9 +42,10 @@ public:
     bool merge(const QStringList &folders, QString &error);
     // Whether every report and JUnit file was written, once finished.
     bool wroteEverything() const { return everythingWritten; }
-    // Said when finished: how many students were judged, how many got every number of disks
-    // right, and where the reports are.
-    QString closingLine() const;
+    // Prints what is left to say when finished: the class's summary (how many students were
+    // judged, how many got every number of disks right, the first faults by kind and where the
+    // reports are), on standard error; with rowsAtEnd, the rows after it.
+    void printEnd() const;
 
 signals:
     void finished();
@@ -50,7 +54,9 @@ private:
     void giveWork(SubmissionWorker *worker);
     void record(int index, const StudentResult &result);
     void writeJUnit(int index);
-    void printRow(const StudentResult &result);
+    void printRow(const StudentResult &result) const;
+    void printProgress() const;
+    QString closingLine() const;
     bool makeOutput(QString &error);
     bool writeReports();
 

@@ -9,24 +9,24 @@
         <translation>%1: nicht versucht: Das Testprogramm brauchte mit %4 %2 s, um sein Fenster zu starten (mehr als %3 s)</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="304"/>
+        <location filename="../../reports/verdictwords.cpp" line="303"/>
         <source>Hint: the list stays empty for every number of disks. The exercise is the body of transportiere in uhanoi.cpp: write it, build again and check again.</source>
         <translation>Hinweis: Die Transportanweisungen bleiben bei jeder Scheibenzahl leer. Die Aufgabe ist der Rumpf von transportiere in uhanoi.cpp: Schreibe ihn, übersetze das Programm neu und prüfe noch einmal.</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="308"/>
+        <location filename="../../reports/verdictwords.cpp" line="307"/>
         <source>Hint: for every number of disks the list holds the moves for one disk fewer: the recursion stops one level too early, so a call with 1 disk moves nothing.</source>
         <translation>Hinweis: Bei jeder Scheibenzahl enthält die Liste die Züge für eine Scheibe weniger: Die Rekursion bricht eine Ebene zu früh ab, sodass ein Aufruf mit 1 Scheibe nichts bewegt.</translation>
     </message>
     <message>
         <location filename="../../reports/verdictwords.cpp" line="232"/>
         <location filename="../../reports/verdictwords.cpp" line="241"/>
-        <location filename="../../reports/verdictwords.cpp" line="332"/>
+        <location filename="../../reports/verdictwords.cpp" line="331"/>
         <source>not tried</source>
         <translation>nicht versucht</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="342"/>
+        <location filename="../../reports/verdictwords.cpp" line="341"/>
         <source>The routine opened %n box(es) (message boxes or other dialogs)</source>
         <translation>
             <numerusform>Die Routine hat %n Dialog geöffnet (ein Meldungsfenster oder ein anderes)</numerusform>
@@ -34,7 +34,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="345"/>
+        <location filename="../../reports/verdictwords.cpp" line="344"/>
         <source>%1; each was answered with the default button.</source>
         <translation>
             <numerusform>%1; es wurde mit seiner Standardschaltfläche beantwortet.</numerusform>
@@ -42,7 +42,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="347"/>
+        <location filename="../../reports/verdictwords.cpp" line="346"/>
         <source>%1; %n of them was answered with the default button.</source>
         <translation>
             <numerusform>%1; %n davon wurde mit seiner Standardschaltfläche beantwortet.</numerusform>
@@ -137,112 +137,112 @@
 <context>
     <name>crash</name>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="31"/>
+        <location filename="../../reports/endingwords.cpp" line="32"/>
         <source>segmentation fault</source>
         <translation>Speicherzugriffsfehler</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="32"/>
+        <location filename="../../reports/endingwords.cpp" line="33"/>
         <source>bus error</source>
         <translation>Busfehler</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="34"/>
+        <location filename="../../reports/endingwords.cpp" line="35"/>
         <source>illegal instruction</source>
         <translation>ungültiger Befehl</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="36"/>
+        <location filename="../../reports/endingwords.cpp" line="37"/>
         <source>floating-point exception, such as a division by zero</source>
         <translation>Rechenfehler, etwa eine Division durch null</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="38"/>
+        <location filename="../../reports/endingwords.cpp" line="39"/>
         <source>abort</source>
         <translation>Abbruch</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="40"/>
+        <location filename="../../reports/endingwords.cpp" line="41"/>
         <source>killed, perhaps because memory ran out</source>
         <translation>beendet, vielleicht wegen Speichermangels</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="41"/>
+        <location filename="../../reports/endingwords.cpp" line="42"/>
         <source>CPU time limit exceeded</source>
         <translation>Limit für die Rechenzeit überschritten</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="42"/>
+        <location filename="../../reports/endingwords.cpp" line="43"/>
         <source>file size limit exceeded</source>
         <translation>Limit für die Dateigröße überschritten</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="70"/>
+        <location filename="../../reports/endingwords.cpp" line="71"/>
         <source>signal %1</source>
         <translation>Signal %1</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="43"/>
+        <location filename="../../reports/endingwords.cpp" line="44"/>
         <source>access violation</source>
         <translation>Zugriffsverletzung</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="44"/>
+        <location filename="../../reports/endingwords.cpp" line="45"/>
         <source>stack overflow</source>
         <translation>Stapelüberlauf</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="46"/>
+        <location filename="../../reports/endingwords.cpp" line="47"/>
         <source>integer division by zero</source>
         <translation>ganzzahlige Division durch null</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="47"/>
+        <location filename="../../reports/endingwords.cpp" line="48"/>
         <source>array bounds exceeded</source>
         <translation>Array-Grenzen überschritten</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="49"/>
+        <location filename="../../reports/endingwords.cpp" line="50"/>
         <source>privileged instruction</source>
         <translation>privilegierter Befehl</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="50"/>
+        <location filename="../../reports/endingwords.cpp" line="51"/>
         <source>in-page error</source>
         <translation>Fehler beim Einlesen einer Speicherseite</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="51"/>
+        <location filename="../../reports/endingwords.cpp" line="52"/>
         <source>breakpoint</source>
         <translation>Haltepunkt</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="53"/>
+        <location filename="../../reports/endingwords.cpp" line="54"/>
         <source>a DLL it needs was not found: put the Qt DLLs beside it, or Qt&apos;s bin folder on PATH</source>
         <translation>eine DLL, die es braucht, fehlt: Legen Sie die Qt-DLLs daneben oder nehmen Sie Qts bin-Ordner in PATH auf</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="57"/>
+        <location filename="../../reports/endingwords.cpp" line="58"/>
         <source>a DLL it found is of another version: it was built against another Qt</source>
         <translation>eine gefundene DLL hat eine andere Version: Es wurde mit einem anderen Qt gebaut</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="61"/>
+        <location filename="../../reports/endingwords.cpp" line="62"/>
         <source>a DLL it found is not for 64-bit Windows</source>
         <translation>eine gefundene DLL ist nicht für 64-Bit-Windows</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="62"/>
+        <location filename="../../reports/endingwords.cpp" line="63"/>
         <source>heap corruption</source>
         <translation>beschädigter Heap</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="64"/>
+        <location filename="../../reports/endingwords.cpp" line="65"/>
         <source>stack buffer overrun, or abort</source>
         <translation>Pufferüberlauf auf dem Stapel oder Abbruch</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="68"/>
+        <location filename="../../reports/endingwords.cpp" line="69"/>
         <source>exception 0x%1</source>
         <translation>Ausnahme 0x%1</translation>
     </message>
@@ -290,72 +290,72 @@
     </message>
     <message>
         <location filename="../../reports/verdictwords.cpp" line="150"/>
-        <location filename="../../reports/endingwords.cpp" line="118"/>
+        <location filename="../../reports/endingwords.cpp" line="119"/>
         <source>exit status %1</source>
         <translation>Rückgabewert %1</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="120"/>
+        <location filename="../../reports/endingwords.cpp" line="121"/>
         <source>the trial program could not be started</source>
         <translation>das Testprogramm ließ sich nicht starten</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="122"/>
+        <location filename="../../reports/endingwords.cpp" line="123"/>
         <source>a limit</source>
         <translation>ein Limit</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="126"/>
+        <location filename="../../reports/endingwords.cpp" line="127"/>
         <source>the routine wrote into the trial program&apos;s report</source>
         <translation>die Routine hat in den Bericht des Testprogramms geschrieben</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="131"/>
+        <location filename="../../reports/endingwords.cpp" line="132"/>
         <source>ended before its window started, exit status %1</source>
         <translation>vor dem Start seines Fensters beendet, Rückgabewert %1</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="134"/>
+        <location filename="../../reports/endingwords.cpp" line="135"/>
         <source>its report ended early</source>
         <translation>sein Bericht endete vorzeitig</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="128"/>
+        <location filename="../../reports/endingwords.cpp" line="129"/>
         <source>could not start its window (%1)</source>
         <translation>konnte sein Fenster nicht starten (%1)</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="86"/>
+        <location filename="../../reports/endingwords.cpp" line="87"/>
         <source>the routine exceeded a resource limit</source>
         <translation>Die Routine hat ein Limit überschritten</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="97"/>
+        <location filename="../../reports/endingwords.cpp" line="98"/>
         <source>the routine wrote past the end of a string or an array</source>
         <translation>Die Routine hat über das Ende einer Zeichenkette oder eines Arrays hinaus geschrieben</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="98"/>
+        <location filename="../../reports/endingwords.cpp" line="99"/>
         <source>the routine read past the end of a string or an array</source>
         <translation>Die Routine hat über das Ende einer Zeichenkette oder eines Arrays hinaus gelesen</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="100"/>
+        <location filename="../../reports/endingwords.cpp" line="101"/>
         <source>the routine used memory after it was freed</source>
         <translation>Die Routine hat Speicher benutzt, nachdem er freigegeben war</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="102"/>
+        <location filename="../../reports/endingwords.cpp" line="103"/>
         <source>the routine used a local variable after its block had ended</source>
         <translation>Die Routine hat eine lokale Variable nach dem Ende ihres Blocks benutzt</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="104"/>
+        <location filename="../../reports/endingwords.cpp" line="105"/>
         <source>the routine let a signed number overflow</source>
         <translation>Die Routine hat eine ganze Zahl mit Vorzeichen überlaufen lassen</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="106"/>
+        <location filename="../../reports/endingwords.cpp" line="107"/>
         <source>the routine did what C++ leaves undefined (%1)</source>
         <translation>Die Routine hat etwas getan, das in C++ undefiniert ist (%1)</translation>
     </message>
@@ -547,42 +547,42 @@
         <translation>%1: nicht versucht: Die kleineren Scheibenzahlen brauchten zusammen mehr als %2 s</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="326"/>
+        <location filename="../../reports/verdictwords.cpp" line="325"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="284"/>
+        <location filename="../../reports/verdictwords.cpp" line="282"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
         <translation>Hinweis: %1 wird mit n unter 0 aufgerufen: Bei 0 Scheiben muss die Abbruchbedingung greifen, ohne weiteren Aufruf.</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="288"/>
+        <location filename="../../reports/verdictwords.cpp" line="286"/>
         <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
         <translation>Hinweis: %1 wird von %2 aus aufgerufen: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat.</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="276"/>
+        <location filename="../../reports/verdictwords.cpp" line="274"/>
         <source>Hint: in C++, &quot;%1&quot; + n does not join the number n to the string: it skips the string&apos;s first n characters. Write &quot;%1&quot; + QString::number(n).</source>
         <translation>Hinweis: In C++ hängt &quot;%1&quot; + n die Zahl n nicht an die Zeichenkette an, sondern überspringt deren erste n Zeichen. Schreibe &quot;%1&quot; + QString::number(n).</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="281"/>
+        <location filename="../../reports/verdictwords.cpp" line="279"/>
         <source>Hint: &quot;Anzahl der Züge&quot; shows the counter i when the routine returns: count each move with ++i.</source>
         <translation>Hinweis: „Anzahl der Züge“ zeigt den Zähler i, wenn die Routine zurückkehrt: Zähle jeden Zug mit ++i.</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="292"/>
+        <location filename="../../reports/verdictwords.cpp" line="290"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation>Hinweis: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat, und bei 0 Scheiben muss die Abbruchbedingung greifen, ohne weiteren Aufruf.</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="295"/>
+        <location filename="../../reports/verdictwords.cpp" line="293"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation>Hinweis: Zeile %1 ist dieselbe wie die Zeile davor.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="299"/>
+        <location filename="../../reports/verdictwords.cpp" line="298"/>
         <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
         <translation>
             <numerusform>Hinweis: Die Liste enthält die Züge für %n Scheibe, eine weniger als verlangt.</numerusform>
@@ -621,47 +621,47 @@
         <translation>keine Datei</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="253"/>
+        <location filename="../../reports/verdictwords.cpp" line="251"/>
         <source>too long</source>
         <translation>zu lange gedauert</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="255"/>
+        <location filename="../../reports/verdictwords.cpp" line="253"/>
         <source>building took longer than %1 s</source>
         <translation>das Übersetzen dauerte länger als %1 s</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="258"/>
+        <location filename="../../reports/verdictwords.cpp" line="256"/>
         <source>limit</source>
         <translation>Limit</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="262"/>
+        <location filename="../../reports/verdictwords.cpp" line="260"/>
         <source>not built</source>
         <translation>nicht übersetzt</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="264"/>
+        <location filename="../../reports/verdictwords.cpp" line="262"/>
         <source>does not compile: </source>
         <translation>Die Abgabe lässt sich nicht übersetzen: </translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="76"/>
+        <location filename="../../reports/endingwords.cpp" line="77"/>
         <source>started more than %1 processes</source>
         <translation>Die Routine hat mehr als %1 Prozesse gestartet</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="79"/>
+        <location filename="../../reports/endingwords.cpp" line="80"/>
         <source>used more than %1</source>
         <translation>Die Routine hat mehr als %1 Speicher belegt</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="81"/>
+        <location filename="../../reports/endingwords.cpp" line="82"/>
         <source>used more than %1 s of CPU time</source>
         <translation>Die Routine hat mehr als %1 s Rechenzeit gebraucht</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="84"/>
+        <location filename="../../reports/endingwords.cpp" line="85"/>
         <source>wrote a file larger than %1 MB</source>
         <translation>Die Routine hat eine Datei größer als %1 MB geschrieben</translation>
     </message>

@@ -9,24 +9,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="304"/>
+        <location filename="../../reports/verdictwords.cpp" line="303"/>
         <source>Hint: the list stays empty for every number of disks. The exercise is the body of transportiere in uhanoi.cpp: write it, build again and check again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="308"/>
+        <location filename="../../reports/verdictwords.cpp" line="307"/>
         <source>Hint: for every number of disks the list holds the moves for one disk fewer: the recursion stops one level too early, so a call with 1 disk moves nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../reports/verdictwords.cpp" line="232"/>
         <location filename="../../reports/verdictwords.cpp" line="241"/>
-        <location filename="../../reports/verdictwords.cpp" line="332"/>
+        <location filename="../../reports/verdictwords.cpp" line="331"/>
         <source>not tried</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="342"/>
+        <location filename="../../reports/verdictwords.cpp" line="341"/>
         <source>The routine opened %n box(es) (message boxes or other dialogs)</source>
         <translation>
             <numerusform>The routine opened %n box (message boxes or other dialogs)</numerusform>
@@ -34,7 +34,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="345"/>
+        <location filename="../../reports/verdictwords.cpp" line="344"/>
         <source>%1; each was answered with the default button.</source>
         <translation>
             <numerusform>%1; it was answered with the default button.</numerusform>
@@ -42,7 +42,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="347"/>
+        <location filename="../../reports/verdictwords.cpp" line="346"/>
         <source>%1; %n of them was answered with the default button.</source>
         <translation>
             <numerusform>%1; %n of them was answered with the default button.</numerusform>
@@ -137,112 +137,112 @@
 <context>
     <name>crash</name>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="31"/>
+        <location filename="../../reports/endingwords.cpp" line="32"/>
         <source>segmentation fault</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="32"/>
+        <location filename="../../reports/endingwords.cpp" line="33"/>
         <source>bus error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="34"/>
+        <location filename="../../reports/endingwords.cpp" line="35"/>
         <source>illegal instruction</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="36"/>
+        <location filename="../../reports/endingwords.cpp" line="37"/>
         <source>floating-point exception, such as a division by zero</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="38"/>
+        <location filename="../../reports/endingwords.cpp" line="39"/>
         <source>abort</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="40"/>
+        <location filename="../../reports/endingwords.cpp" line="41"/>
         <source>killed, perhaps because memory ran out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="41"/>
+        <location filename="../../reports/endingwords.cpp" line="42"/>
         <source>CPU time limit exceeded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="42"/>
+        <location filename="../../reports/endingwords.cpp" line="43"/>
         <source>file size limit exceeded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="70"/>
+        <location filename="../../reports/endingwords.cpp" line="71"/>
         <source>signal %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="43"/>
+        <location filename="../../reports/endingwords.cpp" line="44"/>
         <source>access violation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="44"/>
+        <location filename="../../reports/endingwords.cpp" line="45"/>
         <source>stack overflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="46"/>
+        <location filename="../../reports/endingwords.cpp" line="47"/>
         <source>integer division by zero</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="47"/>
+        <location filename="../../reports/endingwords.cpp" line="48"/>
         <source>array bounds exceeded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="49"/>
+        <location filename="../../reports/endingwords.cpp" line="50"/>
         <source>privileged instruction</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="50"/>
+        <location filename="../../reports/endingwords.cpp" line="51"/>
         <source>in-page error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="51"/>
+        <location filename="../../reports/endingwords.cpp" line="52"/>
         <source>breakpoint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="53"/>
+        <location filename="../../reports/endingwords.cpp" line="54"/>
         <source>a DLL it needs was not found: put the Qt DLLs beside it, or Qt&apos;s bin folder on PATH</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="57"/>
+        <location filename="../../reports/endingwords.cpp" line="58"/>
         <source>a DLL it found is of another version: it was built against another Qt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="61"/>
+        <location filename="../../reports/endingwords.cpp" line="62"/>
         <source>a DLL it found is not for 64-bit Windows</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="62"/>
+        <location filename="../../reports/endingwords.cpp" line="63"/>
         <source>heap corruption</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="64"/>
+        <location filename="../../reports/endingwords.cpp" line="65"/>
         <source>stack buffer overrun, or abort</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="68"/>
+        <location filename="../../reports/endingwords.cpp" line="69"/>
         <source>exception 0x%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -290,72 +290,72 @@
     </message>
     <message>
         <location filename="../../reports/verdictwords.cpp" line="150"/>
-        <location filename="../../reports/endingwords.cpp" line="118"/>
+        <location filename="../../reports/endingwords.cpp" line="119"/>
         <source>exit status %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="120"/>
+        <location filename="../../reports/endingwords.cpp" line="121"/>
         <source>the trial program could not be started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="122"/>
+        <location filename="../../reports/endingwords.cpp" line="123"/>
         <source>a limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="126"/>
+        <location filename="../../reports/endingwords.cpp" line="127"/>
         <source>the routine wrote into the trial program&apos;s report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="131"/>
+        <location filename="../../reports/endingwords.cpp" line="132"/>
         <source>ended before its window started, exit status %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="134"/>
+        <location filename="../../reports/endingwords.cpp" line="135"/>
         <source>its report ended early</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="128"/>
+        <location filename="../../reports/endingwords.cpp" line="129"/>
         <source>could not start its window (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="86"/>
+        <location filename="../../reports/endingwords.cpp" line="87"/>
         <source>the routine exceeded a resource limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="97"/>
+        <location filename="../../reports/endingwords.cpp" line="98"/>
         <source>the routine wrote past the end of a string or an array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="98"/>
+        <location filename="../../reports/endingwords.cpp" line="99"/>
         <source>the routine read past the end of a string or an array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="100"/>
+        <location filename="../../reports/endingwords.cpp" line="101"/>
         <source>the routine used memory after it was freed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="102"/>
+        <location filename="../../reports/endingwords.cpp" line="103"/>
         <source>the routine used a local variable after its block had ended</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="104"/>
+        <location filename="../../reports/endingwords.cpp" line="105"/>
         <source>the routine let a signed number overflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="106"/>
+        <location filename="../../reports/endingwords.cpp" line="107"/>
         <source>the routine did what C++ leaves undefined (%1)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -547,42 +547,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="326"/>
+        <location filename="../../reports/verdictwords.cpp" line="325"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="284"/>
+        <location filename="../../reports/verdictwords.cpp" line="282"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="288"/>
+        <location filename="../../reports/verdictwords.cpp" line="286"/>
         <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="276"/>
+        <location filename="../../reports/verdictwords.cpp" line="274"/>
         <source>Hint: in C++, &quot;%1&quot; + n does not join the number n to the string: it skips the string&apos;s first n characters. Write &quot;%1&quot; + QString::number(n).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="281"/>
+        <location filename="../../reports/verdictwords.cpp" line="279"/>
         <source>Hint: &quot;Anzahl der Züge&quot; shows the counter i when the routine returns: count each move with ++i.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="292"/>
+        <location filename="../../reports/verdictwords.cpp" line="290"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="295"/>
+        <location filename="../../reports/verdictwords.cpp" line="293"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="299"/>
+        <location filename="../../reports/verdictwords.cpp" line="298"/>
         <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
         <translation>
             <numerusform>Hint: the list holds the moves for %n disk, one fewer than asked for.</numerusform>
@@ -621,47 +621,47 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="253"/>
+        <location filename="../../reports/verdictwords.cpp" line="251"/>
         <source>too long</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="255"/>
+        <location filename="../../reports/verdictwords.cpp" line="253"/>
         <source>building took longer than %1 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="258"/>
+        <location filename="../../reports/verdictwords.cpp" line="256"/>
         <source>limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="262"/>
+        <location filename="../../reports/verdictwords.cpp" line="260"/>
         <source>not built</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="264"/>
+        <location filename="../../reports/verdictwords.cpp" line="262"/>
         <source>does not compile: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="76"/>
+        <location filename="../../reports/endingwords.cpp" line="77"/>
         <source>started more than %1 processes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="79"/>
+        <location filename="../../reports/endingwords.cpp" line="80"/>
         <source>used more than %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="81"/>
+        <location filename="../../reports/endingwords.cpp" line="82"/>
         <source>used more than %1 s of CPU time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="84"/>
+        <location filename="../../reports/endingwords.cpp" line="85"/>
         <source>wrote a file larger than %1 MB</source>
         <translation type="unfinished"></translation>
     </message>

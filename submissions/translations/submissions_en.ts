@@ -4,77 +4,77 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../check-submissions.cpp" line="35"/>
+        <location filename="../check-submissions.cpp" line="36"/>
         <source>usage: check-submissions FOLDER [--out DIR] [--junit] [-j N] [--no-fence] [--shard K/N], or --merge DIR... [--out DIR] [--junit]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="39"/>
+        <location filename="../check-submissions.cpp" line="40"/>
         <source>Checks a class&apos;s submissions, each in a sandbox and within resource limits, and writes the reports into DIR.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="42"/>
+        <location filename="../check-submissions.cpp" line="43"/>
         <source>FOLDER</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="43"/>
+        <location filename="../check-submissions.cpp" line="44"/>
         <source>The class folder: one subfolder or .cpp file per student.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="46"/>
+        <location filename="../check-submissions.cpp" line="47"/>
         <source>Where the reports go (default: check-report).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="47"/>
+        <location filename="../check-submissions.cpp" line="48"/>
         <source>DIR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="49"/>
+        <location filename="../check-submissions.cpp" line="50"/>
         <source>Also writes one JUnit XML file per student.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="51"/>
+        <location filename="../check-submissions.cpp" line="52"/>
         <source>Checks N submissions in parallel (default: one per core).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="55"/>
+        <location filename="../check-submissions.cpp" line="56"/>
         <source>Runs the submissions without a sandbox for files and network, where none can be made; only the resource limits hold.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="59"/>
+        <location filename="../check-submissions.cpp" line="60"/>
         <source>Judges the K-th of N parts of the class, split by the students&apos; names.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="63"/>
+        <location filename="../check-submissions.cpp" line="64"/>
         <source>Joins the output folders of the parts, given in place of the class, into the reports of the whole class.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="72"/>
+        <location filename="../check-submissions.cpp" line="73"/>
         <source>--merge takes the parts&apos; folders, and no --shard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="78"/>
+        <location filename="../check-submissions.cpp" line="79"/>
         <source>give exactly one class folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="86"/>
+        <location filename="../check-submissions.cpp" line="87"/>
         <source>--shard takes K/N, K from 1 to N</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../check-submissions.cpp" line="98"/>
+        <location filename="../check-submissions.cpp" line="100"/>
         <source>-j takes a number of at least 1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -82,62 +82,70 @@
 <context>
     <name>submissions</name>
     <message>
-        <location filename="../classcheck.cpp" line="80"/>
+        <location filename="../classcheck.cpp" line="81"/>
         <source>the build failed without an error message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="274"/>
+        <location filename="../classcheck.cpp" line="276"/>
         <source>%1.
 No submission is judged without a sandbox for files and network; --no-fence judges the class without one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="262"/>
+        <location filename="../classcheck.cpp" line="264"/>
         <source>%1 is not a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="267"/>
+        <location filename="../classcheck.cpp" line="269"/>
         <source>%1 holds no submissions (one subfolder or .cpp file per student)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="281"/>
+        <location filename="../classcheck.cpp" line="283"/>
         <source>without the sandbox each submission runs as a user of its own, and %1 is closed to other users, so none could reach this program&apos;s files under it.
 Judge with the sandbox, or let every user pass through the folder (chmod o+x %1), or put the program&apos;s folder elsewhere.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="352"/>
+        <location filename="../classcheck.cpp" line="354"/>
         <source>%1 was judged in two parts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="375"/>
+        <location filename="../classcheck.cpp" line="378"/>
         <source>cannot make %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="379"/>
+        <location filename="../classcheck.cpp" line="382"/>
         <source>cannot write into %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="318"/>
+        <location filename="../classcheck.cpp" line="320"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="435"/>
+        <location filename="../classcheck.cpp" line="440"/>
         <source>%n student(s) judged, %1 with every number of disks right. The reports are in %2.</source>
         <translation>
             <numerusform>%n student judged, %1 with every number of disks right. The reports are in %2.</numerusform>
             <numerusform>%n students judged, %1 with every number of disks right. The reports are in %2.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../classcheck.cpp" line="476"/>
+        <source>%1 of %n submission(s) judged …</source>
+        <translation>
+            <numerusform>%1 of %n submission judged …</numerusform>
+            <numerusform>%1 of %n submissions judged …</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../classcheck.cpp" line="448"/>
+        <location filename="../classcheck.cpp" line="484"/>
         <source>every number of disks right</source>
         <translation type="unfinished"></translation>
     </message>
@@ -253,7 +261,7 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="334"/>
+        <location filename="../classcheck.cpp" line="336"/>
         <location filename="../submissionfolder.cpp" line="30"/>
         <location filename="../submissionkit.cpp" line="155"/>
         <source>cannot read %1</source>
@@ -280,7 +288,7 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="418"/>
+        <location filename="../classcheck.cpp" line="424"/>
         <location filename="../submissionkit.cpp" line="119"/>
         <location filename="../submissionkit.cpp" line="163"/>
         <source>cannot write %1</source>

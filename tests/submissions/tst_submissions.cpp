@@ -46,6 +46,7 @@ private slots:
     void noFence();
     void stopsAtInterrupt();
     void mergedAsOneRun();
+    void summaryFirstAtATerminal();
     void partsSplitTheClass();
     void usage_data();
     void usage();
@@ -1094,6 +1095,39 @@ void TestSubmissions::mergedAsOneRun()
     QCOMPARE(written.keys(), expected.keys());
     for (const QString &file : expected.keys())
         QVERIFY2(written.value(file) == expected.value(file), qPrintable(file));
+}
+
+// A teacher at a terminal reads the class's summary first and then the rows; a script reading
+// standard output gets the rows alone.
+void TestSubmissions::summaryFirstAtATerminal()
+{
+    if (!fenced)
+        QSKIP("bubblewrap cannot make its namespaces here");
+    if (QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty())
+        QSKIP("script (util-linux) is not installed to give the run a terminal");
+    const QString whole = base.filePath(QStringLiteral("report"));
+    const QString merged = base.filePath(QStringLiteral("merged-at-a-terminal"));
+    const auto quoted = [](const QString &text) {
+        return u'\'' + QString(text).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
+    };
+    QProcess terminal;
+    terminal.start(QStringLiteral("script"),
+            {QStringLiteral("-qec"),
+                    QStringList {quoted(QStringLiteral(CHECK_SUBMISSIONS)),
+                            QStringLiteral("--merge"), quoted(whole), QStringLiteral("--out"),
+                            quoted(merged)}
+                            .join(u' '),
+                    QStringLiteral("/dev/null")});
+    QVERIFY(terminal.waitForFinished(120 * 1000));
+    QCOMPARE(terminal.exitCode(), 0);
+    const QStringList lines =
+            QString::fromUtf8(terminal.readAllStandardOutput()).remove(u'\r').split(u'\n');
+    const qsizetype closing = lines.indexOf(QRegularExpression(QStringLiteral(".* judged, .*")));
+    const qsizetype faults = lines.indexOf(QStringLiteral("First faults:"));
+    const QRegularExpression row(QStringLiteral(".*\\s\\d+/11  .*"));
+    const qsizetype firstRow = lines.indexOf(row);
+    QVERIFY2(closing >= 0 && faults > closing && firstRow > faults, qPrintable(lines.join(u'\n')));
+    QCOMPARE(lines.filter(row).size(), students);
 }
 
 // Each submission is judged in exactly one part, and the parts' reports join into the class's.
