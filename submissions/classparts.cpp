@@ -21,7 +21,7 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(submissions)
 };
 
-constexpr char format[] = "phanoi/class-results/v1";
+constexpr char format[] = "phanoi/class-results/v2";
 
 } // namespace
 

@@ -353,7 +353,7 @@ void TestClassReport::notResults_data()
     QTest::newRow("right") << good; // the one that is read
     QTest::newRow("not JSON") << QByteArray("students: 1");
     QTest::newRow("another format")
-            << QByteArray(good).replace("class-results/v1", "class-results/v2");
+            << QByteArray(good).replace("class-results/v2", "class-results/v1");
     QTest::newRow("a status no count has")
             << QByteArray(good).replace("\"status\": \"crash\"", "\"status\": \"passed\"");
     QTest::newRow("a count past the most disks")
