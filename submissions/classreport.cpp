@@ -1,6 +1,7 @@
 #include "classreport.h"
 
 #include "submissions/classsummary.h"
+#include "submissions/rodssvg.h"
 
 #include "judge/exercisecheck.h"
 #include "judge/language.h"
@@ -68,82 +69,6 @@ QString escaped(const QString &text)
 QString anchor(int index)
 {
     return QStringLiteral("s%1").arg(index);
-}
-
-// The rods at a fault, drawn as the terminal draws them in text: each disk as wide as its number,
-// the move marked by an arrow from its rod to the other; empty where the fault has no rods.
-QString rodsPicture(const QJsonObject &facts, const QString &words)
-{
-    const auto at = exercisecheck::rodsAtFault(facts);
-    if (!at)
-        return {};
-    int disks = 0;
-    for (const std::vector<int> &rod : at->rods)
-        disks += int(rod.size());
-    constexpr int diskHeight = 18;
-    constexpr int unit = 12; // a disk's width per its number, either side of the rod
-    const int rodGap = std::max(disks, 1) * unit * 2 + 30;
-    const int top = 40;
-    const int base = top + (disks + 1) * diskHeight;
-    const int width = rodGap * 3;
-    const auto rodX = [rodGap](int rod) { return rodGap / 2 + rod * rodGap; };
-    QString svg = QStringLiteral("<svg width=\"%1\" "
-                                 "height=\"%2\" viewBox=\"0 0 %1 %2\" role=\"img\">"
-                                 "<title>%3</title>\n")
-                          .arg(width)
-                          .arg(base + 24)
-                          .arg(escaped(words));
-    svg += QStringLiteral("<line x1=\"4\" y1=\"%1\" x2=\"%2\" y2=\"%1\" stroke=\"#444\" "
-                          "stroke-width=\"3\"/>\n")
-                   .arg(base)
-                   .arg(width - 4);
-    const int from = at->move ? exercisecheck::rodIndex(at->move->from) : -1;
-    const int to = at->move ? exercisecheck::rodIndex(at->move->to) : -1;
-    for (int rod = 0; rod < 3; ++rod) {
-        const int x = rodX(rod);
-        svg += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%1\" y2=\"%3\" stroke=\"#888\" "
-                              "stroke-width=\"4\"/>\n")
-                       .arg(x)
-                       .arg(top)
-                       .arg(base);
-        svg += QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\" "
-                              "font-family=\"sans-serif\" font-size=\"14\">%3</text>\n")
-                       .arg(x)
-                       .arg(base + 18)
-                       .arg(QLatin1Char(exercisecheck::rodLetters[rod]));
-        const std::vector<int> &on = at->rods[std::size_t(rod)];
-        for (std::size_t level = 0; level < on.size(); ++level) {
-            const int disk = on[level];
-            const bool moving = level + 1 == on.size() && rod == from;
-            const int half = disk * unit + 6;
-            const int y = base - int(level + 1) * diskHeight;
-            svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" "
-                                  "rx=\"3\" fill=\"%5\" stroke=\"#333\"/>"
-                                  "<text x=\"%6\" y=\"%7\" text-anchor=\"middle\" "
-                                  "font-family=\"sans-serif\" font-size=\"13\">%8</text>\n")
-                           .arg(x - half)
-                           .arg(y)
-                           .arg(2 * half)
-                           .arg(diskHeight - 2)
-                           .arg(moving ? QStringLiteral("#f2b3b3") : QStringLiteral("#cfe0f5"))
-                           .arg(x)
-                           .arg(y + diskHeight - 4)
-                           .arg(disk);
-        }
-    }
-    if (from >= 0 && to >= 0 && from != to) {
-        const int x1 = rodX(from);
-        const int x2 = rodX(to);
-        svg += QStringLiteral("<path d=\"M %1 %2 Q %3 %4 %5 %2\" fill=\"none\" stroke=\"#c00\" "
-                              "stroke-width=\"2.5\"/><path d=\"M %5 %2 l -6 -10 l 12 0 z\" "
-                              "fill=\"#c00\"/>\n")
-                       .arg(x1)
-                       .arg(top - 4)
-                       .arg((x1 + x2) / 2)
-                       .arg(top - 40)
-                       .arg(x2);
-    }
-    return svg + QStringLiteral("</svg>\n");
 }
 
 // The class as a whole: how many have every number of disks right, and each kind of first fault
@@ -276,7 +201,8 @@ QByteArray toHtml(const QList<StudentResult> &results, const QString &note)
         }
         const verdictwords::Words first = firstFaultInWords(result);
         html += QStringLiteral("<p>%1</p>\n").arg(escaped(first.fault));
-        const QString drawn = rodsPicture(result.firstFaultFacts(), first.picture);
+        const QString drawn =
+                rodssvg::rodsAtFault(result.firstFaultFacts(), escaped(first.picture));
         if (!drawn.isEmpty())
             html += QStringLiteral("<figure>%1</figure>\n").arg(drawn);
     }

@@ -265,14 +265,7 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome, exercisecheck::Verd
     linesList->addItems(run->outcome().lines);
     if (run->endingStep() >= 0)
         linesList->addItem(endingText());
-    if (!run->outcome().ran() && run->outcome().calls.isEmpty())
-        codeView->showNote(tr("The run ended without telling what it did, so your code is not "
-                              "shown."));
-    else if (run->outcome().sourceFile.isEmpty())
-        codeView->showNote(tr("This compiler does not tell where code is written "
-                              "(std::source_location), so your code is not shown."));
-    else
-        codeView->showRoutine(run->outcome().sourceFile);
+    showCode();
     const int wrongRow = run->faultStep() >= 0 ? run->linesAt(run->faultStep()) - 1
             : run->endingStep() >= 0           ? int(run->outcome().lines.size())
                                                : -1;
@@ -282,9 +275,24 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome, exercisecheck::Verd
             tr("The tower needs 2%1 − 1 = %n move(s)", nullptr, movesNeeded), movesNeeded);
     movesNeededLabel->setText(needed.arg(superscript(disks)));
 
-    // The tree: every call under the call that made it, those that added no line as well. A
-    // recursion without end nests thousands deep; below treeDepth its calls stand side by side,
-    // as a tree view lays out each level of nesting on the stack.
+    showCallTree();
+    verdictLabel->setText(verdictText());
+    setWindowTitle(language::plural(tr("See your run with %n disk(s)", nullptr, disks), disks));
+    enableStepping(true);
+    {
+        const QSignalBlocker blocker(stepSlider);
+        stepSlider->setRange(0, run->lastStep());
+    }
+    shownStep = -1;
+    setStep(0);
+    emit runShown();
+}
+
+// The tree: every call under the call that made it, those that added no line as well. A recursion
+// without end nests thousands deep; below treeDepth its calls stand side by side, as a tree view
+// lays out each level of nesting on the stack.
+void ExerciseViewer::showCallTree()
+{
     const auto &calls = run->outcome().calls;
     auto &items = callItems;
     items.reserve(std::size_t(calls.size()));
@@ -313,17 +321,18 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome, exercisecheck::Verd
     // The call the run stopped in.
     if (const int stuck = run->callAt(run->endingStep()); run->endingStep() >= 0 && stuck >= 0)
         markWrong(items[std::size_t(stuck)]);
+}
 
-    verdictLabel->setText(verdictText());
-    setWindowTitle(language::plural(tr("See your run with %n disk(s)", nullptr, disks), disks));
-    enableStepping(true);
-    {
-        const QSignalBlocker blocker(stepSlider);
-        stepSlider->setRange(0, run->lastStep());
-    }
-    shownStep = -1;
-    setStep(0);
-    emit runShown();
+void ExerciseViewer::showCode()
+{
+    if (!run->outcome().ran() && run->outcome().calls.isEmpty())
+        codeView->showNote(tr("The run ended without telling what it did, so your code is not "
+                              "shown."));
+    else if (run->outcome().sourceFile.isEmpty())
+        codeView->showNote(tr("This compiler does not tell where code is written "
+                              "(std::source_location), so your code is not shown."));
+    else
+        codeView->showRoutine(run->outcome().sourceFile);
 }
 
 void ExerciseViewer::setStep(int step)

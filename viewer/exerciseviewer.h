@@ -46,6 +46,8 @@ private:
     void startTrial(int disks);
     void trialEnded(const exercisecheck::Outcome &outcome);
     void showRun(exercisecheck::Outcome outcome, exercisecheck::Verdict verdict);
+    void showCallTree();
+    void showCode();
     // A step chosen in a panel: shown as chosen, the player stopped.
     void showChosenStep(int step);
     void showChosenCall(const QVariant &call);

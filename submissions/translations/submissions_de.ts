@@ -152,12 +152,12 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         <translation>jede Scheibenzahl richtig</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="156"/>
+        <location filename="../classreport.cpp" line="81"/>
         <source>The class</source>
         <translation>Die Klasse</translation>
     </message>
     <message numerus="yes">
-        <location filename="../classreport.cpp" line="158"/>
+        <location filename="../classreport.cpp" line="83"/>
         <source>Every number of disks right: %1 of %n student(s).</source>
         <translation>
             <numerusform>Bei jeder Scheibenzahl richtig: %1 von %n Abgabe.</numerusform>
@@ -165,25 +165,25 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         </translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="163"/>
+        <location filename="../classreport.cpp" line="88"/>
         <location filename="../classsummary.cpp" line="112"/>
         <source>First faults:</source>
         <translation>Erste Fehler:</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="214"/>
-        <location filename="../classreport.cpp" line="252"/>
+        <location filename="../classreport.cpp" line="139"/>
+        <location filename="../classreport.cpp" line="177"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="214"/>
-        <location filename="../classreport.cpp" line="252"/>
+        <location filename="../classreport.cpp" line="139"/>
+        <location filename="../classreport.cpp" line="177"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
     <message numerus="yes">
-        <location filename="../classreport.cpp" line="216"/>
+        <location filename="../classreport.cpp" line="141"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n Scheibe</numerusform>
@@ -191,34 +191,34 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         </translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="217"/>
-        <location filename="../classreport.cpp" line="255"/>
+        <location filename="../classreport.cpp" line="142"/>
+        <location filename="../classreport.cpp" line="180"/>
         <source>first fault</source>
         <translation>erster Fehler</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="245"/>
+        <location filename="../classreport.cpp" line="170"/>
         <source>en</source>
         <comment>the language report.html is written in</comment>
         <translation>de</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="246"/>
+        <location filename="../classreport.cpp" line="171"/>
         <source>Rekursion II: the class&apos;s submissions</source>
         <translation>Rekursion II: die Abgaben der Klasse</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="250"/>
+        <location filename="../classreport.cpp" line="175"/>
         <source>Each student</source>
         <translation>Jede Abgabe</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="260"/>
+        <location filename="../classreport.cpp" line="185"/>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="274"/>
+        <location filename="../classreport.cpp" line="199"/>
         <source>Every number of disks is right.</source>
         <translation>Für jede Scheibenzahl sind die Transportanweisungen richtig.</translation>
     </message>

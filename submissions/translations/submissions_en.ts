@@ -150,12 +150,12 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="156"/>
+        <location filename="../classreport.cpp" line="81"/>
         <source>The class</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classreport.cpp" line="158"/>
+        <location filename="../classreport.cpp" line="83"/>
         <source>Every number of disks right: %1 of %n student(s).</source>
         <translation>
             <numerusform>Every number of disks right: %1 of %n student.</numerusform>
@@ -163,25 +163,25 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         </translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="163"/>
+        <location filename="../classreport.cpp" line="88"/>
         <location filename="../classsummary.cpp" line="112"/>
         <source>First faults:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="214"/>
-        <location filename="../classreport.cpp" line="252"/>
+        <location filename="../classreport.cpp" line="139"/>
+        <location filename="../classreport.cpp" line="177"/>
         <source>name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="214"/>
-        <location filename="../classreport.cpp" line="252"/>
+        <location filename="../classreport.cpp" line="139"/>
+        <location filename="../classreport.cpp" line="177"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classreport.cpp" line="216"/>
+        <location filename="../classreport.cpp" line="141"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n disk</numerusform>
@@ -189,34 +189,34 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         </translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="217"/>
-        <location filename="../classreport.cpp" line="255"/>
+        <location filename="../classreport.cpp" line="142"/>
+        <location filename="../classreport.cpp" line="180"/>
         <source>first fault</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="245"/>
+        <location filename="../classreport.cpp" line="170"/>
         <source>en</source>
         <comment>the language report.html is written in</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="246"/>
+        <location filename="../classreport.cpp" line="171"/>
         <source>Rekursion II: the class&apos;s submissions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="250"/>
+        <location filename="../classreport.cpp" line="175"/>
         <source>Each student</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="260"/>
+        <location filename="../classreport.cpp" line="185"/>
         <source>%1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classreport.cpp" line="274"/>
+        <location filename="../classreport.cpp" line="199"/>
         <source>Every number of disks is right.</source>
         <translation type="unfinished"></translation>
     </message>

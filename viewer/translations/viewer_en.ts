@@ -159,7 +159,7 @@
     </message>
     <message>
         <location filename="../exerciseviewer.ui" line="163"/>
-        <location filename="../exerciseviewer.cpp" line="338"/>
+        <location filename="../exerciseviewer.cpp" line="347"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
@@ -184,12 +184,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="305"/>
+        <location filename="../exerciseviewer.cpp" line="313"/>
         <source>%1 (level %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="338"/>
+        <location filename="../exerciseviewer.cpp" line="347"/>
         <source>Pause</source>
         <translation type="unfinished"></translation>
     </message>
@@ -218,7 +218,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="282"/>
+        <location filename="../exerciseviewer.cpp" line="275"/>
         <source>The tower needs 2%1 − 1 = %n move(s)</source>
         <translation>
             <numerusform>The tower needs 2%1 − 1 = %n move</numerusform>
@@ -226,7 +226,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="318"/>
+        <location filename="../exerciseviewer.cpp" line="280"/>
         <source>See your run with %n disk(s)</source>
         <translation>
             <numerusform>See your run with %n disk</numerusform>
@@ -234,7 +234,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="418"/>
+        <location filename="../exerciseviewer.cpp" line="427"/>
         <source>%n more call(s)</source>
         <translation>
             <numerusform>%n more call</numerusform>
@@ -242,57 +242,57 @@
         </translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="377"/>
+        <location filename="../exerciseviewer.cpp" line="386"/>
         <source>Move %1 of %2 · Call %3 of %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="459"/>
+        <location filename="../exerciseviewer.cpp" line="468"/>
         <source>Stopped here: Start did not return within %1 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="464"/>
+        <location filename="../exerciseviewer.cpp" line="473"/>
         <source>Stopped here: the routine exceeded a resource limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="466"/>
+        <location filename="../exerciseviewer.cpp" line="475"/>
         <source>The program ended here (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="468"/>
+        <location filename="../exerciseviewer.cpp" line="477"/>
         <source>Error box: &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="412"/>
+        <location filename="../exerciseviewer.cpp" line="421"/>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="269"/>
+        <location filename="../exerciseviewer.cpp" line="329"/>
         <source>The run ended without telling what it did, so your code is not shown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="272"/>
+        <location filename="../exerciseviewer.cpp" line="332"/>
         <source>This compiler does not tell where code is written (std::source_location), so your code is not shown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="462"/>
+        <location filename="../exerciseviewer.cpp" line="471"/>
         <source>Stopped here: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="498"/>
+        <location filename="../exerciseviewer.cpp" line="507"/>
         <source>Right: %1 stands on Z after %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="499"/>
+        <location filename="../exerciseviewer.cpp" line="508"/>
         <source>the tower of %n disk(s)</source>
         <translation>
             <numerusform>the tower of %n disk</numerusform>
@@ -300,7 +300,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="501"/>
+        <location filename="../exerciseviewer.cpp" line="510"/>
         <source>%n line(s)</source>
         <translation>
             <numerusform>%n line</numerusform>
