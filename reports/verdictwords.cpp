@@ -12,8 +12,6 @@
 
 namespace verdictwords {
 
-using exercisecheck::Status;
-
 namespace {
 
 struct Text
