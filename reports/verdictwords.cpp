@@ -67,6 +67,31 @@ struct KindWords
     QString (*sentence)(const QJsonObject &facts, const QString &disks);
 };
 
+// Why a submission's file was not taken.
+QString fileProblem(const QJsonObject &facts)
+{
+    const QString problem = textOf(facts, "problem");
+    const QString name = textOf(facts, "name");
+    if (problem == u"link")
+        return ClassText::tr("%1 is a link, which is not followed").arg(name);
+    if (problem == u"not-regular")
+        return ClassText::tr("%1 is not a regular file").arg(name);
+    if (problem == u"unreadable")
+        return ClassText::tr("cannot read %1").arg(name);
+    if (problem == u"too-large")
+        return ClassText::tr("the file is larger than %1 MB").arg(intOf(facts, "megabytes"));
+    if (problem == u"folder-unreadable")
+        return ClassText::tr("the folder cannot be read");
+    if (problem == u"path-too-long")
+        return ClassText::tr("a path in the folder is too long for this system to reach, and no "
+                             "uhanoi.cpp is found above it");
+    if (problem == u"no-unit")
+        return ClassText::tr("the folder holds no uhanoi.cpp");
+    if (problem == u"not-written")
+        return ClassText::tr("cannot write %1").arg(name);
+    return problem;
+}
+
 // The line a fault is in: "2 disks, line 3 'Q -> Z'".
 QString where(const QJsonObject &facts, const QString &disks)
 {
@@ -245,7 +270,7 @@ const KindWords kindWords[] = {
                 }},
         // A submission not judged says the same at every number of disks.
         {"no-file", [] { return ClassText::tr("no file"); },
-                [](const QJsonObject &facts, const QString &) { return textOf(facts, "problem"); }},
+                [](const QJsonObject &facts, const QString &) { return fileProblem(facts); }},
         {"build-time", [] { return ClassText::tr("too long"); },
                 [](const QJsonObject &facts, const QString &) {
                     return ClassText::tr("building took longer than %1 s")

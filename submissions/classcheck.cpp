@@ -120,12 +120,13 @@ public:
         current = index;
         name = submission.name;
         shownAs = QFileInfo(submission.source).fileName();
-        if (!submission.problem.isEmpty())
-            return finish(unjudged(
-                    name, Status::NotTried, whyOf("no-file", {{"problem", submission.problem}})));
-        QString error;
-        if (!slot.receive(submission.source, error))
-            return finish(unjudged(name, Status::NotTried, whyOf("no-file", {{"problem", error}})));
+        QJsonObject problem = submission.problem;
+        if (problem.isEmpty())
+            slot.receive(submission.source, problem);
+        if (!problem.isEmpty()) {
+            problem.insert(QStringLiteral("kind"), QStringLiteral("no-file"));
+            return finish(unjudged(name, Status::NotTried, problem));
+        }
         out.clear();
         err.clear();
         timedOut = false;

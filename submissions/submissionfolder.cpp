@@ -3,52 +3,38 @@
 #include "submissions/folderlisting.h"
 
 #include <QCollator>
-#include <QCoreApplication>
 
 #include <algorithm>
 
 namespace {
 
-struct Text
-{
-    Q_DECLARE_TR_FUNCTIONS(submissions)
-};
-
-QString isALink(const QString &name)
-{
-    return Text::tr("%1 is a link, which is not followed").arg(name);
-}
-
 // Why source cannot be judged; empty when it can.
-QString problemOf(const ListedEntry &source)
+QJsonObject problemOf(const ListedEntry &source)
 {
     if (source.isLink)
-        return isALink(source.shownName);
+        return problemWith("link", source.shownName);
     if (!source.isFile)
-        return Text::tr("%1 is not a regular file").arg(source.shownName);
+        return problemWith("not-regular", source.shownName);
     if (!source.readable)
-        return Text::tr("cannot read %1").arg(source.shownName);
+        return problemWith("unreadable", source.shownName);
     if (source.size > largestSource)
-        return tooLarge();
+        return problemWith("too-large");
     return {};
 }
 
 Submission submissionOf(const ListedEntry &entry, const QString &name)
 {
     if (entry.isLink)
-        return {name, {}, isALink(entry.shownName), {}};
+        return {name, {}, problemWith("link", entry.shownName), {}};
     if (entry.isFolder) {
         if (!entry.readable)
-            return {name, {}, Text::tr("the folder cannot be read"), {}};
+            return {name, {}, problemWith("folder-unreadable"), {}};
         bool pathTooLong = false;
         const auto unit = unitBelow(entry, pathTooLong);
         if (!unit && pathTooLong)
-            return {name, {},
-                    Text::tr("a path in the folder is too long for this system to reach, and no "
-                             "uhanoi.cpp is found above it"),
-                    {}};
+            return {name, {}, problemWith("path-too-long"), {}};
         if (!unit)
-            return {name, {}, Text::tr("the folder holds no uhanoi.cpp"), {}};
+            return {name, {}, problemWith("no-unit"), {}};
         return {name, unit->path, problemOf(*unit), unit->keep};
     }
     return {name, entry.path, problemOf(entry), entry.keep};
@@ -56,9 +42,14 @@ Submission submissionOf(const ListedEntry &entry, const QString &name)
 
 } // namespace
 
-QString tooLarge()
+QJsonObject problemWith(const char *code, const QString &name)
 {
-    return Text::tr("the file is larger than %1 MB").arg(largestSource >> 20);
+    QJsonObject problem {{QStringLiteral("problem"), QLatin1String(code)}};
+    if (!name.isEmpty())
+        problem.insert(QStringLiteral("name"), name);
+    if (QLatin1String(code) == QLatin1String("too-large"))
+        problem.insert(QStringLiteral("megabytes"), double(largestSource >> 20));
+    return problem;
 }
 
 QList<Submission> findSubmissions(const QString &folder)

@@ -6,6 +6,7 @@
 // why (a link, which is not followed; a folder that cannot be read; a file too large).
 
 #include <QCollator>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -18,7 +19,10 @@ struct Submission
 {
     QString name;
     QString source; // the window unit's source
-    QString problem; // why the submission cannot be judged; empty when it can
+    // Why the submission cannot be judged, as facts: "problem", a fixed code ("link",
+    // "not-regular", "unreadable", "too-large", "folder-unreadable", "path-too-long", "no-unit"),
+    // and the file it names ("name") or the most a file may hold ("megabytes"); empty when it can.
+    QJsonObject problem;
     std::shared_ptr<void> keep; // what keeps source valid
 };
 
@@ -28,5 +32,5 @@ QList<Submission> findSubmissions(const QString &folder);
 // it can (not in the C locale, where "anna10" comes before "anna2").
 QCollator nameOrder();
 
-// Why a file is not taken: larger than largestSource.
-QString tooLarge();
+// Why a file is not taken, as Submission::problem says it.
+QJsonObject problemWith(const char *code, const QString &name = {});

@@ -143,7 +143,7 @@ bool SubmissionSlot::prepare(QString &error)
     return false;
 }
 
-bool SubmissionSlot::receive(const QString &source, QString &error)
+bool SubmissionSlot::receive(const QString &source, QJsonObject &problem)
 {
     QFile::remove(trialProgram());
     QFile in(source);
@@ -152,15 +152,15 @@ bool SubmissionSlot::receive(const QString &source, QString &error)
     const QByteArray text =
             in.open(QIODevice::ReadOnly) ? in.read(largestSource + 1) : QByteArray();
     if (!in.isOpen() || !QFileInfo(source).isFile()) {
-        error = Text::tr("cannot read %1").arg(QFileInfo(source).fileName());
+        problem = problemWith("unreadable", QFileInfo(source).fileName());
         return false;
     }
     if (text.size() > largestSource) {
-        error = tooLarge();
+        problem = problemWith("too-large");
         return false;
     }
     if (!out.open(QIODevice::WriteOnly) || out.write(text) < 0 || !out.commit()) {
-        error = Text::tr("cannot write %1").arg(sourceFile());
+        problem = problemWith("not-written", sourceFile());
         return false;
     }
     // The whole slot: it was taken back from the worker before.

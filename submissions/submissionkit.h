@@ -6,6 +6,7 @@
 
 #include "submissions/sandbox.h"
 
+#include <QJsonObject>
 #include <QLockFile>
 #include <QString>
 #include <QStringList>
@@ -26,8 +27,9 @@ public:
     // Configures the slot's project where it has not been; on failure says why.
     bool prepare(QString &error);
     // Puts the student's file in place and takes away the program built from the last one; a file
-    // that is no regular file, or larger than largestSource, is not taken.
-    bool receive(const QString &source, QString &error);
+    // that is no regular file, or larger than largestSource, is not taken, and problem says why
+    // as Submission::problem does ("not-written" where the slot could not take it).
+    bool receive(const QString &source, QJsonObject &problem);
     // Once a submission is judged: the slot closed to every worker until the next one is received.
     void close() const { sandbox::takeBack(folder); }
 

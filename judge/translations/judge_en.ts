@@ -4,29 +4,29 @@
 <context>
     <name>checkreport</name>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="234"/>
+        <location filename="../../reports/verdictwords.cpp" line="257"/>
         <source>%1: not tried: the trial program took %2 s to start its window (more than %3 s) with %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="303"/>
+        <location filename="../../reports/verdictwords.cpp" line="326"/>
         <source>Hint: the list stays empty for every number of disks. The exercise is the body of transportiere in uhanoi.cpp: write it, build again and check again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="307"/>
+        <location filename="../../reports/verdictwords.cpp" line="330"/>
         <source>Hint: for every number of disks the list holds the moves for one disk fewer: the recursion stops one level too early, so a call with 1 disk moves nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="232"/>
-        <location filename="../../reports/verdictwords.cpp" line="241"/>
-        <location filename="../../reports/verdictwords.cpp" line="331"/>
+        <location filename="../../reports/verdictwords.cpp" line="255"/>
+        <location filename="../../reports/verdictwords.cpp" line="264"/>
+        <location filename="../../reports/verdictwords.cpp" line="354"/>
         <source>not tried</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="341"/>
+        <location filename="../../reports/verdictwords.cpp" line="364"/>
         <source>The routine opened %n box(es) (message boxes or other dialogs)</source>
         <translation>
             <numerusform>The routine opened %n box (message boxes or other dialogs)</numerusform>
@@ -34,7 +34,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="344"/>
+        <location filename="../../reports/verdictwords.cpp" line="367"/>
         <source>%1; each was answered with the default button.</source>
         <translation>
             <numerusform>%1; it was answered with the default button.</numerusform>
@@ -42,7 +42,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="346"/>
+        <location filename="../../reports/verdictwords.cpp" line="369"/>
         <source>%1; %n of them was answered with the default button.</source>
         <translation>
             <numerusform>%1; %n of them was answered with the default button.</numerusform>
@@ -250,7 +250,7 @@
 <context>
     <name>exercisecheck</name>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="58"/>
+        <location filename="../../reports/verdictwords.cpp" line="56"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n disk</numerusform>
@@ -258,7 +258,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="38"/>
+        <location filename="../../reports/verdictwords.cpp" line="36"/>
         <source>%n line(s)</source>
         <translation>
             <numerusform>%n line</numerusform>
@@ -266,7 +266,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="43"/>
+        <location filename="../../reports/verdictwords.cpp" line="41"/>
         <source>%n move(s)</source>
         <translation>
             <numerusform>%n move</numerusform>
@@ -289,7 +289,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="150"/>
+        <location filename="../../reports/verdictwords.cpp" line="173"/>
         <location filename="../../reports/endingwords.cpp" line="119"/>
         <source>exit status %1</source>
         <translation type="unfinished"></translation>
@@ -360,229 +360,229 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="87"/>
+        <location filename="../../reports/verdictwords.cpp" line="110"/>
         <source>no return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="89"/>
+        <location filename="../../reports/verdictwords.cpp" line="112"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="94"/>
+        <location filename="../../reports/verdictwords.cpp" line="117"/>
         <source>undefined</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="100"/>
+        <location filename="../../reports/verdictwords.cpp" line="123"/>
         <source>forged</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="102"/>
+        <location filename="../../reports/verdictwords.cpp" line="125"/>
         <source>%1: the routine wrote into the trial program&apos;s report, so the report was discarded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="106"/>
+        <location filename="../../reports/verdictwords.cpp" line="129"/>
         <source>limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="109"/>
+        <location filename="../../reports/verdictwords.cpp" line="132"/>
         <source>%1: the routine exceeded a resource limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="113"/>
+        <location filename="../../reports/verdictwords.cpp" line="136"/>
         <source>not tried</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="115"/>
+        <location filename="../../reports/verdictwords.cpp" line="138"/>
         <source>%1: the trial program could not be started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="117"/>
+        <location filename="../../reports/verdictwords.cpp" line="140"/>
         <source>not started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="124"/>
+        <location filename="../../reports/verdictwords.cpp" line="147"/>
         <source>%1: the trial program ended before its window started (exit status %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="128"/>
+        <location filename="../../reports/verdictwords.cpp" line="151"/>
         <source>%1: the trial program ended before its window started (exit status %2) and said: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="120"/>
+        <location filename="../../reports/verdictwords.cpp" line="143"/>
         <source>%1: the trial program could not start its window (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="134"/>
+        <location filename="../../reports/verdictwords.cpp" line="157"/>
         <source>report ended</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="136"/>
+        <location filename="../../reports/verdictwords.cpp" line="159"/>
         <source>%1: the trial program ended with status 0 before its report of the window was complete: the routine ended the program or closed the report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="141"/>
-        <location filename="../../reports/verdictwords.cpp" line="147"/>
+        <location filename="../../reports/verdictwords.cpp" line="164"/>
+        <location filename="../../reports/verdictwords.cpp" line="170"/>
         <source>crashed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="143"/>
-        <location filename="../../reports/verdictwords.cpp" line="149"/>
+        <location filename="../../reports/verdictwords.cpp" line="166"/>
+        <location filename="../../reports/verdictwords.cpp" line="172"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="152"/>
+        <location filename="../../reports/verdictwords.cpp" line="175"/>
         <source>Stack overflow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="154"/>
+        <location filename="../../reports/verdictwords.cpp" line="177"/>
         <source>%1: the routine kept calling itself and never stopped (stack overflow)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="158"/>
+        <location filename="../../reports/verdictwords.cpp" line="181"/>
         <source>Out of memory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="160"/>
+        <location filename="../../reports/verdictwords.cpp" line="183"/>
         <source>%1: the routine kept adding lines until memory ran out (out of memory)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="164"/>
+        <location filename="../../reports/verdictwords.cpp" line="187"/>
         <source>error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="166"/>
+        <location filename="../../reports/verdictwords.cpp" line="189"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="75"/>
+        <location filename="../../reports/verdictwords.cpp" line="98"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="83"/>
+        <location filename="../../reports/verdictwords.cpp" line="106"/>
         <source>wrong</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="171"/>
+        <location filename="../../reports/verdictwords.cpp" line="194"/>
         <source>%1: starts in the middle of the string &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="176"/>
+        <location filename="../../reports/verdictwords.cpp" line="199"/>
         <source>%1: names %2 rods, but a move names two (from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="182"/>
+        <location filename="../../reports/verdictwords.cpp" line="205"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="187"/>
+        <location filename="../../reports/verdictwords.cpp" line="210"/>
         <source>%1: names disk %2, but disk %3 moves</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="194"/>
+        <location filename="../../reports/verdictwords.cpp" line="217"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="199"/>
+        <location filename="../../reports/verdictwords.cpp" line="222"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="204"/>
+        <location filename="../../reports/verdictwords.cpp" line="227"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="211"/>
+        <location filename="../../reports/verdictwords.cpp" line="234"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="220"/>
+        <location filename="../../reports/verdictwords.cpp" line="243"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="222"/>
+        <location filename="../../reports/verdictwords.cpp" line="245"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="228"/>
+        <location filename="../../reports/verdictwords.cpp" line="251"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="243"/>
+        <location filename="../../reports/verdictwords.cpp" line="266"/>
         <source>%1: not tried: the numbers of disks below it took more than %2 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="325"/>
+        <location filename="../../reports/verdictwords.cpp" line="348"/>
         <source>right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="282"/>
+        <location filename="../../reports/verdictwords.cpp" line="305"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="286"/>
+        <location filename="../../reports/verdictwords.cpp" line="309"/>
         <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="274"/>
+        <location filename="../../reports/verdictwords.cpp" line="297"/>
         <source>Hint: in C++, &quot;%1&quot; + n does not join the number n to the string: it skips the string&apos;s first n characters. Write &quot;%1&quot; + QString::number(n).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="279"/>
+        <location filename="../../reports/verdictwords.cpp" line="302"/>
         <source>Hint: &quot;Anzahl der Züge&quot; shows the counter i when the routine returns: count each move with ++i.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="290"/>
+        <location filename="../../reports/verdictwords.cpp" line="313"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="293"/>
+        <location filename="../../reports/verdictwords.cpp" line="316"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="298"/>
+        <location filename="../../reports/verdictwords.cpp" line="321"/>
         <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
         <translation>
             <numerusform>Hint: the list holds the moves for %n disk, one fewer than asked for.</numerusform>
@@ -616,32 +616,72 @@
 <context>
     <name>submissions</name>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="249"/>
+        <location filename="../../reports/verdictwords.cpp" line="76"/>
+        <source>%1 is a link, which is not followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../reports/verdictwords.cpp" line="78"/>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../reports/verdictwords.cpp" line="80"/>
+        <source>cannot read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../reports/verdictwords.cpp" line="82"/>
+        <source>the file is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../reports/verdictwords.cpp" line="84"/>
+        <source>the folder cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../reports/verdictwords.cpp" line="86"/>
+        <source>a path in the folder is too long for this system to reach, and no uhanoi.cpp is found above it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../reports/verdictwords.cpp" line="89"/>
+        <source>the folder holds no uhanoi.cpp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../reports/verdictwords.cpp" line="91"/>
+        <source>cannot write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../reports/verdictwords.cpp" line="272"/>
         <source>no file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="251"/>
+        <location filename="../../reports/verdictwords.cpp" line="274"/>
         <source>too long</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="253"/>
+        <location filename="../../reports/verdictwords.cpp" line="276"/>
         <source>building took longer than %1 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="256"/>
+        <location filename="../../reports/verdictwords.cpp" line="279"/>
         <source>limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="260"/>
+        <location filename="../../reports/verdictwords.cpp" line="283"/>
         <source>not built</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="262"/>
+        <location filename="../../reports/verdictwords.cpp" line="285"/>
         <source>does not compile: </source>
         <translation type="unfinished"></translation>
     </message>

@@ -87,51 +87,51 @@
         <translation>das Übersetzen schlug ohne Meldung fehl</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="276"/>
+        <location filename="../classcheck.cpp" line="277"/>
         <source>%1.
 No submission is judged without a sandbox for files and network; --no-fence judges the class without one.</source>
         <translation>%1.
 Ohne Abschottung von Dateien und Netz wird keine Abgabe bewertet; mit --no-fence wird die Klasse ohne sie bewertet.</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="264"/>
+        <location filename="../classcheck.cpp" line="265"/>
         <source>%1 is not a folder</source>
         <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="269"/>
+        <location filename="../classcheck.cpp" line="270"/>
         <source>%1 holds no submissions (one subfolder or .cpp file per student)</source>
         <translation>%1 enthält keine Abgaben (je Schüler ein Ordner oder eine .cpp-Datei)</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="283"/>
+        <location filename="../classcheck.cpp" line="284"/>
         <source>without the sandbox each submission runs as a user of its own, and %1 is closed to other users, so none could reach this program&apos;s files under it.
 Judge with the sandbox, or let every user pass through the folder (chmod o+x %1), or put the program&apos;s folder elsewhere.</source>
         <translation>Ohne Abschottung läuft jede Abgabe als eigener Benutzer, und %1 ist für andere Benutzer gesperrt, sodass keine Abgabe die Dateien dieses Programms darunter erreichen könnte.
 Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch den Ordner (chmod o+x %1) oder legen Sie den Ordner des Programms woandershin.</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="354"/>
+        <location filename="../classcheck.cpp" line="355"/>
         <source>%1 was judged in two parts</source>
         <translation>%1 wurde in zwei Teilen beurteilt</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="378"/>
+        <location filename="../classcheck.cpp" line="379"/>
         <source>cannot make %1</source>
         <translation>%1 lässt sich nicht anlegen</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="382"/>
+        <location filename="../classcheck.cpp" line="383"/>
         <source>cannot write into %1</source>
         <translation>In %1 lässt sich nicht schreiben</translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="320"/>
+        <location filename="../classcheck.cpp" line="321"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation>Jeder Platz zum Übersetzen der Abgaben ist belegt</translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="440"/>
+        <location filename="../classcheck.cpp" line="441"/>
         <source>%n student(s) judged, %1 with every number of disks right. The reports are in %2.</source>
         <translation>
             <numerusform>%n Abgabe bewertet, %1 davon bei jeder Scheibenzahl richtig. Die Berichte liegen in %2.</numerusform>
@@ -139,7 +139,7 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="476"/>
+        <location filename="../classcheck.cpp" line="477"/>
         <source>%1 of %n submission(s) judged …</source>
         <translation>
             <numerusform>%1 von %n Abgabe bewertet …</numerusform>
@@ -147,7 +147,7 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="484"/>
+        <location filename="../classcheck.cpp" line="485"/>
         <source>every number of disks right</source>
         <translation>jede Scheibenzahl richtig</translation>
     </message>
@@ -253,46 +253,13 @@ Prüfen Sie mit Abschottung, erlauben Sie allen Benutzern den Durchgang durch de
         <translation>die Limits gelten</translation>
     </message>
     <message>
-        <location filename="../submissionfolder.cpp" line="19"/>
-        <source>%1 is a link, which is not followed</source>
-        <translation>%1 ist eine Verknüpfung, der nicht gefolgt wird</translation>
-    </message>
-    <message>
-        <location filename="../submissionfolder.cpp" line="28"/>
-        <source>%1 is not a regular file</source>
-        <translation>%1 ist keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <location filename="../classcheck.cpp" line="336"/>
-        <location filename="../submissionfolder.cpp" line="30"/>
-        <location filename="../submissionkit.cpp" line="155"/>
+        <location filename="../classcheck.cpp" line="337"/>
         <source>cannot read %1</source>
         <translation>%1 lässt sich nicht lesen</translation>
     </message>
     <message>
-        <location filename="../submissionfolder.cpp" line="42"/>
-        <source>the folder cannot be read</source>
-        <translation>der Ordner lässt sich nicht lesen</translation>
-    </message>
-    <message>
-        <location filename="../submissionfolder.cpp" line="47"/>
-        <source>a path in the folder is too long for this system to reach, and no uhanoi.cpp is found above it</source>
-        <translation>ein Pfad im Ordner ist zu lang, als dass dieses System ihn erreicht, und darüber liegt keine uhanoi.cpp</translation>
-    </message>
-    <message>
-        <location filename="../submissionfolder.cpp" line="51"/>
-        <source>the folder holds no uhanoi.cpp</source>
-        <translation>der Ordner enthält keine uhanoi.cpp</translation>
-    </message>
-    <message>
-        <location filename="../submissionfolder.cpp" line="61"/>
-        <source>the file is larger than %1 MB</source>
-        <translation>die Datei ist größer als %1 MB</translation>
-    </message>
-    <message>
-        <location filename="../classcheck.cpp" line="424"/>
+        <location filename="../classcheck.cpp" line="425"/>
         <location filename="../submissionkit.cpp" line="119"/>
-        <location filename="../submissionkit.cpp" line="163"/>
         <source>cannot write %1</source>
         <translation>%1 lässt sich nicht schreiben</translation>
     </message>
