@@ -4,6 +4,7 @@
 #include "guistart.h"
 #include "messagebox.h"
 #include "native.h"
+#include "nativedisplay.h"
 #include "pictures.h"
 
 #include <QApplication>

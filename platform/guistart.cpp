@@ -1,6 +1,7 @@
 #include "guistart.h"
 
 #include "native.h"
+#include "nativedisplay.h"
 
 #include <QApplication>
 #include <QList>

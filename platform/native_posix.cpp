@@ -1,8 +1,6 @@
 #include "native.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <csignal>
@@ -208,21 +206,6 @@ bool openForAppending(QFile &file, const QString &path)
         return false;
     }
     return true;
-}
-
-// Qt's accessibility bridge asks for the session bus. Without an address, a socket in the runtime
-// folder or dbus-launch, libdbus forks and searches the PATH for dbus-launch all the same, and
-// fails; "disabled:" makes it fail at once.
-void skipUnreachableSessionBus()
-{
-    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
-        return;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus")))
-        return;
-    if (!QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty())
-        return;
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 } // namespace native

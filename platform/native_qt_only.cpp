@@ -1,7 +1,7 @@
 // Where the xcb development files were missing at build time: Qt alone speaks to the window system,
 // on X11, Wayland or macOS alike.
 
-#include "native.h"
+#include "nativedisplay.h"
 
 #include <QWidget>
 

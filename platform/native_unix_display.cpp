@@ -1,9 +1,11 @@
 // Which window system a Unix program talks to, as Qt chooses it; the same with or without the X11
 // extras.
 
-#include "native.h"
+#include "nativedisplay.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QStandardPaths>
 
 namespace native {
 
@@ -50,6 +52,21 @@ bool windowSystemTeardownMayHang()
     // compositor frees all a client held when the client goes, so nothing is lost by not waiting.
     // On X11 the teardown must run: it hands what the program copied to the clipboard manager.
     return QGuiApplication::platformName().startsWith(u"wayland");
+}
+
+// Qt's accessibility bridge asks for the session bus. Without an address, a socket in the runtime
+// folder or dbus-launch, libdbus forks and searches the PATH for dbus-launch all the same, and
+// fails; "disabled:" makes it fail at once.
+void skipUnreachableSessionBus()
+{
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus")))
+        return;
+    if (!QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty())
+        return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 } // namespace native

@@ -1,7 +1,7 @@
 // The window system's side of Windows, apart from the process's: the tools that show no window
 // link without it.
 
-#include "native.h"
+#include "nativedisplay.h"
 
 #include <QApplication>
 #include <QFileInfo>

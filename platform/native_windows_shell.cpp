@@ -1,6 +1,6 @@
 // The application window and the keyboard's bookkeeping on Windows.
 
-#include "native.h"
+#include "nativedisplay.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "native.h"
+#include "nativedisplay.h"
 
 #include <QGuiApplication>
 #include <QWidget>
