@@ -23,9 +23,8 @@ Row notTriedAfter(const exercisecheck::Outcome &stalled, int disks)
     // One that never returned, or whose window never started, is the fault itself.
     if (stalled.endedInTime() && stalled.startedSlowly()) {
         const qint64 seconds = (stalled.startMilliseconds + 500) / 1000;
-        row.verdict.facts = {{QStringLiteral("kind"), QStringLiteral("slow-start")},
-                {QStringLiteral("seconds"), double(seconds)},
-                {QStringLiteral("after"), stalled.disks}};
+        row.verdict.facts = exercisecheck::factsOf(
+                "slow-start", {{"seconds", double(seconds)}, {"after", stalled.disks}});
     }
     return row;
 }
@@ -70,9 +69,7 @@ void addHintsAcrossCounts(QList<Row> &rows)
     facts.insert(QStringLiteral("pattern"),
             empty ? QStringLiteral("empty") : QStringLiteral("one-fewer"));
     facts.insert(QStringLiteral("hint"),
-            QJsonObject {{QStringLiteral("kind"),
-                    empty ? QStringLiteral("list-empty")
-                          : QStringLiteral("one-fewer-every-count")}});
+            exercisecheck::factsOf(empty ? "list-empty" : "one-fewer-every-count"));
 }
 
 Row notTried(int disks)

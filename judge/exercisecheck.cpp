@@ -22,13 +22,6 @@ QVariantList leftOn(const std::vector<int> &disks)
     return list;
 }
 
-QJsonObject factsOf(const char *kind, std::initializer_list<QPair<QString, QJsonValue>> more = {})
-{
-    QJsonObject facts(more);
-    facts.insert(QStringLiteral("kind"), QLatin1String(kind));
-    return facts;
-}
-
 // The disks on Q, Z and H, each from the bottom up: the rods as the picture draws them.
 QJsonArray rodsAsData(const Rods &rods)
 {
@@ -143,6 +136,13 @@ std::optional<Verdict> lineFault(const Outcome &outcome, Tower &tower)
 }
 
 } // namespace
+
+QJsonObject factsOf(const char *kind, std::initializer_list<QPair<QString, QJsonValue>> more)
+{
+    QJsonObject facts(more);
+    facts.insert(QStringLiteral("kind"), QLatin1String(kind));
+    return facts;
+}
 
 int rodIndex(QChar letter)
 {

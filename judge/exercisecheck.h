@@ -103,6 +103,9 @@ struct Verdict
     bool right() const { return status == Status::Right; }
 };
 
+// A fault's or a hint's facts: its kind and what its sentence names.
+QJsonObject factsOf(const char *kind, std::initializer_list<QPair<QString, QJsonValue>> more = {});
+
 // The rules applied to what the window showed: the first fault with the hint that fits it, or
 // Status::Right.
 Verdict verdictOf(const Outcome &outcome);

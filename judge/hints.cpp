@@ -4,13 +4,6 @@ namespace exercisecheck {
 
 namespace {
 
-QJsonObject hint(const char *kind, std::initializer_list<QPair<QString, QJsonValue>> more = {})
-{
-    QJsonObject facts(more);
-    facts.insert(QStringLiteral("kind"), QLatin1String(kind));
-    return facts;
-}
-
 // n as a call was written: its first argument.
 int disksOf(const Call &call)
 {
@@ -22,10 +15,10 @@ QJsonObject hintFromCalls(const QList<Call> &calls)
 {
     for (const Call &call : calls) {
         if (disksOf(call) < 0)
-            return hint("call-below-zero", {{"call", call.arguments}});
+            return factsOf("call-below-zero", {{"call", call.arguments}});
         if (call.parent >= 0 && call.parent < calls.size()
                 && disksOf(call) >= disksOf(calls[call.parent]))
-            return hint("call-not-fewer",
+            return factsOf("call-not-fewer",
                     {{"call", call.arguments}, {"from", calls[call.parent].arguments}});
     }
     return {};
@@ -39,22 +32,22 @@ QJsonObject hintOf(const Outcome &outcome, const Verdict &verdict)
         return {};
     const QString kind = verdict.facts.value(u"kind").toString();
     if (kind == u"cut-string")
-        return hint("cut-string", {{"string", verdict.facts.value(u"string")}});
+        return factsOf("cut-string", {{"string", verdict.facts.value(u"string")}});
     if (kind == u"counter" && outcome.movesShown == u"0")
-        return hint("count-each-move");
+        return factsOf("count-each-move");
     if (outcome.box == ErrorBox::StackOverflow || !outcome.endedInTime()) {
         if (QJsonObject fromCalls = hintFromCalls(outcome.calls); !fromCalls.isEmpty())
             return fromCalls;
     }
     if (outcome.box == ErrorBox::StackOverflow)
-        return hint("stack-overflow");
+        return factsOf("stack-overflow");
     const qsizetype line = verdict.line;
     if (line >= 1 && line < outcome.lines.size() && outcome.lines[line] == outcome.lines[line - 1])
-        return hint("same-line", {{"line", double(line + 1)}});
+        return factsOf("same-line", {{"line", double(line + 1)}});
     const qsizetype lines = outcome.lines.size() + outcome.moreLines;
     if (outcome.ran() && outcome.box == ErrorBox::None && outcome.disks >= 2 && line < 0
             && lines == (qsizetype(1) << (outcome.disks - 1)) - 1)
-        return hint("one-fewer", {{"disks", outcome.disks - 1}});
+        return factsOf("one-fewer", {{"disks", outcome.disks - 1}});
     return {};
 }
 

@@ -240,13 +240,14 @@ QByteArray encode(const exercisecheck::Outcome &outcome, qsizetype asRecorded)
             lines.append(line);
     }
     QJsonObject report {{QStringLiteral("lines"), lines},
-            {QStringLiteral("recorded"), double(asRecorded)},
             {QStringLiteral("literals"), QJsonArray::fromStringList(outcome.literals)},
             {QStringLiteral("more"), outcome.moreLines},
             {QStringLiteral("moves"), outcome.movesShown},
             {QStringLiteral("box"), QLatin1String(boxName(outcome.box))},
             {QStringLiteral("failure"), outcome.failure}, {QStringLiteral("boxes"), outcome.boxes},
             {QStringLiteral("answered"), outcome.boxesAnswered}};
+    if (asRecorded >= 0)
+        report.insert(QStringLiteral("recorded"), double(asRecorded));
     return QJsonDocument(report).toJson(QJsonDocument::Compact);
 }
 

@@ -1,6 +1,6 @@
-#include "verdictwords.h"
+#include "endingwords.h"
 
-#include "reports/facts.h"
+#include "reports/verdictwords.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -108,32 +108,6 @@ QString caughtInWords(const exercisecheck::CaughtFault &caught)
     if (caught.file.isEmpty())
         return deed;
     return QStringLiteral("%1 (%2:%3)").arg(deed, caught.file).arg(caught.line);
-}
-
-QString endedBy(const QJsonObject &facts)
-{
-    const QString kind = textOf(facts, "kind");
-    if (kind == u"crash")
-        return crashInWords(textOf(facts, "crash"), intOf(facts, "signal"));
-    if (kind == u"exit")
-        return Text::tr("exit status %1").arg(intOf(facts, "status"));
-    if (kind == u"not-started")
-        return Text::tr("the trial program could not be started");
-    if (kind == u"limit")
-        return Text::tr("a limit");
-    if (kind == u"undefined")
-        return textOf(facts, "caught");
-    if (kind == u"report-written")
-        return Text::tr("the routine wrote into the trial program's report");
-    if (kind == u"no-window" && facts.contains(u"code"))
-        return Text::tr("could not start its window (%1)")
-                .arg(crashInWords(textOf(facts, "crash"), intOf(facts, "code")));
-    if (kind == u"no-window")
-        return Text::tr("ended before its window started, exit status %1")
-                .arg(intOf(facts, "status"));
-    if (kind == u"report-ended")
-        return Text::tr("its report ended early");
-    return {};
 }
 
 } // namespace verdictwords

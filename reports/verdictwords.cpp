@@ -1,6 +1,7 @@
 #include "verdictwords.h"
 
 #include "judge/language.h"
+#include "reports/endingwords.h"
 #include "reports/facts.h"
 
 #include <QCoreApplication>
@@ -65,7 +66,25 @@ struct KindWords
     const char *kind;
     QString (*summary)();
     QString (*sentence)(const QJsonObject &facts, const QString &disks);
+    // How the process ended, for the kinds that are an ending of the process.
+    QString (*ending)(const QJsonObject &facts) = nullptr;
 };
+
+QString crashed(const QJsonObject &facts)
+{
+    return crashInWords(textOf(facts, "crash"), intOf(facts, "signal"));
+}
+
+QString exited(const QJsonObject &facts)
+{
+    return Text::tr("exit status %1").arg(intOf(facts, "status"));
+}
+
+QString caught(const QJsonObject &facts)
+{
+    return caughtInWords(
+            {textOf(facts, "caught"), textOf(facts, "file"), intOf(facts, "fileLine")});
+}
 
 // Why a submission's file was not taken.
 QString fileProblem(const QJsonObject &facts)
@@ -116,15 +135,17 @@ const KindWords kindWords[] = {
                 }},
         {"undefined", [] { return Text::tr("undefined"); },
                 [](const QJsonObject &facts, const QString &disks) {
-                    return QStringLiteral("%1: %2").arg(disks,
-                            caughtInWords({textOf(facts, "caught"), textOf(facts, "file"),
-                                    intOf(facts, "fileLine")}));
-                }},
+                    return QStringLiteral("%1: %2").arg(disks, caught(facts));
+                },
+                [](const QJsonObject &facts) { return textOf(facts, "caught"); }},
         {"report-written", [] { return Text::tr("forged"); },
                 [](const QJsonObject &, const QString &disks) {
                     return Text::tr("%1: the routine wrote into the trial program's report, so the "
                                     "report was discarded")
                             .arg(disks);
+                },
+                [](const QJsonObject &) {
+                    return Text::tr("the routine wrote into the trial program's report");
                 }},
         {"limit", [] { return Text::tr("limit"); },
                 [](const QJsonObject &facts, const QString &disks) {
@@ -132,10 +153,14 @@ const KindWords kindWords[] = {
                         return Text::tr("%1: the routine exceeded a resource limit").arg(disks);
                     return QStringLiteral("%1: %2").arg(
                             disks, limitInWords(textOf(facts, "limit"), countOf(facts, "most")));
-                }},
+                },
+                [](const QJsonObject &) { return Text::tr("a limit"); }},
         {"not-started", [] { return Text::tr("not tried"); },
                 [](const QJsonObject &, const QString &disks) {
                     return Text::tr("%1: the trial program could not be started").arg(disks);
+                },
+                [](const QJsonObject &) {
+                    return Text::tr("the trial program could not be started");
                 }},
         {"no-window", [] { return Text::tr("not started"); },
                 [](const QJsonObject &facts, const QString &disks) {
@@ -153,6 +178,13 @@ const KindWords kindWords[] = {
                             .arg(disks)
                             .arg(intOf(facts, "status"))
                             .arg(textOf(facts, "said"));
+                },
+                [](const QJsonObject &facts) {
+                    if (facts.contains(u"code"))
+                        return Text::tr("could not start its window (%1)")
+                                .arg(crashInWords(textOf(facts, "crash"), intOf(facts, "code")));
+                    return Text::tr("ended before its window started, exit status %1")
+                            .arg(intOf(facts, "status"));
                 }},
         {"report-ended", [] { return Text::tr("report ended"); },
                 [](const QJsonObject &, const QString &disks) {
@@ -160,18 +192,20 @@ const KindWords kindWords[] = {
                                     "of the window was complete: the routine ended the program or "
                                     "closed the report")
                             .arg(disks);
-                }},
+                },
+                [](const QJsonObject &) { return Text::tr("its report ended early"); }},
         {"crash", [] { return Text::tr("crashed"); },
                 [](const QJsonObject &facts, const QString &disks) {
                     return Text::tr("%1: the routine crashed the program (%2)")
-                            .arg(disks,
-                                    crashInWords(textOf(facts, "crash"), intOf(facts, "signal")));
-                }},
+                            .arg(disks, crashed(facts));
+                },
+                crashed},
         {"exit", [] { return Text::tr("crashed"); },
                 [](const QJsonObject &facts, const QString &disks) {
                     return Text::tr("%1: the routine crashed the program (%2)")
-                            .arg(disks, Text::tr("exit status %1").arg(intOf(facts, "status")));
-                }},
+                            .arg(disks, exited(facts));
+                },
+                exited},
         {"stack-overflow", [] { return Text::tr("Stack overflow"); },
                 [](const QJsonObject &, const QString &disks) {
                     return Text::tr("%1: the routine kept calling itself and never stopped (stack "
@@ -354,7 +388,7 @@ Words inWords(const exercisecheck::Verdict &verdict, int disks)
         return {CountsText::tr("not tried"), {}, {}, {}, {}};
     return {words->summary(), words->sentence(verdict.facts, disksCounted(disks)),
             pictureOf(verdict.facts, disks), hintInWords(verdict.facts.value(u"hint").toObject()),
-            endedBy(verdict.facts)};
+            words->ending ? words->ending(verdict.facts) : QString()};
 }
 
 QString boxesNote(int opened, int answered)

@@ -22,22 +22,16 @@ struct Words
     QString fault; // one sentence that says what is wrong; empty when right or not tried
     QString picture; // the rods as text where the fault is, with the wrong move marked
     QString hint; // for a pattern students often make; empty when none fits
-    QString endedBy; // how the process ended, where not with Start returned nor by the clock
+    // How the process ended, where not with Start returned nor by the clock: "segmentation fault",
+    // "exit status 3".
+    QString endedBy;
 };
 
 Words inWords(const exercisecheck::Verdict &verdict, int disks);
 
-// How the process ended, from a fault's facts: "segmentation fault", "exit status 3"; empty for
-// one that returned, or that did not return in time.
-QString endedBy(const QJsonObject &facts);
 // What a sanitizer caught, as a sentence of its own with its place: "the routine read past the end
 // of a string or an array (uhanoi.cpp:42)".
 QString caughtInWords(const exercisecheck::CaughtFault &caught);
-// A crash by its code (native::crashCode) and the number it came with.
-QString crashInWords(const QString &code, int number);
-// A limit by its code ("processes", "memory", "cpu-time", "file-size") and its most: processes,
-// bytes or seconds.
-QString limitInWords(const QString &code, qint64 most);
 
 // The rods Q, Z and H with their disks, as lines of text at most 80 columns wide for mostDisks; the
 // move, when given, is marked under its two rods.

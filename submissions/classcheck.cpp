@@ -41,18 +41,10 @@ constexpr int trialStartMilliseconds = 30 * 1000;
 // judged within a few minutes, whatever it does.
 constexpr int judgingSeconds = 120;
 
-// A verdict's facts: its kind and what its sentence names.
-QJsonObject whyOf(const char *kind, std::initializer_list<QPair<QString, QJsonValue>> more)
-{
-    QJsonObject facts(more);
-    facts.insert(QStringLiteral("kind"), QLatin1String(kind));
-    return facts;
-}
-
 // Which limit ended a stage, and its most as the limits hold it.
 QJsonObject limitFacts(const char *kind, sandbox::Limit limit, const sandbox::Limits &limits)
 {
-    return whyOf(kind,
+    return exercisecheck::factsOf(kind,
             {{"limit", sandbox::codeOf(limit)}, {"most", double(sandbox::mostOf(limit, limits))}});
 }
 
@@ -146,8 +138,8 @@ private:
         const auto watched = contained->watched();
         contained.reset();
         if (timedOut)
-            return finish(unjudged(
-                    name, Status::Limit, whyOf("build-time", {{"seconds", buildSeconds}})));
+            return finish(unjudged(name, Status::Limit,
+                    exercisecheck::factsOf("build-time", {{"seconds", buildSeconds}})));
         if (watched.limit)
             return finish(unjudged(
                     name, Status::Limit, limitFacts("build-limit", *watched.limit, limits)));
@@ -155,7 +147,7 @@ private:
                 && process.exitStatus() == QProcess::NormalExit;
         if (!ran || process.exitCode() != 0 || !QFileInfo::exists(slot.trialProgram()))
             return finish(unjudged(name, Status::NotBuilt,
-                    whyOf("not-built",
+                    exercisecheck::factsOf("not-built",
                             {{"error", firstError(out + err, slot.sourceFile(), shownAs)}})));
         rows.clear();
         judging.start();
@@ -216,11 +208,12 @@ private:
                 return tryCount(outcome.disks + 1);
             for (checkreport::Row &above : checkreport::notTriedAbove(outcome)) {
                 if (late && above.verdict.facts.isEmpty())
-                    above.verdict.facts = whyOf("judging-time", {{"seconds", judgingSeconds}});
+                    above.verdict.facts =
+                            exercisecheck::factsOf("judging-time", {{"seconds", judgingSeconds}});
                 rows << above;
             }
             checkreport::addHintsAcrossCounts(rows);
-            finish(judged(name, rows));
+            finish({name, rows});
         });
     }
 
@@ -405,11 +398,12 @@ void ClassCheck::record(int index, const StudentResult &result)
                 stderr, "check-submissions: cannot write into %s\n", qUtf8Printable(options.out));
         everythingWritten = false;
     }
+    ++judgedCount;
     if (options.rowsAtEnd)
         printProgress();
     else
         printRow(result);
-    if (++judgedCount == results.size())
+    if (judgedCount == results.size())
         emit finished();
 }
 
@@ -475,7 +469,7 @@ void ClassCheck::printProgress() const
         return;
     std::fprintf(stderr, "\r%s",
             qUtf8Printable(Text::tr("%1 of %n submission(s) judged …", nullptr, int(results.size()))
-                                   .arg(judgedCount + 1)));
+                                   .arg(judgedCount)));
     std::fflush(stderr);
 }
 

@@ -33,11 +33,6 @@ StudentResult unjudged(const QString &name, exercisecheck::Status status, const 
     return result;
 }
 
-StudentResult judged(const QString &name, const QList<checkreport::Row> &rows)
-{
-    return {name, rows};
-}
-
 verdictwords::Words firstFaultInWords(const StudentResult &result)
 {
     const checkreport::Row *wrong = result.firstWrong();

@@ -24,8 +24,6 @@ struct StudentResult
 // A result for a submission that could not be judged: every count carries status and the facts of
 // why ("kind": "no-file", "build-time", "build-limit", "not-built").
 StudentResult unjudged(const QString &name, exercisecheck::Status status, const QJsonObject &why);
-// A result from the rows the counts were judged in.
-StudentResult judged(const QString &name, const QList<checkreport::Row> &rows);
 
 // The first fault's words, in the reader's language; all empty where every number of disks is
 // right.

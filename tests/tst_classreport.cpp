@@ -134,7 +134,7 @@ void TestClassReport::statusColumns()
         rows << row;
     }
     const QStringList csv = QString::fromUtf8(
-            toCsv({judged(QStringLiteral("anna"), rows),
+            toCsv({StudentResult {QStringLiteral("anna"), rows},
                     unjudged(QStringLiteral("ben"), Status::NotBuilt,
                             {{"kind", "not-built"}, {"error", "x.cpp:1: error"}})}))
                                     .split(QStringLiteral("\r\n"));
@@ -166,7 +166,7 @@ StudentResult withFirstFault(const QString &name, const QJsonObject &facts)
                                 : exercisecheck::Verdict {exercisecheck::Status::Wrong, facts, 0};
         rows << row;
     }
-    return judged(name, rows);
+    return {name, rows};
 }
 
 } // namespace
@@ -188,7 +188,7 @@ void TestClassReport::classSummary()
     }
     const QList<StudentResult> results {withFirstFault(QStringLiteral("anna"), oneFewer),
             withFirstFault(QStringLiteral("<b>ben</b>"), onto),
-            judged(QStringLiteral("clara"), allRight),
+            StudentResult {QStringLiteral("clara"), allRight},
             withFirstFault(QStringLiteral("david"), {{"kind", "crash"}, {"signal", 11}}),
             withFirstFault(QStringLiteral("emil"), onto),
             withFirstFault(QStringLiteral("frieda"), {{"kind", "exit"}, {"status", 3}}),
@@ -310,7 +310,7 @@ StudentResult everyField()
                 disks - 1};
         rows << row;
     }
-    return judged(QStringLiteral("=M\u00fcller\u202e,\"x\""), rows);
+    return {QStringLiteral("=M\u00fcller\u202e,\"x\""), rows};
 }
 
 } // namespace

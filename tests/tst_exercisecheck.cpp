@@ -368,6 +368,13 @@ void TestExerciseCheck::status()
     QCOMPARE(inWords(outcome).fault, fault);
     QCOMPARE(QString::fromUtf8(QJsonDocument(verdict.facts).toJson(QJsonDocument::Compact)), facts);
     QCOMPARE(checkreport::rowFor(outcome).verdict.status, verdict.status);
+    // How the process ended is said wherever it neither returned nor ran out of time, and it is
+    // the name in the sentence.
+    const QString endedBy = inWords(outcome).endedBy;
+    QCOMPARE(endedBy.isEmpty(), outcome.ran() || !outcome.endedInTime());
+    if (outcome.ending == exercisecheck::Ending::Crashed
+            || outcome.ending == exercisecheck::Ending::Exited)
+        QVERIFY2(fault.endsWith(u'(' + endedBy + u')'), qPrintable(endedBy));
 }
 
 void TestExerciseCheck::hint_data()

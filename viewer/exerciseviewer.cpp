@@ -21,7 +21,7 @@
 
 namespace {
 
-// Deeper calls stand side by side in the tree, beneath their ancestor at this depth.
+// Calls nested deeper are listed at one level in the tree, under their ancestor at this depth.
 constexpr int treeDepth = 48;
 // Open calls shown at each end of a longer stack.
 constexpr qsizetype openCallsShown = 6;
@@ -288,9 +288,9 @@ void ExerciseViewer::showRun(exercisecheck::Outcome outcome, exercisecheck::Verd
     emit runShown();
 }
 
-// The tree: every call under the call that made it, those that added no line as well. A recursion
-// without end nests thousands deep; below treeDepth its calls stand side by side, as a tree view
-// lays out each level of nesting on the stack.
+// The tree: every call under the call that made it, including those that added no line. A
+// recursion that never stops nests thousands of calls deep, and a tree view lays out each level of
+// nesting on the stack, so calls deeper than treeDepth are listed at one level.
 void ExerciseViewer::showCallTree()
 {
     const auto &calls = run->outcome().calls;
@@ -472,7 +472,8 @@ QString ExerciseViewer::endingText() const
     else if (outcome.ending == exercisecheck::Ending::LimitPassed)
         text = tr("Stopped here: the routine exceeded a resource limit");
     else if (!outcome.ran())
-        text = tr("The program ended here (%1)").arg(verdictwords::endedBy(run->verdict().facts));
+        text = tr("The program ended here (%1)")
+                       .arg(verdictwords::inWords(run->verdict(), run->disks()).endedBy);
     else
         text = tr("Error box: \"%1\"").arg(outcome.failure);
     return text;

@@ -4,29 +4,29 @@
 <context>
     <name>checkreport</name>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="257"/>
+        <location filename="../../reports/verdictwords.cpp" line="291"/>
         <source>%1: not tried: the trial program took %2 s to start its window (more than %3 s) with %4</source>
         <translation>%1: nicht versucht: Das Testprogramm brauchte mit %4 %2 s, um sein Fenster zu starten (mehr als %3 s)</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="326"/>
+        <location filename="../../reports/verdictwords.cpp" line="360"/>
         <source>Hint: the list stays empty for every number of disks. The exercise is the body of transportiere in uhanoi.cpp: write it, build again and check again.</source>
         <translation>Hinweis: Die Transportanweisungen bleiben bei jeder Scheibenzahl leer. Die Aufgabe ist der Rumpf von transportiere in uhanoi.cpp: Schreibe ihn, übersetze das Programm neu und prüfe noch einmal.</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="330"/>
+        <location filename="../../reports/verdictwords.cpp" line="364"/>
         <source>Hint: for every number of disks the list holds the moves for one disk fewer: the recursion stops one level too early, so a call with 1 disk moves nothing.</source>
         <translation>Hinweis: Bei jeder Scheibenzahl enthält die Liste die Züge für eine Scheibe weniger: Die Rekursion bricht eine Ebene zu früh ab, sodass ein Aufruf mit 1 Scheibe nichts bewegt.</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="255"/>
-        <location filename="../../reports/verdictwords.cpp" line="264"/>
-        <location filename="../../reports/verdictwords.cpp" line="354"/>
+        <location filename="../../reports/verdictwords.cpp" line="289"/>
+        <location filename="../../reports/verdictwords.cpp" line="298"/>
+        <location filename="../../reports/verdictwords.cpp" line="388"/>
         <source>not tried</source>
         <translation>nicht versucht</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="364"/>
+        <location filename="../../reports/verdictwords.cpp" line="398"/>
         <source>The routine opened %n box(es) (message boxes or other dialogs)</source>
         <translation>
             <numerusform>Die Routine hat %n Dialog geöffnet (ein Meldungsfenster oder ein anderes)</numerusform>
@@ -34,7 +34,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="367"/>
+        <location filename="../../reports/verdictwords.cpp" line="401"/>
         <source>%1; each was answered with the default button.</source>
         <translation>
             <numerusform>%1; es wurde mit seiner Standardschaltfläche beantwortet.</numerusform>
@@ -42,7 +42,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="369"/>
+        <location filename="../../reports/verdictwords.cpp" line="403"/>
         <source>%1; %n of them was answered with the default button.</source>
         <translation>
             <numerusform>%1; %n davon wurde mit seiner Standardschaltfläche beantwortet.</numerusform>
@@ -250,7 +250,7 @@
 <context>
     <name>exercisecheck</name>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="56"/>
+        <location filename="../../reports/verdictwords.cpp" line="57"/>
         <source>%n disk(s)</source>
         <translation>
             <numerusform>%n Scheibe</numerusform>
@@ -258,7 +258,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="36"/>
+        <location filename="../../reports/verdictwords.cpp" line="37"/>
         <source>%n line(s)</source>
         <translation>
             <numerusform>%n Zeile</numerusform>
@@ -266,7 +266,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="41"/>
+        <location filename="../../reports/verdictwords.cpp" line="42"/>
         <source>%n move(s)</source>
         <translation>
             <numerusform>%n Zug</numerusform>
@@ -289,38 +289,37 @@
         <translation>nach</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="173"/>
-        <location filename="../../reports/endingwords.cpp" line="119"/>
+        <location filename="../../reports/verdictwords.cpp" line="80"/>
         <source>exit status %1</source>
         <translation>Rückgabewert %1</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="121"/>
+        <location filename="../../reports/verdictwords.cpp" line="163"/>
         <source>the trial program could not be started</source>
         <translation>das Testprogramm ließ sich nicht starten</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="123"/>
+        <location filename="../../reports/verdictwords.cpp" line="157"/>
         <source>a limit</source>
         <translation>ein Limit</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="127"/>
+        <location filename="../../reports/verdictwords.cpp" line="148"/>
         <source>the routine wrote into the trial program&apos;s report</source>
         <translation>die Routine hat in den Bericht des Testprogramms geschrieben</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="132"/>
+        <location filename="../../reports/verdictwords.cpp" line="186"/>
         <source>ended before its window started, exit status %1</source>
         <translation>vor dem Start seines Fensters beendet, Rückgabewert %1</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="135"/>
+        <location filename="../../reports/verdictwords.cpp" line="196"/>
         <source>its report ended early</source>
         <translation>sein Bericht endete vorzeitig</translation>
     </message>
     <message>
-        <location filename="../../reports/endingwords.cpp" line="129"/>
+        <location filename="../../reports/verdictwords.cpp" line="184"/>
         <source>could not start its window (%1)</source>
         <translation>konnte sein Fenster nicht starten (%1)</translation>
     </message>
@@ -360,229 +359,229 @@
         <translation>Die Routine hat etwas getan, das in C++ undefiniert ist (%1)</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="110"/>
+        <location filename="../../reports/verdictwords.cpp" line="129"/>
         <source>no return</source>
         <translation>nicht zurückgekehrt</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="112"/>
+        <location filename="../../reports/verdictwords.cpp" line="131"/>
         <source>%1: Start did not return within %2 s (a loop that never ends?)</source>
         <translation>%1: Start ist nach %2 s nicht zurückgekehrt (eine Endlosschleife?)</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="117"/>
+        <location filename="../../reports/verdictwords.cpp" line="136"/>
         <source>undefined</source>
         <translation>undefiniert</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="123"/>
+        <location filename="../../reports/verdictwords.cpp" line="141"/>
         <source>forged</source>
         <translation>gefälscht</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="125"/>
+        <location filename="../../reports/verdictwords.cpp" line="143"/>
         <source>%1: the routine wrote into the trial program&apos;s report, so the report was discarded</source>
         <translation>%1: Die Routine hat in den Bericht des Testprogramms geschrieben; der Bericht wurde darum verworfen</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="129"/>
+        <location filename="../../reports/verdictwords.cpp" line="150"/>
         <source>limit</source>
         <translation>Limit</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="132"/>
+        <location filename="../../reports/verdictwords.cpp" line="153"/>
         <source>%1: the routine exceeded a resource limit</source>
         <translation>%1: Die Routine hat ein Limit überschritten</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="136"/>
+        <location filename="../../reports/verdictwords.cpp" line="158"/>
         <source>not tried</source>
         <translation>nicht versucht</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="138"/>
+        <location filename="../../reports/verdictwords.cpp" line="160"/>
         <source>%1: the trial program could not be started</source>
         <translation>%1: Das Testprogramm ließ sich nicht starten</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="140"/>
+        <location filename="../../reports/verdictwords.cpp" line="165"/>
         <source>not started</source>
         <translation>nicht gestartet</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="147"/>
+        <location filename="../../reports/verdictwords.cpp" line="172"/>
         <source>%1: the trial program ended before its window started (exit status %2)</source>
         <translation>%1: Das Testprogramm endete, bevor sein Fenster startete (Rückgabewert %2)</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="151"/>
+        <location filename="../../reports/verdictwords.cpp" line="176"/>
         <source>%1: the trial program ended before its window started (exit status %2) and said: %3</source>
         <translation>%1: Das Testprogramm endete, bevor sein Fenster startete (Rückgabewert %2), und meldete: %3</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="143"/>
+        <location filename="../../reports/verdictwords.cpp" line="168"/>
         <source>%1: the trial program could not start its window (%2)</source>
         <translation>%1: Das Testprogramm konnte sein Fenster nicht starten (%2)</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="157"/>
+        <location filename="../../reports/verdictwords.cpp" line="189"/>
         <source>report ended</source>
         <translation>Bericht abgebrochen</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="159"/>
+        <location filename="../../reports/verdictwords.cpp" line="191"/>
         <source>%1: the trial program ended with status 0 before its report of the window was complete: the routine ended the program or closed the report</source>
         <translation>%1: Das Testprogramm endete mit Rückgabewert 0, bevor sein Bericht über das Fenster vollständig war: Die Routine hat das Programm beendet oder den Bericht geschlossen</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="164"/>
-        <location filename="../../reports/verdictwords.cpp" line="170"/>
+        <location filename="../../reports/verdictwords.cpp" line="197"/>
+        <location filename="../../reports/verdictwords.cpp" line="203"/>
         <source>crashed</source>
         <translation>abgestürzt</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="166"/>
-        <location filename="../../reports/verdictwords.cpp" line="172"/>
+        <location filename="../../reports/verdictwords.cpp" line="199"/>
+        <location filename="../../reports/verdictwords.cpp" line="205"/>
         <source>%1: the routine crashed the program (%2)</source>
         <translation>%1: Die Routine hat das Programm abstürzen lassen (%2)</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="175"/>
+        <location filename="../../reports/verdictwords.cpp" line="209"/>
         <source>Stack overflow</source>
         <translation>Stapelüberlauf</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="177"/>
+        <location filename="../../reports/verdictwords.cpp" line="211"/>
         <source>%1: the routine kept calling itself and never stopped (stack overflow)</source>
         <translation>%1: Endlosrekursion: Die Routine ruft sich ohne Ende selbst auf (Meldung „Stack overflow.“)</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="181"/>
+        <location filename="../../reports/verdictwords.cpp" line="215"/>
         <source>Out of memory</source>
         <translation>Speichermangel</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="183"/>
+        <location filename="../../reports/verdictwords.cpp" line="217"/>
         <source>%1: the routine kept adding lines until memory ran out (out of memory)</source>
         <translation>%1: Die Routine fügt ohne Ende Zeilen hinzu (Meldung „Out of memory.“)</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="187"/>
+        <location filename="../../reports/verdictwords.cpp" line="221"/>
         <source>error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="189"/>
+        <location filename="../../reports/verdictwords.cpp" line="223"/>
         <source>%1: Start ended in the error &quot;%2&quot;</source>
         <translation>%1: Start endete mit dem Fehler „%2“</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="98"/>
+        <location filename="../../reports/verdictwords.cpp" line="117"/>
         <source>%1, line %2 &apos;%3&apos;</source>
         <translation>%1, Zeile %2 „%3“</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="106"/>
+        <location filename="../../reports/verdictwords.cpp" line="125"/>
         <source>wrong</source>
         <translation>falsch</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="194"/>
+        <location filename="../../reports/verdictwords.cpp" line="228"/>
         <source>%1: starts in the middle of the string &quot;%2&quot;</source>
         <translation>%1: beginnt mitten in der Zeichenkette „%2“</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="199"/>
+        <location filename="../../reports/verdictwords.cpp" line="233"/>
         <source>%1: names %2 rods, but a move names two (from and to)</source>
         <translation>%1: Die Zeile nennt %2 Stäbe, ein Zug nennt aber zwei (erst von, dann nach)</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="205"/>
+        <location filename="../../reports/verdictwords.cpp" line="239"/>
         <source>%1: names no move (two of the rods Q, Z, H, from and to)</source>
         <translation>%1: Die Zeile nennt keinen Zug (zwei der Stäbe Q, Z, H: erst von, dann nach)</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="210"/>
+        <location filename="../../reports/verdictwords.cpp" line="244"/>
         <source>%1: names disk %2, but disk %3 moves</source>
         <translation>%1: Die Zeile nennt Scheibe %2, bewegt wird aber Scheibe %3</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="217"/>
+        <location filename="../../reports/verdictwords.cpp" line="251"/>
         <source>%1: a disk cannot move from %2 onto %2</source>
         <translation>%1: Eine Scheibe kann nicht von %2 nach %2 gelegt werden</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="222"/>
+        <location filename="../../reports/verdictwords.cpp" line="256"/>
         <source>%1: there is no disk on %2 to move</source>
         <translation>%1: Auf %2 liegt keine Scheibe, die bewegt werden könnte</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="227"/>
+        <location filename="../../reports/verdictwords.cpp" line="261"/>
         <source>%1: disk %2 cannot go onto the smaller disk %3</source>
         <translation>%1: Scheibe %2 darf nicht auf die kleinere Scheibe %3 gelegt werden</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="234"/>
+        <location filename="../../reports/verdictwords.cpp" line="268"/>
         <source>%1: the list holds %2, but the tower needs %3</source>
         <translation>%1: In den Transportanweisungen stehen %2, der Turm braucht aber %3</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="243"/>
+        <location filename="../../reports/verdictwords.cpp" line="277"/>
         <source>%1: after the last line disk %2 is still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegt Scheibe %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="245"/>
+        <location filename="../../reports/verdictwords.cpp" line="279"/>
         <source>%1: after the last line disks %2 are still on %3, not on Z</source>
         <translation>%1: Nach der letzten Zeile liegen die Scheiben %2 noch auf %3, nicht auf Z</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="251"/>
+        <location filename="../../reports/verdictwords.cpp" line="285"/>
         <source>%1: &quot;Anzahl der Züge&quot; shows &quot;%2&quot;, but the list holds %3</source>
         <translation>%1: „Anzahl der Züge“ zeigt „%2“, aber die Liste hat %3</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="266"/>
+        <location filename="../../reports/verdictwords.cpp" line="300"/>
         <source>%1: not tried: the numbers of disks below it took more than %2 s</source>
         <translation>%1: nicht versucht: Die kleineren Scheibenzahlen brauchten zusammen mehr als %2 s</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="348"/>
+        <location filename="../../reports/verdictwords.cpp" line="382"/>
         <source>right</source>
         <translation>richtig</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="305"/>
+        <location filename="../../reports/verdictwords.cpp" line="339"/>
         <source>Hint: %1 is called with n below 0: a call with 0 disks must not call again.</source>
         <translation>Hinweis: %1 wird mit n unter 0 aufgerufen: Bei 0 Scheiben muss die Abbruchbedingung greifen, ohne weiteren Aufruf.</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="309"/>
+        <location filename="../../reports/verdictwords.cpp" line="343"/>
         <source>Hint: %1 is called from %2: each call must pass on fewer disks than it got.</source>
         <translation>Hinweis: %1 wird von %2 aus aufgerufen: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat.</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="297"/>
+        <location filename="../../reports/verdictwords.cpp" line="331"/>
         <source>Hint: in C++, &quot;%1&quot; + n does not join the number n to the string: it skips the string&apos;s first n characters. Write &quot;%1&quot; + QString::number(n).</source>
         <translation>Hinweis: In C++ hängt &quot;%1&quot; + n die Zahl n nicht an die Zeichenkette an, sondern überspringt deren erste n Zeichen. Schreibe &quot;%1&quot; + QString::number(n).</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="302"/>
+        <location filename="../../reports/verdictwords.cpp" line="336"/>
         <source>Hint: &quot;Anzahl der Züge&quot; shows the counter i when the routine returns: count each move with ++i.</source>
         <translation>Hinweis: „Anzahl der Züge“ zeigt den Zähler i, wenn die Routine zurückkehrt: Zähle jeden Zug mit ++i.</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="313"/>
+        <location filename="../../reports/verdictwords.cpp" line="347"/>
         <source>Hint: each call must pass on fewer disks than it got, and a call with 0 disks must not call again.</source>
         <translation>Hinweis: Jeder Aufruf muss weniger Scheiben weitergeben, als er bekommen hat, und bei 0 Scheiben muss die Abbruchbedingung greifen, ohne weiteren Aufruf.</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="316"/>
+        <location filename="../../reports/verdictwords.cpp" line="350"/>
         <source>Hint: line %1 is the same as the line before it.</source>
         <translation>Hinweis: Zeile %1 ist dieselbe wie die Zeile davor.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../reports/verdictwords.cpp" line="321"/>
+        <location filename="../../reports/verdictwords.cpp" line="355"/>
         <source>Hint: the list holds the moves for %n disk(s), one fewer than asked for.</source>
         <translation>
             <numerusform>Hinweis: Die Liste enthält die Züge für %n Scheibe, eine weniger als verlangt.</numerusform>
@@ -616,72 +615,72 @@
 <context>
     <name>submissions</name>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="76"/>
+        <location filename="../../reports/verdictwords.cpp" line="95"/>
         <source>%1 is a link, which is not followed</source>
         <translation>%1 ist eine Verknüpfung, der nicht gefolgt wird</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="78"/>
+        <location filename="../../reports/verdictwords.cpp" line="97"/>
         <source>%1 is not a regular file</source>
         <translation>%1 ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="80"/>
+        <location filename="../../reports/verdictwords.cpp" line="99"/>
         <source>cannot read %1</source>
         <translation>%1 lässt sich nicht lesen</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="82"/>
+        <location filename="../../reports/verdictwords.cpp" line="101"/>
         <source>the file is larger than %1 MB</source>
         <translation>die Datei ist größer als %1 MB</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="84"/>
+        <location filename="../../reports/verdictwords.cpp" line="103"/>
         <source>the folder cannot be read</source>
         <translation>der Ordner lässt sich nicht lesen</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="86"/>
+        <location filename="../../reports/verdictwords.cpp" line="105"/>
         <source>a path in the folder is too long for this system to reach, and no uhanoi.cpp is found above it</source>
         <translation>ein Pfad im Ordner ist zu lang, als dass dieses System ihn erreicht, und darüber liegt keine uhanoi.cpp</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="89"/>
+        <location filename="../../reports/verdictwords.cpp" line="108"/>
         <source>the folder holds no uhanoi.cpp</source>
         <translation>der Ordner enthält keine uhanoi.cpp</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="91"/>
+        <location filename="../../reports/verdictwords.cpp" line="110"/>
         <source>cannot write %1</source>
         <translation>%1 lässt sich nicht schreiben</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="272"/>
+        <location filename="../../reports/verdictwords.cpp" line="306"/>
         <source>no file</source>
         <translation>keine Datei</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="274"/>
+        <location filename="../../reports/verdictwords.cpp" line="308"/>
         <source>too long</source>
         <translation>zu lange gedauert</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="276"/>
+        <location filename="../../reports/verdictwords.cpp" line="310"/>
         <source>building took longer than %1 s</source>
         <translation>das Übersetzen dauerte länger als %1 s</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="279"/>
+        <location filename="../../reports/verdictwords.cpp" line="313"/>
         <source>limit</source>
         <translation>Limit</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="283"/>
+        <location filename="../../reports/verdictwords.cpp" line="317"/>
         <source>not built</source>
         <translation>nicht übersetzt</translation>
     </message>
     <message>
-        <location filename="../../reports/verdictwords.cpp" line="285"/>
+        <location filename="../../reports/verdictwords.cpp" line="319"/>
         <source>does not compile: </source>
         <translation>Die Abgabe lässt sich nicht übersetzen: </translation>
     </message>

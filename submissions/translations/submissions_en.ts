@@ -82,54 +82,54 @@
 <context>
     <name>submissions</name>
     <message>
-        <location filename="../classcheck.cpp" line="81"/>
+        <location filename="../classcheck.cpp" line="73"/>
         <source>the build failed without an error message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="277"/>
+        <location filename="../classcheck.cpp" line="270"/>
         <source>%1.
 No submission is judged without a sandbox for files and network; --no-fence judges the class without one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="265"/>
+        <location filename="../classcheck.cpp" line="258"/>
         <source>%1 is not a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="270"/>
+        <location filename="../classcheck.cpp" line="263"/>
         <source>%1 holds no submissions (one subfolder or .cpp file per student)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="284"/>
+        <location filename="../classcheck.cpp" line="277"/>
         <source>without the sandbox each submission runs as a user of its own, and %1 is closed to other users, so none could reach this program&apos;s files under it.
 Judge with the sandbox, or let every user pass through the folder (chmod o+x %1), or put the program&apos;s folder elsewhere.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="355"/>
+        <location filename="../classcheck.cpp" line="348"/>
         <source>%1 was judged in two parts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="379"/>
+        <location filename="../classcheck.cpp" line="372"/>
         <source>cannot make %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="383"/>
+        <location filename="../classcheck.cpp" line="376"/>
         <source>cannot write into %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="321"/>
+        <location filename="../classcheck.cpp" line="314"/>
         <source>every slot of the submissions&apos; build is taken</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="441"/>
+        <location filename="../classcheck.cpp" line="435"/>
         <source>%n student(s) judged, %1 with every number of disks right. The reports are in %2.</source>
         <translation>
             <numerusform>%n student judged, %1 with every number of disks right. The reports are in %2.</numerusform>
@@ -137,7 +137,7 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../classcheck.cpp" line="477"/>
+        <location filename="../classcheck.cpp" line="471"/>
         <source>%1 of %n submission(s) judged …</source>
         <translation>
             <numerusform>%1 of %n submission judged …</numerusform>
@@ -145,7 +145,7 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         </translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="485"/>
+        <location filename="../classcheck.cpp" line="479"/>
         <source>every number of disks right</source>
         <translation type="unfinished"></translation>
     </message>
@@ -251,12 +251,12 @@ Judge with the sandbox, or let every user pass through the folder (chmod o+x %1)
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="337"/>
+        <location filename="../classcheck.cpp" line="330"/>
         <source>cannot read %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../classcheck.cpp" line="425"/>
+        <location filename="../classcheck.cpp" line="419"/>
         <location filename="../submissionkit.cpp" line="119"/>
         <source>cannot write %1</source>
         <translation type="unfinished"></translation>

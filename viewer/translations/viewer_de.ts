@@ -262,7 +262,7 @@
         <translation>Hier endete das Programm (%1)</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="477"/>
+        <location filename="../exerciseviewer.cpp" line="478"/>
         <source>Error box: &quot;%1&quot;</source>
         <translation>Fehlermeldung: „%1“</translation>
     </message>
@@ -287,12 +287,12 @@
         <translation>Hier angehalten: %1</translation>
     </message>
     <message>
-        <location filename="../exerciseviewer.cpp" line="507"/>
+        <location filename="../exerciseviewer.cpp" line="508"/>
         <source>Right: %1 stands on Z after %2.</source>
         <translation>Richtig: Nach %2 steht %1 auf Z.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="508"/>
+        <location filename="../exerciseviewer.cpp" line="509"/>
         <source>the tower of %n disk(s)</source>
         <translation>
             <numerusform>der Turm aus %n Scheibe</numerusform>
@@ -300,7 +300,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../exerciseviewer.cpp" line="510"/>
+        <location filename="../exerciseviewer.cpp" line="511"/>
         <source>%n line(s)</source>
         <translation>
             <numerusform>%n Zeile</numerusform>
