@@ -1,6 +1,6 @@
 #pragma once
 
-// What differs between the operating systems sits behind these few calls, with Qt Core alone
+// What differs between the operating systems sits behind these few calls, with only Qt Core
 // (phanoi_native); what differs between the window systems is in nativedisplay.h.
 
 #include <QStringList>

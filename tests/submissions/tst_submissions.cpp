@@ -1098,7 +1098,7 @@ void TestSubmissions::mergedAsOneRun()
 }
 
 // A teacher at a terminal reads the class's summary first and then the rows; a script reading
-// standard output gets the rows alone.
+// standard output gets only the rows.
 void TestSubmissions::summaryFirstAtATerminal()
 {
     if (!fenced)
